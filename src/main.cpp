@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("crystal-guard"); return 0; }
