@@ -1,2 +1,47 @@
+// crystal-guard: the game's entry point.
 #include <cstdio>
-int main() { std::puts("crystal-guard"); return 0; }
+
+#include "platform/app.h"
+#include "platform/clip.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/world.h"
+#include "scenes/scenes.h"
+
+int main(int argc, char** argv) {
+  eng::AppOptions opts;
+  std::string err;
+  if (!eng::parseOptions(argc, argv, opts, err)) {
+    fprintf(stderr, "crystal-guard: %s\n%s", err.c_str(), eng::helpText().c_str());
+    return 2;
+  }
+  if (opts.help) {
+    fputs(eng::helpText().c_str(), stdout);
+    return 0;
+  }
+  plat::setDataDir(opts.dataDir.empty() ? plat::defaultDataDir() : opts.dataDir);
+  if (!opts.assetsDir.empty()) plat::setAssetsDir(opts.assetsDir);
+  if (opts.hasSeed) plat::seedRandom(opts.seed);
+  if (auto clips = plat::loadTextResource("clips")) eng::ClipLibrary::instance().load(*clips);
+
+  std::unique_ptr<eng::Backend> backend;
+  if (!opts.headless) {
+    backend = eng::makeWindowBackend(opts);
+    if (!backend) plat::logWarn("no window could be opened: running headless");
+  }
+  if (!backend) backend = std::make_unique<eng::HeadlessBackend>();
+
+  eng::World& w = eng::world();
+  if (w.screenWidth() != opts.width || w.screenHeight() != opts.height) w.setScreenSize(opts.width, opts.height);
+  scenes::registerAll(w);
+  w.loadScene(scenes::kStartScene);
+  try {
+    return eng::runLoop(opts, *backend);
+  } catch (const std::exception& e) {
+    plat::logError("fatal: ", e.what());
+    fprintf(stderr, "crystal-guard: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,49 @@
+// Runs the game binary headless, as a script or a person checking a build would.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+fs::path tempDir(const std::string& name) {
+  fs::path d = fs::temp_directory_path() / ("cg-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+int run(const std::string& args) {
+  std::string cmd = std::string(CG_GAME_EXE) + " " + args + " >/dev/null 2>&1";
+  return std::system(cmd.c_str());
+}
+}  // namespace
+
+TEST(Cli, HeadlessRunWritesTheDump) {
+  fs::path d = tempDir("dump");
+  ASSERT_EQ(run("--headless --frames 100 --data-dir " + (d / "data").string() + " --dump " + (d / "out.json").string()), 0);
+  auto j = nlohmann::json::parse(slurp(d / "out.json"));
+  EXPECT_EQ(j["step"], 100);
+  EXPECT_FALSE(j["scene"].get<std::string>().empty());
+  bool camera = false;
+  for (auto& o : j["objects"]) camera |= o["tag"] == "MainCamera";
+  EXPECT_TRUE(camera);
+  fs::remove_all(d);
+}
+
+TEST(Cli, BadArgumentsFailWithUsage) {
+  EXPECT_NE(run("--frames nope"), 0);
+  EXPECT_NE(run("--press nowhere"), 0);
+  EXPECT_NE(run("--bogus"), 0);
+  EXPECT_EQ(run("--help"), 0);
+}
