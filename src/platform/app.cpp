@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/app_control.h"
 #include "platform/files.h"
 #include "platform/json_io.h"
 #include "platform/log.h"
@@ -13,7 +14,6 @@
 
 namespace eng {
 namespace {
-std::atomic<bool> g_quit{false};
 
 bool parseLong(const std::string& s, long& out) {
   if (s.empty()) return false;
@@ -33,8 +33,8 @@ bool parseFloat(const std::string& s, float& out) {
 }
 }  // namespace
 
-void requestQuit() { g_quit = true; }
-bool quitRequested() { return g_quit; }
+void requestQuit() { plat::requestQuit(); }
+bool quitRequested() { return plat::quitRequested(); }
 
 std::string helpText() {
   return "Usage: crystal-guard [options]\n"

@@ -1,0 +1,60 @@
+#pragma once
+// settings.json in the data folder: addresses, advertising ids and the codes
+// the game checks. Created with these defaults when missing; read tolerantly.
+#include <string>
+#include <vector>
+
+#include "platform/json_io.h"
+
+namespace plat {
+
+struct Settings {
+  // Any public page whose answers carry a standard Date header.
+  std::string timePageUrl = "https://www.baidu.com/";
+
+  // Rewarded-video service set-up and requests.
+  std::string adAppId = "5183901";
+  std::string adAppName = "水晶守卫";
+  std::string adUnitLandscape = "951839011";
+  std::string adUnitPortraitExpress = "951839012";
+  std::string adUnitPortraitNormal = "951839013";
+  std::string adUserId = "cg_player";
+  std::string adCustomData = "cg_reward";
+  // "" plays videos normally; "load" fails every load, "play" every playback.
+  std::string forceVideoFailure;
+
+  std::string reviewPageUrl = "https://example.com/crystal-guard/review";
+  std::string chatGroupUrl = "https://example.com/crystal-guard/group";
+
+  // Typed into the settings dialog's code box; never shown to the player.
+  std::string hiddenCode = "524816947";
+  // The battle's hidden cheat panel password.
+  std::string cheatPassword = "301730";
+  // Gift codes put into a new (or reset) save: 1000 and 2000 diamonds each.
+  std::vector<std::string> giftCodes6 = {
+      "1s76s7", "3luyzs", "3nns0x", "7k47vj", "7r57j0", "8tt7qo", "9n74n2", "aezlbb", "aieufh", "apw9fv",
+      "awx1qn", "bvqdjc", "ckc55e", "co05ut", "cywhty", "f26jb3", "gck5l4", "gdxls3", "gkym5o", "gn4wfr",
+      "ie9fol", "k5hp20", "kd17ve", "lc1qpz", "o03hky", "pf8nbw", "rjbr71", "spx08a", "vy1mli", "z9trz2"};
+  std::vector<std::string> giftCodes7 = {
+      "04vr3wm", "2zl9tdd", "6tf19n4", "8lmsyd0", "cfkev68", "ek3bkoa", "emg48ue", "fkmzfv7", "gcq0fxq", "h119c91",
+      "hbjpq98", "hibykgp", "i2hda7z", "jjlfe4f", "jndxnkt", "kc2gi45", "ke3d03k", "ko30f0j", "l9uul0a", "lpqo24y",
+      "m5t07te", "n41tpyb", "o3xgq81", "oh4070p", "oxtc37x", "pguojpb", "rfag8p2", "tgm3jg6", "y8i46nu", "yjei7xw"};
+
+  CG_JSON_FIELDS(Settings, timePageUrl, adAppId, adAppName, adUnitLandscape, adUnitPortraitExpress,
+                 adUnitPortraitNormal, adUserId, adCustomData, forceVideoFailure, reviewPageUrl, chatGroupUrl,
+                 hiddenCode, cheatPassword, giftCodes6, giftCodes7)
+};
+
+std::string settingsPath(const std::string& dataFolder);
+
+// Reads <dataFolder>/settings.json. A missing file is created with the
+// defaults; keys missing from an existing file are added with theirs. A file
+// that is not JSON is left alone (logged) and the defaults are used.
+Settings loadSettings(const std::string& dataFolder);
+bool saveSettings(const std::string& dataFolder, const Settings& s);
+
+// The settings in use (defaults until set; the game sets them at start-up).
+const Settings& settings();
+void setSettings(Settings s);
+
+}  // namespace plat
