@@ -4,9 +4,11 @@
 #include "platform/app.h"
 #include "platform/clip.h"
 #include "platform/files.h"
+#include "data/SingtonData.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/settings.h"
 #include "platform/world.h"
 #include "scenes/scenes.h"
 
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   plat::setDataDir(opts.dataDir.empty() ? plat::defaultDataDir() : opts.dataDir);
+  plat::setSettings(plat::loadSettings(plat::dataDir()));
   if (!opts.assetsDir.empty()) plat::setAssetsDir(opts.assetsDir);
   if (opts.hasSeed) plat::seedRandom(opts.seed);
   if (auto clips = plat::loadTextResource("clips")) eng::ClipLibrary::instance().load(*clips);
@@ -38,7 +41,9 @@ int main(int argc, char** argv) {
   scenes::registerAll(w);
   w.loadScene(scenes::kStartScene);
   try {
-    return eng::runLoop(opts, *backend);
+    int rc = eng::runLoop(opts, *backend);
+    if (SingtonData::hasInstance() && !SingtonData::getInstance().flushSave()) rc = rc ? rc : 1;
+    return rc;
   } catch (const std::exception& e) {
     plat::logError("fatal: ", e.what());
     fprintf(stderr, "crystal-guard: %s\n", e.what());

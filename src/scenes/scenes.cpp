@@ -1,34 +1,38 @@
 #include "scenes/scenes.h"
 
-#include "platform/camera.h"
-#include "platform/ui.h"
+#include "data/SingtonData.h"
+#include "economy/gomore.h"
 #include "platform/world.h"
+#include "scenes/scene_common.h"
+#include "scenes/start_scene.h"
 
 namespace scenes {
 namespace {
-// Camera and canvas every scene starts from.
-eng::SceneObject* baseScene(eng::World& w) {
-  auto* cam = w.create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->localPosition = {0, 0, -10};
-  cam->add<eng::Camera>();
-  auto* canvas = w.create("Canvas");
-  canvas->add<eng::Canvas>();
-  return canvas;
+// Scenes whose content comes later: camera, canvas and the scene's name.
+void buildShell(eng::World& w, const char* name) {
+  addCamera(w);
+  addCommonSet(w);
+  addSceneName(addCanvas(w), name);
 }
 
-void nameLabel(eng::SceneObject* canvas, const char* name) {
-  auto* label = eng::makeUI("SceneName", canvas, {0, 0}, {600, 80});
-  auto* t = label->add<eng::Text>();
-  t->text = name;
-  t->fontSize = 40;
-}
+bool dataReady() { return SingtonData::hasInstance(); }
 }  // namespace
 
 void registerAll(eng::World& w) {
-  w.registerScene(kStartScene, [](eng::World& w) { nameLabel(baseScene(w), kStartScene); });
-  w.registerScene(kMenuScene, [](eng::World& w) { nameLabel(baseScene(w), kMenuScene); });
-  w.registerScene(kBattleScene, [](eng::World& w) { nameLabel(baseScene(w), kBattleScene); });
+  w.registerScene(kStartScene, buildStartScene);
+  w.registerScene(kMenuScene, [](eng::World& w) { buildShell(w, kMenuScene); });
+  w.registerScene(kBattleScene, [](eng::World& w) { buildShell(w, kBattleScene); });
+
+  // The data object reads the network clock and the screen through these.
+  SingtonData::netTimeSource = [] {
+    gomore* g = gomore::Instance.get();
+    return g ? g->netTime : plat::DateTime::minValue();
+  };
+  SingtonData::screenSizeSource = [] { return std::pair{eng::world().screenWidth(), eng::world().screenHeight()}; };
+  // Saving marks the record; it is written once at the end of the step and
+  // before a scene is replaced.
+  w.addEndOfStepHook([] { if (dataReady()) SingtonData::getInstance().flushSave(); });
+  w.addSceneChangeHook([](const std::string&) { if (dataReady()) SingtonData::getInstance().flushSave(); });
 }
 
 }  // namespace scenes

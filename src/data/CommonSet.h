@@ -1,0 +1,130 @@
+#pragma once
+// Static helpers shared by every subsystem: geometry of the battle plane,
+// range tests, random draws, id maps, icons, names, prices, time stamps and
+// text splitting. The scene-object side (the kept utility object) lives
+// with the engine glue; everything here is static.
+#include <string>
+#include <vector>
+
+#include "data/FatRect.h"
+#include "data/GameData.h"
+#include "data/Vec.h"
+#include "data/goodData.h"
+#include "platform/datetime.h"
+
+class CommonSet {
+ public:
+  using HeroType = GameData::HeroType;
+  using GuaiType = GameData::GuaiType;
+
+  // ---- distances and areas ----
+  static float GetDistance(Vector3 v1, Vector3 v2);
+  static bool inScene(Vector3 pos);     // inside the data object's warRect
+  static bool allInScene(Vector3 pos);  // inside its sceneRect
+  static bool ifInFatRect(Vector3 pos, FatRect fat);
+  static bool ifRectInter(FatRect f1, FatRect f2);
+  static FatRect getLsRect(Vector3 pos);
+  static FatRect getArect(Vector3 pos, float lent, float heit);
+  static Vector3 getBornPosPao(FatRect fr);
+
+  // ---- range tests ----
+  static bool ifInRange(Vector3 target, Vector3 selfPos, bool isright, GameData::RangeType type, float lent,
+                        float kuan);
+  static bool ifInRange(GuaiType gt, Vector3 target, Vector3 selfPos, bool isright, GameData::RangeType type,
+                        float lent, float kuan);
+
+  // ---- angles and directions (degrees) ----
+  static float getAngle(Vector3 mid, Vector3 outer);
+  static float VectorAngle(Vector2 from, Vector2 to);
+  static float VectorAngle360(Vector2 from, Vector2 to);
+  static Vector2 getDir(Vector3 start, Vector3 end);
+  static Vector2 AngleToDir(float ang);
+  static Vector3 getRandV3();
+  static Vector3 getRandDir3();
+
+  // ---- random numbers ----
+  static int getRandInt(int start, int end);  // end excluded; start when empty
+  static bool byPersent(int per);             // (per + 1) in 100
+  static int getRandIntOrfu(int start, int end);
+  static void shuffle(std::vector<int>& list);
+  static int getRaCao();  // four distinct digits 1-9
+
+  // ---- cards ----
+  static GameData::CardType cardType(int id);
+  static HeroType getKpByID(int id);
+  static int getIdByKapai(HeroType bt);
+  // Icon paths; an id without icons gives "" (the caller shows nothing).
+  static std::string getCardLogo(int id);
+  static std::string getCdSpLogo(int id);
+  static std::string getCdYesLg(int id);
+  static std::string getCdNotLg(int id);
+  static int carBuidGold(int id, int lv);
+
+  // ---- monsters ----
+  static GuaiType getGtByInt(int num);
+  static int getIdByGT(GuaiType gt);
+
+  // ---- heroes ----
+  static HeroType getHt(int tp);
+  static std::string GetHeroTag(HeroType ht);
+  static HeroType GetHeroType(const std::string& tag);
+  static bool ifThisHero(HeroType ht);
+  static std::string getHeroLogo(HeroType ht);
+  static std::string getHeroLogo(HeroType ht, bool unlock);
+  static std::string getChHeroLogo(HeroType ht);
+  static std::string getHerCard(int tp);
+  static std::string getSkLogo(HeroType ht, int sktp, bool unlock);
+
+  // ---- modes, rounds, materials, equipment, tasks ----
+  static std::string getTitleMod(GameData::RoundMod mod);
+  static std::string getTxtMod(GameData::RoundMod mod);
+  static std::string cryLogo_on(int modID);   // "" for an unknown kind
+  static std::string cryLogo_off(int modID);
+  static std::string getCaiLogo(int id);
+  static std::string getCaiName(int id);
+  static std::string getEquipLogo(int id);
+  static GameData::EquipType equipType(int id);
+  static GameData::SuitType getSuit(int id);
+  static std::string getJobShow(int id);
+  static std::string getScoreShwo(int id);
+
+  // ---- buff kinds ----
+  static GameData::BigBuffTp getBtp(int id);
+  static GameData::CtrlType getCtrlTp(int id);
+  static GameData::InsAboat getInsTp(int id);
+  static GameData::BuffOther getOtherTp(int id);
+
+  // ---- rates ----
+  static int getJinNum(int lv);
+  static int paoID(int gold);
+  static int getNumByRd();
+
+  // ---- record factories ----
+  static goodData getGood(int id, int scId, int count);
+  static goodData getDropPer(int id, int scId, int count, int per);
+
+  // ---- material and equipment counts (save on every set) ----
+  // An id outside the list reads 0 and writes nothing (logged).
+  static int getCaidSata(int _id);
+  static void setCaidSata(int _id, int _data);
+  static int getEquipSata(int _id);
+  static void setEquipSata(int _id, int num);
+  static void setEquipSataAdd(int _id, int num);
+
+  // ---- time stamps and the 06:00 day boundary ----
+  static std::string GetTimeStamp();
+  static std::string GetTimeStamp(plat::DateTime dt);
+  static plat::DateTime GetTime(const std::string& timeStamp);
+  static plat::TimeSpan DateDiff2(plat::DateTime dt1, plat::DateTime dt2);
+  // 06:00 of t's date from 06:00 on, else 06:00 of the day before.
+  static plat::DateTime dayBoundary(plat::DateTime t);
+  // The two new-day tests of the daily resets.
+  static bool ifNewDayByBoundary(const std::string& storedStamp, plat::DateTime now);
+  static bool ifNewDayByHours(const std::string& storedStamp, plat::DateTime now);
+
+  // ---- numbers and text (locale-independent) ----
+  static int strToInt(const std::string& str);
+  static float strToFlo(const std::string& str);
+  static std::vector<std::string> GetStrArray(const std::string& str);       // at '\'
+  static std::vector<std::string> GetStrArrayBlank(const std::string& str);  // at ' '
+};

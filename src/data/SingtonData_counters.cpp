@@ -1,0 +1,78 @@
+// Daily tasks and achievements: targets, rewards and counting.
+#include <array>
+
+#include "data/SingtonData.h"
+#include "platform/log.h"
+
+namespace {
+constexpr std::array<int, 18> kJobNeed = {3, 5, 3, 10, 50, 1, 5, 10, 10, 5, 2, 5, 1, 10, 5, 5, 3, 10};
+struct ScoreDef {
+  int need;
+  int zuan;
+};
+constexpr std::array<ScoreDef, 26> kScores = {{
+    {3, 100}, {5, 200}, {8, 300}, {3, 100}, {5, 200}, {10, 300}, {1, 200}, {5, 300}, {1, 300},
+    {1, 300}, {1, 100}, {5, 300}, {1, 100}, {5, 300}, {1, 100}, {5, 200}, {10, 300}, {1, 100},
+    {1, 100}, {1, 200}, {1, 200}, {1, 300}, {1, 300}, {10000, 100}, {50000, 200}, {100000, 300},
+}};
+}  // namespace
+
+void SingtonData::iniScoreDt() {
+  auto& ls = mysaveData.lsScore;
+  ls.clear();
+  for (int id = 1; id <= int(kScores.size()); ++id) {
+    scoreData s;
+    s.setValues(id, kScores[id - 1].need, kScores[id - 1].zuan);
+    ls.push_back(s);
+  }
+}
+
+void SingtonData::retSetJobData() {
+  auto& ls = mysaveData.lsJobs;
+  ls.clear();
+  for (int id = 1; id <= int(kJobNeed.size()); ++id) {
+    jobData j;
+    j.setValues(id, 0, 0, id);
+    j.needNum = kJobNeed[id - 1];
+    ls.push_back(j);
+  }
+  ls[5].step = 1;  // task 6, the first login of the day, is done at once
+  ls[5].fishNum = 1;
+}
+
+void SingtonData::upJobFishData(int id) { upJobFishData(id, 1); }
+
+void SingtonData::upJobFishData(int id, int cout) {
+  auto& ls = mysaveData.lsJobs;
+  if (id < 1 || id > int(ls.size())) {
+    plat::logWarn("task ", id, " is not in the task list (", ls.size(), " tasks); not counted");
+    return;
+  }
+  jobData& j = ls[id - 1];
+  j.fishNum += cout;
+  if (j.fishNum >= j.needNum && j.step == 0) j.step = 1;
+  SaveMyData();
+}
+
+void SingtonData::upScoreDt(int id) {
+  auto& ls = mysaveData.lsScore;
+  if (id < 1 || id > int(ls.size())) {
+    plat::logWarn("achievement ", id, " is not in the list (", ls.size(), " achievements); not counted");
+    return;
+  }
+  scoreData& s = ls[id - 1];
+  if (s.step != 0) return;
+  s.fishNum += 1;
+  if (s.fishNum >= s.needNum) s.step = 1;
+  SaveMyData();
+}
+
+void SingtonData::upScoreDtO(int id) {
+  auto& ls = mysaveData.lsScore;
+  if (id < 1 || id > int(ls.size())) {
+    plat::logWarn("achievement ", id, " is not in the list (", ls.size(), " achievements); not reset");
+    return;
+  }
+  if (ls[id - 1].step == 0) ls[id - 1].fishNum = 0;
+  SaveMyData();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Pieces every scene builder uses.
+#include <string>
+
+#include "platform/math.h"
+
+namespace eng {
+class World;
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace scenes {
+
+eng::SceneObject* addCamera(eng::World& w);
+eng::SceneObject* addCanvas(eng::World& w, const std::string& name = "Canvas");
+// The CommonSet object, kept across scene loads (a later copy goes away).
+eng::SceneObject* addCommonSet(eng::World& w);
+eng::Text* makeText(const std::string& name, eng::SceneObject* parent, const std::string& text, int size,
+                    eng::Vec2 pos, eng::Vec2 box);
+// A button with an image and a label.
+eng::SceneObject* makeButton(const std::string& name, eng::SceneObject* parent, const std::string& label,
+                             eng::Vec2 pos, eng::Vec2 box);
+// The scene's name, shown on screen.
+void addSceneName(eng::SceneObject* canvas, const std::string& name);
+
+}  // namespace scenes

@@ -1,0 +1,193 @@
+// The start scene: next-scene choice, hero slots, the bar and the start button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/LoadingS.h"
+#include "data/SingtonData.h"
+#include "economy/gomore.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/http_fake.h"
+#include "platform/network.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+#include "scenes/scenes.h"
+
+namespace fs = std::filesystem;
+using HT = GameData::HeroType;
+
+namespace {
+class StartScene : public ::testing::Test {
+ protected:
+  fs::path dir;
+  plat::FakeHttpClient* http = nullptr;
+
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("cg-start-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    plat::setDataDir(dir.string());
+    gomore::makeClient = [this] {
+      auto c = std::make_unique<plat::FakeHttpClient>();
+      http = c.get();
+      return c;
+    };
+    plat::setReachabilityOverride(plat::Reachability::ViaLocalAreaNetwork);
+    restart();
+  }
+  void TearDown() override {
+    eng::resetWorld();
+    SingtonData::destroyInstanceForTests();
+    gomore::makeClient = nullptr;
+    plat::setReachabilityOverride(std::nullopt);
+    fs::remove_all(dir);
+  }
+  // A fresh process: new world, data object read again from the save file.
+  void restart() {
+    eng::resetWorld();
+    SingtonData::destroyInstanceForTests();
+    http = nullptr;
+    scenes::registerAll(eng::world());
+    eng::world().loadScene(scenes::kStartScene);
+  }
+  void steps(int n) { for (int i = 0; i < n; ++i) eng::world().step(); }
+  LoadingS* loading() {
+    auto* c = eng::world().find("Canvas");
+    return c ? c->get<LoadingS>() : nullptr;
+  }
+  void answerTime() {
+    ASSERT_NE(http, nullptr);
+    http->respond(plat::FakeHttpClient::withDate("Sun, 27 Dec 2026 04:00:00 GMT"));
+  }
+  // Steps until the start button shows; returns the number of steps.
+  int untilReady(int limit = 1000) {
+    for (int i = 1; i <= limit; ++i) {
+      eng::world().step();
+      if (eng::world().find("Canvas/BtnStart")) return i;
+    }
+    return -1;
+  }
+  void pressStart() {
+    auto* b = eng::world().find("Canvas/BtnStart");
+    ASSERT_NE(b, nullptr);
+    eng::world().input().queueTap(b->screenRect().center());
+    eng::world().step();
+    eng::world().step();  // the scene switches at the end of the step after activation is allowed
+  }
+};
+}  // namespace
+
+TEST_F(StartScene, FirstRunPreparesTheTutorialBattleElseTheMenu) {
+  steps(1);
+  ASSERT_NE(loading(), nullptr);
+  EXPECT_EQ(loading()->scenceName, "Battle2");
+  auto& sd = SingtonData::getInstance();
+  EXPECT_EQ(sd.sceneNum, 1);
+  EXPECT_EQ(sd.roundNum, 1);
+  ASSERT_GE(sd.ls_hero_WtOn.size(), 3u);
+  EXPECT_EQ(sd.ls_hero_WtOn[0], HT::Qishi);
+  EXPECT_EQ(sd.ls_hero_WtOn[1], HT::Fashi);
+  EXPECT_EQ(sd.ls_hero_WtOn[2], HT::Nobody);
+  ASSERT_EQ(sd.lsDrop.size(), 3u);
+  EXPECT_EQ(sd.lsDrop[1].goodId, 1);
+  EXPECT_EQ(sd.lsDrop[1].count, 200);
+
+  sd.mysaveData.ifTchNe1 = false;
+  ASSERT_TRUE(sd.writeSaveNow());
+  restart();
+  steps(1);
+  EXPECT_EQ(loading()->scenceName, "0508");
+}
+
+TEST(HeroSlots, FillFromUnlockedHeroes) {
+  struct Case {
+    std::vector<HT> slots, unlocked, want;
+  } cases[] = {
+      {{HT::Qishi}, {HT::Qishi, HT::Fashi, HT::Jujishou}, {HT::Qishi, HT::Jujishou, HT::Fashi}},
+      {{HT::Qishi}, {HT::Qishi, HT::Fashi}, {HT::Qishi, HT::Nobody, HT::Nobody}},
+      {{}, {HT::Qishi}, {HT::Nobody, HT::Nobody, HT::Nobody}},  // padded to three, not two
+      {{HT::Qishi, HT::Fashi, HT::Nobody}, {HT::Qishi, HT::Fashi, HT::Dilong, HT::Tianlong},
+       {HT::Qishi, HT::Fashi, HT::Tianlong}},
+      {{HT::Nobody, HT::Nobody, HT::Nobody}, {HT::Qishi, HT::Fashi, HT::Dilong},
+       {HT::Dilong, HT::Fashi, HT::Qishi}},
+  };
+  for (auto& c : cases) {
+    auto slots = c.slots;
+    LoadingS::fillHeroSlots(slots, c.unlocked);
+    EXPECT_EQ(slots, c.want);
+  }
+}
+
+TEST_F(StartScene, BarRunsAtLeastThreeSecondsOneStepAPercent) {
+  int lastShown = 0, maxJump = 0, barSteps = 0;
+  int ready = -1;
+  for (int i = 1; i <= 1000 && ready < 0; ++i) {
+    eng::world().step();
+    auto* ls = loading();
+    if (!ls) break;
+    maxJump = std::max(maxJump, ls->progress - lastShown);
+    lastShown = ls->progress;
+    if (ls->slid && ls->slid->activeSelf()) ++barSteps;
+    if (eng::world().find("Canvas/BtnStart")) ready = i;
+  }
+  ASSERT_GT(ready, 0);
+  EXPECT_EQ(maxJump, 1);
+  EXPECT_GE(barSteps, 150);  // 3 s at 50 steps a second
+  EXPECT_EQ(lastShown, 100);
+  EXPECT_EQ(eng::world().activeScene(), scenes::kStartScene);  // held until the button
+}
+
+TEST_F(StartScene, StartButtonNeedsNetworkAndTime) {
+  struct Case {
+    bool reachable, timeArrived, switches, notice;
+  } cases[] = {
+      {false, false, false, true},
+      {false, true, false, true},
+      {true, false, false, false},
+      {true, true, true, false},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "reachable " << c.reachable << " time " << c.timeArrived);
+    restart();
+    plat::setReachabilityOverride(c.reachable ? plat::Reachability::ViaLocalAreaNetwork
+                                              : plat::Reachability::NotReachable);
+    steps(1);
+    if (c.timeArrived) answerTime();
+    ASSERT_GT(untilReady(), 0);
+    pressStart();
+    EXPECT_EQ(eng::world().activeScene(), c.switches ? "Battle2" : scenes::kStartScene);
+    if (!c.switches) {
+      auto* notice = eng::world().find("Canvas/nonet");
+      EXPECT_EQ(notice != nullptr, c.notice);
+    }
+  }
+}
+
+TEST_F(StartScene, UnreadableTimeKeepsTheLastGoodOne) {
+  steps(1);
+  answerTime();
+  steps(2);
+  gomore* g = gomore::Instance.get();
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(g->hasNetTime());
+  plat::DateTime good = g->netTime;
+  steps(400);  // the next request goes out after 7.5 s
+  ASSERT_TRUE(http->busy());
+  plat::HttpResponse bad;
+  bad.status = 200;
+  bad.headers = {{"Date", "not a date GMT"}};
+  http->respond(bad);
+  steps(2);
+  EXPECT_EQ(g->netTime, good);
+}
+
+TEST(Gmt2Local, HeaderForms) {
+  auto utc = [](int h) { return plat::deviceClock().utcToLocal(plat::DateTime::fromCivil(2026, 12, 27, h, 0, 0)); };
+  EXPECT_EQ(gomore::GMT2Local("Sun, 27 Dec 2026 04:00:00 GMT"), utc(4));
+  EXPECT_EQ(gomore::GMT2Local("Sun, 27 Dec 2026 12:00:00 +08:00"), utc(4));
+  EXPECT_EQ(gomore::GMT2Local("Sun, 27 Dec 2026 12:00:00 GMT+08:00"), utc(4));
+  EXPECT_EQ(gomore::GMT2Local("2026-12-27 04:00:00"), plat::DateTime::fromCivil(2026, 12, 27, 4, 0, 0));
+  EXPECT_EQ(gomore::GMT2Local("yesterday GMT"), plat::DateTime::minValue());
+  EXPECT_EQ(gomore::GMT2Local(""), plat::DateTime::minValue());
+}
