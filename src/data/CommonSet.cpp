@@ -1,5 +1,7 @@
 #include "data/CommonSet.h"
 
+#include "platform/object.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -251,3 +253,14 @@ std::vector<std::string> splitKeep(const std::string& s, char sep) {
 
 std::vector<std::string> CommonSet::GetStrArray(const std::string& str) { return splitKeep(str, '\\'); }
 std::vector<std::string> CommonSet::GetStrArrayBlank(const std::string& str) { return splitKeep(str, ' '); }
+
+eng::Ref<CommonSet> CommonSet::Instance;
+
+void CommonSet::awake() {
+  if (Instance && Instance.get() != this) {
+    obj().destroy();
+    return;
+  }
+  Instance = ref<CommonSet>();
+  obj().keepAcrossLoads();
+}

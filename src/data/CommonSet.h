@@ -1,8 +1,8 @@
 #pragma once
 // Static helpers shared by every subsystem: geometry of the battle plane,
 // range tests, random draws, id maps, icons, names, prices, time stamps and
-// text splitting. The scene-object side (the kept utility object) lives
-// with the engine glue; everything here is static.
+// text splitting. As a scene object it is kept across scene loads: one
+// instance, later copies destroy themselves.
 #include <string>
 #include <vector>
 
@@ -10,10 +10,15 @@
 #include "data/GameData.h"
 #include "data/Vec.h"
 #include "data/goodData.h"
+#include "platform/component.h"
 #include "platform/datetime.h"
+#include "platform/ref.h"
 
-class CommonSet {
+class CommonSet : public eng::Component {
  public:
+  static eng::Ref<CommonSet> Instance;
+  void awake() override;
+
   using HeroType = GameData::HeroType;
   using GuaiType = GameData::GuaiType;
 

@@ -1,5 +1,6 @@
 #include "scenes/scene_common.h"
 
+#include "data/CommonSet.h"
 #include "data/GameData.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
@@ -22,10 +23,9 @@ eng::SceneObject* addCanvas(eng::World& w, const std::string& name) {
 }
 
 eng::SceneObject* addCommonSet(eng::World& w) {
-  if (auto* existing = w.findWithTag(GameData::tagComm); existing && existing->keptAcrossLoads()) return existing;
   auto* o = w.create("CommonSet");
   o->tag = GameData::tagComm;
-  o->keepAcrossLoads();
+  o->add<CommonSet>();  // a copy in a later scene removes itself
   return o;
 }
 

@@ -191,3 +191,17 @@ TEST(Gmt2Local, HeaderForms) {
   EXPECT_EQ(gomore::GMT2Local("yesterday GMT"), plat::DateTime::minValue());
   EXPECT_EQ(gomore::GMT2Local(""), plat::DateTime::minValue());
 }
+
+TEST_F(StartScene, KeptObjectsSurviveLoadsAndLaterCopiesGo) {
+  steps(2);
+  eng::SceneObject* cs = eng::world().findWithTag("CommonSet");
+  eng::SceneObject* gm = eng::world().findWithTag("GroMo");
+  ASSERT_NE(cs, nullptr);
+  ASSERT_NE(gm, nullptr);
+  for (const char* next : {scenes::kMenuScene, scenes::kStartScene, scenes::kBattleScene}) {
+    eng::world().loadScene(next);
+    steps(2);
+    EXPECT_EQ(eng::world().findAllWithTag("CommonSet"), std::vector<eng::SceneObject*>{cs}) << next;
+    EXPECT_EQ(eng::world().findAllWithTag("GroMo"), std::vector<eng::SceneObject*>{gm}) << next;
+  }
+}

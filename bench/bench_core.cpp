@@ -1,0 +1,40 @@
+// Speed of the engine step and of reading the tables.
+#include <benchmark/benchmark.h>
+
+#include "data/ExcelData.h"
+#include "platform/resources.h"
+#include "platform/sprite.h"
+#include "platform/world.h"
+
+namespace {
+struct Mover : eng::Component {
+  void update() override { obj().localPosition.x += eng::world().deltaTime(); }
+};
+
+// One step with N objects that each update and carry a sprite; a battle has a few hundred.
+void BM_WorldStep(benchmark::State& st) {
+  eng::resetWorld();
+  for (int i = 0; i < st.range(0); ++i) {
+    auto* o = eng::world().create("unit");
+    o->add<Mover>();
+    o->add<eng::SpriteRenderer>();
+    if (i % 4 == 0) o->add<Mover>()->delay(1e6f, [] {});
+  }
+  for (auto _ : st) eng::world().step();
+  st.SetItemsProcessed(st.iterations() * st.range(0));
+  eng::resetWorld();
+}
+BENCHMARK(BM_WorldStep)->Arg(100)->Arg(500)->Arg(2000);
+
+// Parsing the largest table, as start-up does.
+void BM_ParseRoundTable(benchmark::State& st) {
+  auto text = plat::loadTextResource("Text/roundCfg");
+  if (!text) {
+    st.SkipWithError("no roundCfg table");
+    return;
+  }
+  for (auto _ : st) benchmark::DoNotOptimize(ExcelData::parse("roundCfg", *text));
+  st.SetBytesProcessed(int64_t(st.iterations()) * int64_t(text->size()));
+}
+BENCHMARK(BM_ParseRoundTable);
+}  // namespace
