@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/SingtonData.h"
+#include "data/TextSplit.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -236,23 +237,15 @@ float CommonSet::strToFlo(const std::string& str) {
 }
 
 namespace {
-std::vector<std::string> splitKeep(const std::string& s, char sep) {
+std::vector<std::string> splitStrings(const std::string& s, char sep) {
   std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    size_t at = s.find(sep, start);
-    if (at == std::string::npos) {
-      out.push_back(s.substr(start));
-      return out;
-    }
-    out.push_back(s.substr(start, at - start));
-    start = at + 1;
-  }
+  for (std::string_view piece : splitKeep(s, sep)) out.emplace_back(piece);
+  return out;
 }
 }  // namespace
 
-std::vector<std::string> CommonSet::GetStrArray(const std::string& str) { return splitKeep(str, '\\'); }
-std::vector<std::string> CommonSet::GetStrArrayBlank(const std::string& str) { return splitKeep(str, ' '); }
+std::vector<std::string> CommonSet::GetStrArray(const std::string& str) { return splitStrings(str, '\\'); }
+std::vector<std::string> CommonSet::GetStrArrayBlank(const std::string& str) { return splitStrings(str, ' '); }
 
 eng::Ref<CommonSet> CommonSet::Instance;
 

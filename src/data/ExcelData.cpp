@@ -1,4 +1,5 @@
 #include "data/ExcelData.h"
+#include "data/TextSplit.h"
 
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -8,19 +9,6 @@ namespace {
 const std::string kIdKey = "ID";
 const std::string kEmpty;
 
-std::vector<std::string_view> splitAt(std::string_view s, char sep) {
-  std::vector<std::string_view> out;
-  size_t from = 0;
-  for (;;) {
-    size_t at = s.find(sep, from);
-    if (at == std::string_view::npos) {
-      out.push_back(s.substr(from));
-      return out;
-    }
-    out.push_back(s.substr(from, at - from));
-    from = at + 1;
-  }
-}
 
 // Unicode white space besides ASCII, as UTF-8 (the table editors like to leave
 // no-break and ideographic spaces behind).
@@ -87,7 +75,7 @@ std::string_view ExcelData::trim(std::string_view s) {
 ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
 
-  const std::vector<std::string_view> pieces = splitAt(text, '\n');
+  const std::vector<std::string_view> pieces = splitKeep(text, '\n');
   const size_t n = pieces.size();
   if (n < 4)
     throw TableError("table " + cfgName + ": " + std::to_string(n) +
@@ -96,13 +84,13 @@ ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::stri
   if (!trim(pieces[n - 1]).empty())
     plat::logWarn("table ", cfgName, " line ", n, ": no newline at the end, line ignored");
 
-  const size_t c = splitAt(pieces[0], ',').size();
+  const size_t c = splitKeep(pieces[0], ',').size();
   std::vector<std::string> keys(c);
   std::unordered_map<std::string, std::string> defaults;
   Arrays arrays;
 
   for (size_t i = 0; i + 1 < n; ++i) {
-    const std::vector<std::string_view> cells = splitAt(pieces[i], ',');
+    const std::vector<std::string_view> cells = splitKeep(pieces[i], ',');
     if (cells.size() < c)
       throw TableError("table " + cfgName + " line " + std::to_string(i + 1) + ": " +
                        std::to_string(cells.size()) + " cell(s), the key line has " +

@@ -38,7 +38,7 @@ float applyEase(Ease e, float t) {
 
 bool Tween::targetAlive() const { return bool(target_); }
 
-bool Tween::advance(float dt) {
+bool Tween::waitOrEnd(float& dt) {
   if (killed_ || complete_) return true;
   if (!targetAlive()) {
     killed_ = true;
@@ -46,10 +46,15 @@ bool Tween::advance(float dt) {
   }
   if (delay_ > 0) {
     delay_ -= dt;
-    if (delay_ > 0) return false;
+    if (delay_ > 0) return true;
     dt = -delay_;
     delay_ = 0;
   }
+  return false;
+}
+
+bool Tween::advance(float dt) {
+  if (waitOrEnd(dt)) return finished();
   if (!began_) {
     began_ = true;
     begin();
@@ -95,17 +100,7 @@ Sequence* Sequence::appendCallback(std::function<void()> fn) {
   return this;
 }
 bool Sequence::advance(float dt) {
-  if (killed_ || complete_) return true;
-  if (!targetAlive()) {
-    killed_ = true;
-    return true;
-  }
-  if (delay_ > 0) {
-    delay_ -= dt;
-    if (delay_ > 0) return false;
-    dt = -delay_;
-    delay_ = 0;
-  }
+  if (waitOrEnd(dt)) return finished();
   while (cur_ < steps_.size()) {
     Step& s = steps_[cur_];
     if (s.callback) {

@@ -36,6 +36,9 @@ class Tween {
 
  protected:
   friend class Sequence;
+  // True while the start delay runs or once the tween is over; takes the
+  // delay's share out of dt.
+  bool waitOrEnd(float& dt);
   virtual void begin() {}
   virtual void apply(float eased) = 0;
   virtual bool targetAlive() const;

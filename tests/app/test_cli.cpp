@@ -8,15 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../support/files_util.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using cgtest::slurp;
 fs::path tempDir(const std::string& name) {
   fs::path d = fs::temp_directory_path() / ("cg-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(d);

@@ -6,7 +6,7 @@
 #include "platform/datetime.h"
 #include "platform/http.h"
 #include "platform/http_fake.h"
-#include "loopback_server.h"
+#include "../support/loopback_server.h"
 
 namespace {
 using namespace std::chrono_literals;

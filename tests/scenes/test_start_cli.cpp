@@ -9,17 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../platform/loopback_server.h"
+#include "../support/files_util.h"
+
+#include "../support/loopback_server.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using cgtest::slurp;
 std::string runAndGetScene(const fs::path& data, const fs::path& dump) {
   std::string cmd = std::string(CG_GAME_EXE) + " --headless --realtime --data-dir " + data.string() +
                     " --press Canvas/BtnStart@300 --frames 320 --dump " + dump.string() + " >/dev/null 2>&1";

@@ -56,8 +56,8 @@ std::vector<int16_t> synthesize(const std::string& name, int rate) {
     float f2 = f1 * kStep[(h >> 5) % 8];
     float len = 0.06f + float((h >> 8) % 6) * 0.015f;
     float square = float((h >> 12) % 4) / 6.0f;
-    addNote(mix, rate, 0, len, f1, 0.35f, square);
-    addNote(mix, rate, size_t(len * 0.8f * rate), len * 1.4f, f2, 0.30f, square);
+    addNote(mix, rate, 0, len, f1, 0.6f, square);
+    addNote(mix, rate, size_t(len * 0.8f * rate), len * 1.4f, f2, 0.5f, square);
   }
   std::vector<int16_t> out(mix.size());
   for (size_t i = 0; i < mix.size(); ++i) out[i] = int16_t(std::clamp(mix[i], -1.0f, 1.0f) * 32000.0f);
