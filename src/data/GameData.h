@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings.h"
+
 class GameData {
  public:
   // ---- enums ----
@@ -541,7 +543,7 @@ class GameData {
   static inline const std::string techNe20 = " 点击 这里 试试 召唤 友军 助战 吧！";
   static inline const std::string techNe21 = " 点击 地面 任意 位置 可以 将友 军投 放出 去。";
   static inline const std::string techNe22 = " 再次 点击 选中 的 友军 图标 可以 取消 选中。";
-  // chat-group page and store review page
-  static inline const std::string urlQun = "https://example.com/crystal-guard/group";
-  static inline const std::string urlGood = "https://example.com/crystal-guard/review";
+  // chat-group page and store review page: settings of the build (settings.json)
+  static const std::string& urlQun() { return plat::settings().chatGroupUrl; }
+  static const std::string& urlGood() { return plat::settings().reviewPageUrl; }
 };

@@ -33,8 +33,6 @@ bool parseFloat(const std::string& s, float& out) {
 }
 }  // namespace
 
-void requestQuit() { plat::requestQuit(); }
-bool quitRequested() { return plat::quitRequested(); }
 
 std::string helpText() {
   return "Usage: crystal-guard [options]\n"
@@ -162,7 +160,7 @@ int runLoop(const AppOptions& o, Backend& backend) {
     w.step();
     ++step;
     backend.present(w);
-    if (quitRequested()) break;
+    if (plat::quitRequested()) break;
     if (pace) {
       next += std::chrono::milliseconds(20);
       auto now = clock::now();

@@ -60,8 +60,4 @@ std::string dumpWorld(World& w);
 // Scripted input for one step: --press and --tap entries due at `step`.
 void injectScripted(const AppOptions& opts, long step, World& w);
 
-// Asks the main loop to stop after the current step.
-void requestQuit();
-bool quitRequested();
-
 }  // namespace eng

@@ -109,11 +109,14 @@ void World::destroy(SceneObject* obj) {
 }
 
 void World::forEach(const std::function<void(SceneObject&)>& fn) const {
+  // By index and without copies: lookups run this often. Objects added while
+  // walking are visited too; removal only happens at the end of the frame.
   std::function<void(const std::vector<std::shared_ptr<SceneObject>>&)> walk =
       [&](const std::vector<std::shared_ptr<SceneObject>>& list) {
-        for (auto& o : std::vector(list)) {
-          fn(*o);
-          walk(o->children());
+        for (size_t i = 0; i < list.size(); ++i) {
+          SceneObject& o = *list[i];
+          fn(o);
+          walk(o.children());
         }
       };
   walk(roots_);
