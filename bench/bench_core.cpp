@@ -3,8 +3,8 @@
 
 #include "data/ExcelData.h"
 #include "platform/resources.h"
-#include "platform/sprite.h"
-#include "platform/world.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
 
 namespace {
 struct Mover : eng::Component {

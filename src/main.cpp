@@ -1,15 +1,15 @@
 // crystal-guard: the game's entry point.
 #include <cstdio>
 
-#include "platform/app.h"
-#include "platform/clip.h"
+#include "engine/app.h"
+#include "engine/clip.h"
 #include "platform/files.h"
 #include "data/SingtonData.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
-#include "platform/world.h"
+#include "engine/world.h"
 #include "scenes/scenes.h"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 #include "data/CommonSet.h"
 
-#include "platform/object.h"
+#include "engine/object.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,9 +10,9 @@
 #include "data/GameData.h"
 #include "data/Vec.h"
 #include "data/goodData.h"
-#include "platform/component.h"
+#include "engine/component.h"
 #include "platform/datetime.h"
-#include "platform/ref.h"
+#include "engine/ref.h"
 
 class CommonSet : public eng::Component {
  public:

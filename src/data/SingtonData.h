@@ -15,7 +15,7 @@
 #include "data/SaveData.h"
 #include "data/goodData.h"
 #include "platform/datetime.h"
-#include "platform/object.h"
+#include "engine/object.h"
 
 class SingtonData {
  public:

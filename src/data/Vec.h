@@ -1,6 +1,6 @@
 #pragma once
 // Points and directions of the battle plane: the engine's vectors.
-#include "platform/math.h"
+#include "engine/math.h"
 
 using Vector2 = eng::Vec2;
 using Vector3 = eng::Vec3;

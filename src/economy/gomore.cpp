@@ -8,9 +8,9 @@
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/network.h"
-#include "platform/object.h"
+#include "engine/object.h"
 #include "platform/settings.h"
-#include "platform/world.h"
+#include "engine/world.h"
 
 eng::Ref<gomore> gomore::Instance;
 std::function<std::unique_ptr<plat::HttpClient>()> gomore::makeClient;

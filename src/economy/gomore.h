@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/component.h"
+#include "engine/component.h"
 #include "platform/datetime.h"
-#include "platform/ref.h"
+#include "engine/ref.h"
 
 namespace plat { class HttpClient; }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/object.h"
-#include "platform/ui.h"
-#include "platform/world.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "engine/world.h"
 
 namespace plat {
 namespace {

@@ -4,7 +4,7 @@
 // only mirrors LocalRewardVideo::screen() and forwards the two buttons.
 #include <memory>
 
-#include "platform/component.h"
+#include "engine/component.h"
 #include "platform/video_ads.h"
 
 namespace eng {

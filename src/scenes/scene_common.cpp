@@ -2,9 +2,9 @@
 
 #include "data/CommonSet.h"
 #include "data/GameData.h"
-#include "platform/camera.h"
-#include "platform/ui.h"
-#include "platform/world.h"
+#include "engine/camera.h"
+#include "engine/ui.h"
+#include "engine/world.h"
 
 namespace scenes {
 

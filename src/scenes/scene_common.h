@@ -2,7 +2,7 @@
 // Pieces every scene builder uses.
 #include <string>
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 namespace eng {
 class World;

@@ -2,7 +2,7 @@
 
 #include "data/SingtonData.h"
 #include "economy/gomore.h"
-#include "platform/world.h"
+#include "engine/world.h"
 #include "scenes/scene_common.h"
 #include "scenes/start_scene.h"
 

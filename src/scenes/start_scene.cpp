@@ -1,13 +1,13 @@
 #include "scenes/start_scene.h"
 
 #include "data/GameData.h"
-#include "data/LoadingS.h"
-#include "data/loadBg.h"
+#include "scenes/LoadingS.h"
+#include "scenes/loadBg.h"
 #include "economy/gomore.h"
-#include "platform/camera.h"
-#include "platform/clip.h"
-#include "platform/ui.h"
-#include "platform/world.h"
+#include "engine/camera.h"
+#include "engine/clip.h"
+#include "engine/ui.h"
+#include "engine/world.h"
 #include "scenes/scene_common.h"
 
 namespace scenes {

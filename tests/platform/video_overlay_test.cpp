@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui.h"
+#include "engine/ui.h"
 #include "platform/video_overlay.h"
-#include "platform/world.h"
+#include "engine/world.h"
 
 namespace {
 

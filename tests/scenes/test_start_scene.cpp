@@ -3,15 +3,15 @@
 
 #include <filesystem>
 
-#include "data/LoadingS.h"
+#include "scenes/LoadingS.h"
 #include "data/SingtonData.h"
 #include "economy/gomore.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/http_fake.h"
 #include "platform/network.h"
-#include "platform/ui.h"
-#include "platform/world.h"
+#include "engine/ui.h"
+#include "engine/world.h"
 #include "scenes/scenes.h"
 
 namespace fs = std::filesystem;

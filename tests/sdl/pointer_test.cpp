@@ -1,6 +1,6 @@
 // Mouse and keyboard events as SDL delivers them (window coordinates, y down)
 // reach the widget drawn under them.
-#include "platform/ui.h"
+#include "engine/ui.h"
 #include "sdl_fixture.h"
 
 using namespace eng;

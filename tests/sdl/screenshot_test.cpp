@@ -2,10 +2,10 @@
 // and the order in which overlapping things are drawn.
 #include <functional>
 
-#include "platform/sdl/look.h"
-#include "platform/sdl/shapes.h"
-#include "platform/sprite.h"
-#include "platform/ui.h"
+#include "sdl/look.h"
+#include "sdl/shapes.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
 #include "sdl_fixture.h"
 
 using namespace eng;

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "../platform/temp_dir.h"
-#include "platform/camera.h"
-#include "platform/sdl/window_backend.h"
-#include "platform/world.h"
+#include "engine/camera.h"
+#include "sdl/window_backend.h"
+#include "engine/world.h"
 
 namespace cgtest {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "platform/sdl/tones.h"
+#include "sdl/tones.h"
 
 using namespace sdlfront;
 

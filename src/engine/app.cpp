@@ -1,0 +1,180 @@
+#include "engine/app.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/app_control.h"
+#include "platform/files.h"
+#include "platform/json_io.h"
+#include "platform/log.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace eng {
+namespace {
+
+bool parseLong(const std::string& s, long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  long v = strtol(s.c_str(), &end, 10);
+  if (*end != '\0') return false;
+  out = v;
+  return true;
+}
+bool parseFloat(const std::string& s, float& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  float v = strtof(s.c_str(), &end);
+  if (*end != '\0') return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+
+std::string helpText() {
+  return "Usage: crystal-guard [options]\n"
+         "  --headless           no window: fixed steps as fast as possible\n"
+         "  --realtime           with --headless, pace steps at 50 a second of real time\n"
+         "  --frames N           stop after N steps\n"
+         "  --seed N             seed of the shared random generator\n"
+         "  --data-dir DIR       persistent data folder (default: the XDG data folder of the game)\n"
+         "  --assets DIR         assets folder (default: the source assets/)\n"
+         "  --size WxH           window or screen size in pixels (default 1280x720)\n"
+         "  --dump FILE          on exit, write the active scene and every live object as JSON\n"
+         "  --screenshot FILE    draw the last step into a PNG and exit (works without a display)\n"
+         "  --press PATH@STEP    at step STEP, tap the UI button at object path PATH (repeatable)\n"
+         "  --tap X,Y@STEP       at step STEP, a pointer tap at screen point X,Y (pixels, origin\n"
+         "                       bottom-left; repeatable)\n"
+         "  --help               this text\n";
+}
+
+bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        err = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--realtime") o.realtime = true;
+    else if (a == "--frames") {
+      if (!value(v) || !parseLong(v, o.frames) || o.frames < 0) return err = err.empty() ? "--frames takes a whole number" : err, false;
+    } else if (a == "--seed") {
+      long s = 0;
+      if (!value(v) || !parseLong(v, s)) return err = err.empty() ? "--seed takes a whole number" : err, false;
+      o.hasSeed = true;
+      o.seed = uint32_t(s);
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return false;
+    } else if (a == "--assets") {
+      if (!value(o.assetsDir)) return false;
+    } else if (a == "--dump") {
+      if (!value(o.dumpFile)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotFile)) return false;
+    } else if (a == "--size") {
+      if (!value(v)) return false;
+      auto x = v.find('x');
+      long w = 0, h = 0;
+      if (x == std::string::npos || !parseLong(v.substr(0, x), w) || !parseLong(v.substr(x + 1), h) || w < 64 || h < 64)
+        return err = "--size takes WxH, for example 1280x720", false;
+      o.width = int(w);
+      o.height = int(h);
+    } else if (a == "--press") {
+      if (!value(v)) return false;
+      auto at = v.rfind('@');
+      long step = 0;
+      if (at == std::string::npos || at == 0 || !parseLong(v.substr(at + 1), step))
+        return err = "--press takes PATH@STEP", false;
+      o.presses.push_back({v.substr(0, at), step});
+    } else if (a == "--tap") {
+      if (!value(v)) return false;
+      auto at = v.rfind('@'), comma = v.find(',');
+      long step = 0;
+      float x = 0, y = 0;
+      if (at == std::string::npos || comma == std::string::npos || comma > at || !parseLong(v.substr(at + 1), step) ||
+          !parseFloat(v.substr(0, comma), x) || !parseFloat(v.substr(comma + 1, at - comma - 1), y))
+        return err = "--tap takes X,Y@STEP", false;
+      o.taps.push_back({{x, y}, step});
+    } else {
+      err = "unknown option " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+void injectScripted(const AppOptions& o, long step, World& w) {
+  for (auto& p : o.presses) {
+    if (p.step != step) continue;
+    SceneObject* target = w.find(p.path);
+    if (!target) {
+      plat::logWarn("--press: no active object at ", p.path, " at step ", step);
+      continue;
+    }
+    w.input().queueTap(target->screenRect().center());
+  }
+  for (auto& t : o.taps)
+    if (t.step == step) w.input().queueTap(t.point);
+}
+
+std::string dumpWorld(World& w) {
+  plat::Json root = plat::Json::object();
+  root["scene"] = w.activeScene();
+  root["step"] = w.time().frameCount;
+  root["timeScale"] = w.time().timeScale;
+  plat::Json objs = plat::Json::array();
+  w.forEach([&](SceneObject& o) {
+    if (o.destroyRequested()) return;
+    plat::Json j = plat::Json::object();
+    j["path"] = o.path();
+    j["tag"] = o.tag;
+    j["active"] = o.activeInHierarchy();
+    Vec3 p = o.position();
+    j["position"] = {p.x, p.y, p.z};
+    if (auto* t = o.get<Text>()) j["text"] = t->text;
+    objs.push_back(std::move(j));
+  });
+  root["objects"] = std::move(objs);
+  return root.dump(1);
+}
+
+int runLoop(const AppOptions& o, Backend& backend) {
+  World& w = world();
+  using clock = std::chrono::steady_clock;
+  auto next = clock::now();
+  const bool pace = !backend.paced() && (!o.headless || o.realtime);
+  long step = 0;
+  while (o.frames < 0 || step < o.frames) {
+    if (!backend.pollEvents(w)) break;
+    injectScripted(o, w.time().frameCount + 1, w);
+    w.step();
+    ++step;
+    backend.present(w);
+    if (plat::quitRequested()) break;
+    if (pace) {
+      next += std::chrono::milliseconds(20);
+      auto now = clock::now();
+      if (next > now) std::this_thread::sleep_until(next);
+      else if (now - next > std::chrono::milliseconds(200)) next = now;  // fell behind: don't race to catch up
+    }
+  }
+  int rc = 0;
+  if (!o.dumpFile.empty() && !plat::atomicWriteFile(o.dumpFile, dumpWorld(w))) rc = 1;
+  if (!o.screenshotFile.empty() && !backend.screenshot(w, o.screenshotFile)) {
+    plat::logError("could not write the screenshot ", o.screenshotFile);
+    rc = 1;
+  }
+  return rc;
+}
+
+}  // namespace eng

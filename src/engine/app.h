@@ -1,0 +1,63 @@
+#pragma once
+// The main loop, command-line options and the scripting tools of the game
+// (--frames, --press, --tap, --dump), shared by the headless and window back ends.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace eng {
+
+class World;
+
+struct AppOptions {
+  bool help = false;
+  bool headless = false;
+  bool realtime = false;        // pace headless steps at 50 a second of real time
+  long frames = -1;             // stop after N steps (-1: run until quit)
+  bool hasSeed = false;
+  uint32_t seed = 0;
+  std::string dataDir, assetsDir, dumpFile, screenshotFile;
+  int width = 1280, height = 720;
+  struct Press { std::string path; long step; };
+  struct Tap { Vec2 point; long step; };
+  std::vector<Press> presses;
+  std::vector<Tap> taps;
+};
+
+// Returns false with a message on bad arguments.
+bool parseOptions(int argc, char** argv, AppOptions& out, std::string& error);
+std::string helpText();
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Feeds input into the world; false when the user closed the window.
+  virtual bool pollEvents(World& w) = 0;
+  virtual void present(World&) {}
+  // True when the back end paces steps itself (vsync or a frame limiter).
+  virtual bool paced() const { return false; }
+  virtual bool screenshot(World&, const std::string&) { return false; }
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  bool pollEvents(World&) override { return true; }
+};
+
+// The window back end, or null when it cannot start (no display).
+std::unique_ptr<Backend> makeWindowBackend(const AppOptions& opts);
+
+// Runs steps until --frames is reached or quit is requested; then writes --dump
+// and --screenshot. Returns the process exit code.
+int runLoop(const AppOptions& opts, Backend& backend);
+
+// The active scene and every live object as JSON.
+std::string dumpWorld(World& w);
+
+// Scripted input for one step: --press and --tap entries due at `step`.
+void injectScripted(const AppOptions& opts, long step, World& w);
+
+}  // namespace eng

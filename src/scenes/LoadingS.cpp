@@ -1,0 +1,116 @@
+#include "scenes/LoadingS.h"
+
+#include <algorithm>
+
+#include "data/CommonSet.h"
+#include "data/SingtonData.h"
+#include "economy/gomore.h"
+#include "engine/tween.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+using HT = GameData::HeroType;
+
+float LoadingS::bgScale(GameData::scType t) {
+  using S = GameData::scType;
+  switch (t) {
+    case S::st_205: case S::st_220: case S::st_230: return 145;
+    case S::st_190: return 165;
+    case S::st_180: case S::st_166: return 177;
+    default: return 0;
+  }
+}
+
+void LoadingS::fillHeroSlots(std::vector<HT>& slots, const std::vector<HT>& unlocked) {
+  // Always three slots, also from an empty list.
+  while (slots.size() < 3) slots.push_back(HT::Nobody);
+  bool hasEmpty = std::find(slots.begin(), slots.end(), HT::Nobody) != slots.end();
+  if (unlocked.size() <= 2 || !hasEmpty) return;
+  for (auto& slot : slots) {
+    if (slot != HT::Nobody) continue;
+    for (HT h : unlocked)
+      if (std::find(slots.begin(), slots.end(), h) == slots.end()) slot = h;
+  }
+}
+
+void LoadingS::start() {
+  sington = &SingtonData::getInstance();
+  sington->initDataStart();
+  SingtonData& sd = *sington;
+
+  float sc = bgScale(sd.scType);
+  if (sd.scType == GameData::scType::st_pad) {
+    if (bgShow2) bgShow2->setActive(true);
+    if (bgShow) bgShow->setActive(false);
+  } else {
+    if (bgShow) {
+      bgShow->setActive(true);
+      if (sc > 0) bgShow->localScale = {sc, sc, sc};
+    }
+    if (bgShow2) bgShow2->setActive(false);
+  }
+  if (btn) btn->setActive(false);
+  if (slid) slid->setActive(false);
+
+  sd.lsDrop.clear();
+  sd.lsDrop.push_back(CommonSet::getGood(3, 0, 1));
+  sd.lsDrop.push_back(CommonSet::getGood(1, 0, 200));
+  sd.lsDrop.push_back(CommonSet::getGood(2, 0, 50));
+
+  if (sd.mysaveData.ifTchNe1) {
+    sd.initDataRd1();
+    scenceName = "Battle2";
+  } else {
+    scenceName = "0508";
+  }
+  sd.ifUpCdTM = true;
+  fillHeroSlots(sd.mysaveData.lsHandHeroCfg, sd.mysaveData.lsUnlockHero);
+}
+
+void LoadingS::starLoad() {
+  if (loading_ || async) return;
+  if (slid) slid->setActive(true);
+  progress = 0;
+  async = eng::world().loadSceneAsync(scenceName);
+  async->allowSceneActivation = false;
+  startTime = float(eng::world().time().time);
+  loading_ = true;
+}
+
+void LoadingS::update() {
+  if (iffish && btn && !btn->activeSelf()) btn->setActive(true);
+  if (!loading_ || !async) return;
+  // At most one percent a step; the held load stops at 0.9.
+  int target = async->progress < 0.9f ? int(async->progress * 100) : 100;
+  if (progress < target) {
+    ++progress;
+    if (m_pProgress) m_pProgress->setValue(progress / 100.0f);
+    return;
+  }
+  if (target < 100) return;
+  if (float(eng::world().time().time) - startTime < time) return;
+  if (slid) slid->setActive(false);
+  iffish = true;
+  loading_ = false;
+}
+
+void LoadingS::clStar() {
+  gomore* g = nullptr;
+  if (auto* o = eng::world().findWithTag(GameData::tagGromo)) g = o->get<gomore>();
+  bool netOk = g && g->netOk;
+  if (netOk && g->hasNetTime()) {
+    SingtonData::getInstance().upDataByDay();
+    if (async) async->allowSceneActivation = true;
+    return;
+  }
+  if (!netOk && nonet) {
+    nonet->setActive(true);
+    nonet->localScale = {2.3f, 2.3f, 2.3f};
+    eng::tw::punchScale(nonet.get(), {0.05f, 0.05f, 0.05f}, 0.3f, 10, 1);
+  }
+  // Reachable but no time yet: nothing happens.
+}
+
+void LoadingS::chaNonet() {
+  if (nonet) nonet->setActive(false);
+}

@@ -1,0 +1,131 @@
+#include "sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/clip.h"
+#include "engine/object.h"
+#include "sdl/draw_order.h"
+#include "sdl/look.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+
+namespace sdlfront {
+namespace {
+eng::Color darker(eng::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+float totalRotation(const eng::SceneObject& o) {
+  float deg = 0;
+  for (const eng::SceneObject* p = &o; p; p = p->parent()) deg += p->rotationZ;
+  return deg;
+}
+
+// The camera's mapping, or a default view of ±5 units around the origin.
+struct View {
+  eng::Camera* cam = nullptr;
+  eng::Rect px;  // engine screen pixels
+  float halfH = 5, halfW = 5;
+  eng::Vec2 centre;
+  eng::Vec2 toScreen(eng::Vec3 p) const {
+    if (cam) return cam->worldToScreenPoint(p).xy();
+    return {px.x + (p.x - centre.x + halfW) / (2 * halfW) * px.w, px.y + (p.y - centre.y + halfH) / (2 * halfH) * px.h};
+  }
+  float pixelsPerUnit() const { return halfH > 0 ? px.h / (2 * halfH) : 1; }
+};
+
+View viewOf(eng::World& w) {
+  View v;
+  eng::Camera* cam = w.mainCamera();
+  if (cam && cam->isActiveAndEnabled()) {
+    v.cam = cam;
+    v.px = cam->pixelRect();
+    v.halfH = cam->orthographicSize;
+  } else {
+    v.px = {0, 0, float(w.screenWidth()), float(w.screenHeight())};
+  }
+  v.halfW = v.halfH * (v.px.h > 0 ? v.px.w / v.px.h : 1);
+  return v;
+}
+}  // namespace
+
+void Painter::draw(eng::World& w) {
+  screenH_ = w.screenHeight();
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  drawWorld(w);
+  SDL_Rect full{0, 0, w.screenWidth(), w.screenHeight()};
+  for (eng::SceneObject* canvas : canvasesInOrder(w)) drawUiNode(w, *canvas, full);
+  SDL_RenderSetClipRect(r_, nullptr);
+  text_.endFrame();
+}
+
+void Painter::drawWorld(eng::World& w) {
+  View v = viewOf(w);
+  eng::Rect vp = toWindow(v.px, screenH_);
+  SDL_Rect clip{int(std::floor(vp.x)), int(std::floor(vp.y)), int(std::ceil(vp.w)), int(std::ceil(vp.h))};
+  SDL_RenderSetClipRect(r_, &clip);
+  shapes_.rect(vp, v.cam ? v.cam->background : eng::Color{0.1f, 0.12f, 0.16f, 1});
+  const float ppu = v.pixelsPerUnit();
+  const int labelPx = std::max(10, int(13.0f * screenH_ / 720));
+
+  for (const SpriteItem& it : worldSprites(w)) {
+    eng::SceneObject& o = *it.obj;
+    const eng::SpriteRenderer& s = *it.sprite;
+    eng::Vec3 sc = o.lossyScale();
+    eng::Vec2 half{std::fabs(s.size.x * sc.x) * ppu / 2, std::fabs(s.size.y * sc.y) * ppu / 2};
+    eng::Vec2 c = toWindow(v.toScreen(o.position()), screenH_);
+    eng::Color fill = tinted(colorFor(s.sprite.empty() ? o.name : s.sprite), s.color);
+    eng::Color edge = darker(fill, 0.5f);
+    float deg = totalRotation(o);
+    if (s.circle) shapes_.ellipse(c, half, deg, fill, edge);
+    else shapes_.roundedBox(c, half, std::min(half.x, half.y) * 0.3f, deg, fill, edge);
+    if (fill.a > 0.2f && half.x > 2 && half.y > 2)
+      label(shortLabel(o, s.sprite), labelPx, c, {1, 1, 1, std::min(1.0f, fill.a)});
+  }
+
+  // What each animated object is doing, small under it.
+  const int clipPx = std::max(9, int(11.0f * screenH_ / 720));
+  w.forEach([&](eng::SceneObject& o) {
+    if (o.destroyRequested() || !o.activeInHierarchy() || o.isUI()) return;
+    auto* cp = o.get<eng::ClipPlayer>();
+    if (!cp || !cp->enabled() || cp->lastClip().empty()) return;
+    eng::Vec2 c = toWindow(v.toScreen(o.position()), screenH_);
+    float below = 8;
+    if (auto* s = o.get<eng::SpriteRenderer>(); s && s->visible)
+      below = std::fabs(s->size.y * o.lossyScale().y) * ppu / 2 + clipPx * 0.8f;
+    eng::Color col = cp->isPlaying() ? eng::Color{1, 0.95f, 0.6f, 1} : eng::Color{0.75f, 0.75f, 0.75f, 1};
+    label(cp->lastClip(), clipPx, {c.x, c.y + below}, col);
+  });
+  SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void Painter::label(const std::string& s, int px, eng::Vec2 at, eng::Color c) {
+  TextTexture t = text_.get(s, px, 0, TextAlign::Center);
+  if (!t.tex) return;
+  SDL_FRect d{std::round(at.x - t.w / 2.0f), std::round(at.y - t.h / 2.0f), float(t.w), float(t.h)};
+  SDL_Color col = toSdl(c);
+  SDL_SetTextureColorMod(t.tex, 0, 0, 0);
+  SDL_SetTextureAlphaMod(t.tex, Uint8(col.a * 0.8f));
+  SDL_FRect sh{d.x + 1, d.y + 1, d.w, d.h};
+  SDL_RenderCopyF(r_, t.tex, nullptr, &sh);
+  SDL_SetTextureColorMod(t.tex, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(t.tex, col.a);
+  SDL_RenderCopyF(r_, t.tex, nullptr, &d);
+}
+
+int Painter::textIn(const std::string& s, int px, eng::Rect r, TextAlign a, eng::Color c, bool wrap) {
+  TextTexture t = text_.get(s, px, wrap && r.w > px ? int(r.w) : 0, a);
+  if (!t.tex) return 0;
+  float x = a == TextAlign::Left ? r.x : a == TextAlign::Right ? r.x + r.w - t.w : r.x + (r.w - t.w) / 2;
+  SDL_FRect d{std::round(x), std::round(r.y + (r.h - t.h) / 2), float(t.w), float(t.h)};
+  SDL_Color col = toSdl(c);
+  SDL_SetTextureColorMod(t.tex, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(t.tex, col.a);
+  SDL_RenderCopyF(r_, t.tex, nullptr, &d);
+  return t.w;
+}
+
+}  // namespace sdlfront

@@ -1,0 +1,121 @@
+// The UI half of the painter: images, bars, text, buttons, sliders and fields.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object.h"
+#include "sdl/look.h"
+#include "sdl/painter.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace sdlfront {
+namespace {
+eng::Color greyed(eng::Color c) {
+  float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  return {l * 0.8f, l * 0.8f, l * 0.8f, c.a * 0.6f};
+}
+eng::Color scaled(eng::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+SDL_Rect intersect(SDL_Rect a, eng::Rect b) {
+  SDL_Rect r{int(std::floor(b.x)), int(std::floor(b.y)), int(std::ceil(b.w)), int(std::ceil(b.h))}, out{};
+  if (!SDL_IntersectRect(&a, &r, &out)) out = {a.x, a.y, 0, 0};
+  return out;
+}
+
+TextAlign alignOf(eng::Text::Align a) {
+  return a == eng::Text::Align::Left ? TextAlign::Left : a == eng::Text::Align::Right ? TextAlign::Right : TextAlign::Center;
+}
+}  // namespace
+
+void Painter::drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip) {
+  if (!o.activeSelf() || o.destroyRequested()) return;
+  if (clip.w <= 0 || clip.h <= 0) return;
+  SDL_RenderSetClipRect(r_, &clip);
+  const float k = float(screenH_) / eng::Canvas::kReferenceHeight;
+  if (!o.get<eng::Canvas>()) {
+    eng::Rect r = toWindow(o.screenRect(), screenH_);
+    if (auto* img = o.get<eng::Image>(); img && img->enabled()) drawImage(o, r, k);
+    if (auto* sl = o.get<eng::Slider>(); sl && sl->enabled()) drawSlider(o, r);
+    if (auto* f = o.get<eng::InputField>(); f && f->enabled()) drawField(w, o, r, k);
+    if (auto* t = o.get<eng::Text>(); t && t->enabled()) drawText(o, r, k);
+    if (auto* sv = o.get<eng::ScrollView>(); sv && sv->enabled()) clip = intersect(clip, r);
+  }
+  for (auto& ch : o.children()) drawUiNode(w, *ch, clip);
+}
+
+void Painter::drawImage(eng::SceneObject& o, eng::Rect r, float k) {
+  const eng::Image& img = *o.get<eng::Image>();
+  eng::Color c = img.color;
+  // No art: a sprite becomes a muted colour of its own, tinted by the image colour.
+  if (!img.sprite.empty()) c = tinted(eng::Color::lerp(colorFor(img.sprite), {0.25f, 0.25f, 0.3f, 1}, 0.35f), img.color);
+  auto* b = o.get<eng::Button>();
+  if (b && !b->interactable) c = greyed(c);
+  else if (b && b->pressed()) c = scaled(c, 0.65f);
+  if (img.filled) {
+    float a = std::clamp(img.fillAmount, 0.0f, 1.0f);
+    shapes_.rect(r, {c.r * 0.3f, c.g * 0.3f, c.b * 0.3f, c.a * 0.35f});  // the empty part of the bar
+    switch (img.fillMethod) {
+      case eng::Image::Fill::Horizontal: shapes_.rect({r.x, r.y, r.w * a, r.h}, c); break;
+      case eng::Image::Fill::Vertical: shapes_.rect({r.x, r.y + r.h * (1 - a), r.w, r.h * a}, c); break;
+      case eng::Image::Fill::Radial: shapes_.pie({r.x + r.w / 2, r.y + r.h / 2}, {r.w / 2, r.h / 2}, a, c); break;
+    }
+    return;
+  }
+  eng::Color edge = b ? eng::Color{1, 1, 1, c.a * (b->pressed() ? 0.9f : 0.45f)} : scaled(c, 0.6f);
+  if (img.sprite.empty() && !b) {
+    shapes_.rect(r, c);
+  } else {
+    shapes_.roundedBox({r.x + r.w / 2, r.y + r.h / 2}, {r.w / 2, r.h / 2}, 6 * k, 0, c, edge);
+  }
+  // Icon buttons have no text of their own: name them.
+  if (b && !img.sprite.empty() && !o.getInChildren<eng::Text>())
+    label(shortLabel(o, img.sprite), std::max(10, int(14 * k)), {r.x + r.w / 2, r.y + r.h / 2}, {1, 1, 1, c.a});
+}
+
+void Painter::drawText(eng::SceneObject& o, eng::Rect r, float k) {
+  const eng::Text& t = *o.get<eng::Text>();
+  if (t.text.empty() || t.color.a <= 0) return;
+  int px = int(std::lround(t.fontSize * k * std::fabs(o.lossyScale().y)));
+  if (px < 4) return;
+  eng::Color c = t.color;
+  if (auto* b = o.getInParent<eng::Button>(); b && !b->interactable) c.a *= 0.55f;
+  textIn(t.text, px, r, alignOf(t.align), c, true);
+}
+
+void Painter::drawSlider(eng::SceneObject& o, eng::Rect r) {
+  const eng::Slider& s = *o.get<eng::Slider>();
+  float span = s.maxValue - s.minValue;
+  float t = span != 0 ? std::clamp((s.value() - s.minValue) / span, 0.0f, 1.0f) : 0;
+  float th = std::max(4.0f, r.h * 0.3f);
+  eng::Rect track{r.x, r.y + (r.h - th) / 2, r.w, th};
+  shapes_.rect(track, {0.15f, 0.15f, 0.18f, 0.9f});
+  shapes_.rect({track.x, track.y, track.w * t, track.h}, {0.35f, 0.75f, 1, 1});
+  float rad = std::max(6.0f, r.h * 0.45f);
+  shapes_.ellipse({r.x + r.w * t, r.y + r.h / 2}, {rad, rad}, 0, {0.95f, 0.95f, 0.95f, 1}, {0.2f, 0.2f, 0.2f, 1});
+}
+
+void Painter::drawField(eng::World& w, eng::SceneObject& o, eng::Rect r, float k) {
+  const eng::InputField& f = *o.get<eng::InputField>();
+  bool focus = w.input().focused() == &o;
+  if (!o.get<eng::Image>()) shapes_.rect(r, {0.95f, 0.95f, 0.95f, 0.9f});
+  shapes_.frame(r, focus ? eng::Color{0.3f, 0.7f, 1, 1} : eng::Color{0.4f, 0.4f, 0.4f, 1});
+  auto* childText = o.getInChildren<eng::Text>();
+  int px = childText ? int(childText->fontSize * k) : int(r.h * 0.55f);
+  eng::Color col = childText ? childText->color : eng::Color{0.1f, 0.1f, 0.1f, 1};
+  float pad = 6 * k;
+  eng::Rect in{r.x + pad, r.y, r.w - 2 * pad, r.h};
+  // A child text that already shows the field's text is drawn by itself.
+  int used = childText && childText->text == f.text() ? 0 : textIn(f.text(), px, in, TextAlign::Left, col, false);
+  if (!focus) return;
+  if (!composition_.empty()) {
+    eng::Rect rest{in.x + used, in.y, in.w - used, in.h};
+    int cw = textIn(composition_, px, rest, TextAlign::Left, {col.r, col.g, col.b, col.a * 0.7f}, false);
+    shapes_.rect({rest.x, r.y + r.h / 2 + px / 2.0f, float(cw), 1}, col);
+    used += cw;
+  }
+  if ((SDL_GetTicks() / 500) % 2 == 0) shapes_.rect({in.x + used + 1, r.y + (r.h - px) / 2, std::max(1.0f, k * 1.5f), float(px)}, col);
+}
+
+}  // namespace sdlfront

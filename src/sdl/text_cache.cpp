@@ -1,0 +1,83 @@
+#include "sdl/text_cache.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/log.h"
+
+namespace sdlfront {
+
+std::string findCjkFont() {
+  if (const char* env = std::getenv("CG_FONT"); env && std::filesystem::exists(env)) return env;
+  for (const char* p : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+                        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                        "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc"})
+    if (std::filesystem::exists(p)) return p;
+  return {};
+}
+
+TextCache::TextCache(SDL_Renderer* r) : r_(r) {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    plat::logWarn("SDL_ttf: ", TTF_GetError(), ": no text will be drawn");
+    return;
+  }
+  fontPath_ = findCjkFont();
+  if (fontPath_.empty()) plat::logWarn("no CJK font found (set CG_FONT): no text will be drawn");
+}
+
+TextCache::~TextCache() {
+  for (auto& [k, e] : entries_) SDL_DestroyTexture(e.t.tex);
+  for (auto& [px, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* TextCache::font(int px) {
+  auto it = fonts_.find(px);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), px);
+  if (!f) plat::logWarn("SDL_ttf: ", TTF_GetError());
+  fonts_[px] = f;
+  return f;
+}
+
+TextTexture TextCache::get(const std::string& text, int px, int wrapWidth, TextAlign align) {
+  if (text.empty() || !hasFont()) return {};
+  px = std::clamp(px, 6, 200);
+  wrapWidth = std::max(0, wrapWidth);
+  std::string key = text + '\x1f' + std::to_string(px) + '/' + std::to_string(wrapWidth) + '/' + char('0' + int(align));
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.t;
+  }
+  Entry e;
+  e.lastUsed = frame_;
+  if (TTF_Font* f = font(px)) {
+    TTF_SetFontWrappedAlign(f, align == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
+                               : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapWidth));
+    if (s) {
+      e.t.tex = SDL_CreateTextureFromSurface(r_, s);
+      e.t.w = s->w;
+      e.t.h = s->h;
+      SDL_FreeSurface(s);
+      if (e.t.tex) SDL_SetTextureBlendMode(e.t.tex, SDL_BLENDMODE_BLEND);
+    }
+  }
+  entries_[key] = e;  // failures are remembered too, so they are not retried every frame
+  return e.t;
+}
+
+void TextCache::endFrame() {
+  ++frame_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > 120) {
+      SDL_DestroyTexture(it->second.t.tex);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace sdlfront
