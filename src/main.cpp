@@ -1,6 +1,7 @@
 // crystal-guard: the game's entry point.
 #include <cstdio>
 
+#include "battle/battle_start.h"
 #include "engine/app.h"
 #include "engine/clip.h"
 #include "platform/files.h"
@@ -39,8 +40,22 @@ int main(int argc, char** argv) {
   eng::World& w = eng::world();
   if (w.screenWidth() != opts.width || w.screenHeight() != opts.height) w.setScreenSize(opts.width, opts.height);
   scenes::registerAll(w);
-  w.loadScene(scenes::kStartScene);
   try {
+    if (!opts.battle.empty()) {
+      // Straight into a battle: no start scene, no network clock.
+      battle::BattleChoice choice;
+      if (!battle::parseBattleChoice(opts.battle, choice, err)) {
+        fprintf(stderr, "crystal-guard: %s\n", err.c_str());
+        return 2;
+      }
+      if (!battle::prepareBattle(choice, err)) {
+        fprintf(stderr, "crystal-guard: %s\n", err.c_str());
+        return 1;
+      }
+      w.loadScene(scenes::kBattleScene);
+    } else {
+      w.loadScene(scenes::kStartScene);
+    }
     int rc = eng::runLoop(opts, *backend);
     if (SingtonData::hasInstance() && !SingtonData::getInstance().flushSave()) rc = rc ? rc : 1;
     return rc;

@@ -48,6 +48,9 @@ std::string helpText() {
          "  --press PATH@STEP    at step STEP, tap the UI button at object path PATH (repeatable)\n"
          "  --tap X,Y@STEP       at step STEP, a pointer tap at screen point X,Y (pixels, origin\n"
          "                       bottom-left; repeatable)\n"
+         "  --battle S-R[:MODE[:DEGREE]]\n"
+         "                       start in the battle of scene S, round R (MODE: basic, fangxian,\n"
+         "                       kapai, cryWar, rouge, singHero; DEGREE 1-3), skipping the start scene\n"
          "  --help               this text\n";
 }
 
@@ -77,6 +80,8 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
       if (!value(o.dataDir)) return false;
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return false;
+    } else if (a == "--battle") {
+      if (!value(o.battle)) return false;
     } else if (a == "--dump") {
       if (!value(o.dumpFile)) return false;
     } else if (a == "--screenshot") {
@@ -127,6 +132,15 @@ void injectScripted(const AppOptions& o, long step, World& w) {
     if (t.step == step) w.input().queueTap(t.point);
 }
 
+namespace {
+std::vector<DumpWriter>& dumpWriters() {
+  static std::vector<DumpWriter> writers;
+  return writers;
+}
+}  // namespace
+
+void addDumpWriter(DumpWriter writer) { dumpWriters().push_back(std::move(writer)); }
+
 std::string dumpWorld(World& w) {
   plat::Json root = plat::Json::object();
   root["scene"] = w.activeScene();
@@ -145,6 +159,7 @@ std::string dumpWorld(World& w) {
     objs.push_back(std::move(j));
   });
   root["objects"] = std::move(objs);
+  for (auto& writer : dumpWriters()) writer(w, root);
   return root.dump(1);
 }
 

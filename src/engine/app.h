@@ -2,11 +2,13 @@
 // The main loop, command-line options and the scripting tools of the game
 // (--frames, --press, --tap, --dump), shared by the headless and window back ends.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math.h"
+#include "platform/json_io.h"
 
 namespace eng {
 
@@ -25,6 +27,7 @@ struct AppOptions {
   struct Tap { Vec2 point; long step; };
   std::vector<Press> presses;
   std::vector<Tap> taps;
+  std::string battle;  // --battle S-R[:MODE[:DEGREE]], checked by the game
 };
 
 // Returns false with a message on bad arguments.
@@ -56,6 +59,9 @@ int runLoop(const AppOptions& opts, Backend& backend);
 
 // The active scene and every live object as JSON.
 std::string dumpWorld(World& w);
+// Game code adds sections to the dump (the battle section, for one).
+using DumpWriter = std::function<void(World& w, plat::Json& root)>;
+void addDumpWriter(DumpWriter writer);
 
 // Scripted input for one step: --press and --tap entries due at `step`.
 void injectScripted(const AppOptions& opts, long step, World& w);

@@ -1,8 +1,10 @@
 #include "scenes/scenes.h"
 
+#include "battle/battle_dump.h"
 #include "data/SingtonData.h"
 #include "economy/gomore.h"
 #include "engine/world.h"
+#include "scenes/battle_scene.h"
 #include "scenes/scene_common.h"
 #include "scenes/start_scene.h"
 
@@ -21,7 +23,8 @@ bool dataReady() { return SingtonData::hasInstance(); }
 void registerAll(eng::World& w) {
   w.registerScene(kStartScene, buildStartScene);
   w.registerScene(kMenuScene, [](eng::World& w) { buildShell(w, kMenuScene); });
-  w.registerScene(kBattleScene, [](eng::World& w) { buildShell(w, kBattleScene); });
+  w.registerScene(kBattleScene, buildBattleScene);
+  battle::registerDumpSection();
 
   // The data object reads the network clock and the screen through these.
   SingtonData::netTimeSource = [] {

@@ -1,0 +1,32 @@
+#include "battle/battle_access.h"
+
+#include "battle/AudioManager.h"
+#include "battle/CamManager.h"
+#include "battle/EffectManager.h"
+#include "battle/ShuijingManager.h"
+#include "battle/SpawnManager.h"
+#include "battle/UIManager.h"
+#include "battle/cam_shake.h"
+#include "data/GameData.h"
+#include "data/SingtonData.h"
+#include "engine/world.h"
+
+namespace battle {
+namespace {
+template <class T>
+T* byTag(const std::string& tag) {
+  auto* o = eng::world().findWithTag(tag);
+  return o && !o->destroyRequested() ? o->get<T>() : nullptr;
+}
+}  // namespace
+
+SpawnManager* spawnMgr() { return byTag<SpawnManager>(GameData::tagSpwan); }
+ShuijingManager* crystal() { return byTag<ShuijingManager>(GameData::tagShuij); }
+UIManager* ui() { return byTag<UIManager>(GameData::tagUi); }
+EffectManager* effects() { return byTag<EffectManager>(GameData::tagEff); }
+AudioManager* sound() { return byTag<AudioManager>(GameData::tagAudio); }
+cam_shake* shake() { return byTag<cam_shake>(GameData::tagMainCamera); }
+CamManager* camera() { return byTag<CamManager>(GameData::tagMainCamera); }
+SingtonData* data() { return SingtonData::hasInstance() ? &SingtonData::getInstance() : nullptr; }
+
+}  // namespace battle

@@ -1,0 +1,11 @@
+#pragma once
+// The damage entry on every monster object: hero-side and card hits arrive here.
+#include "battle/AttackEventArgs.h"
+#include "battle/CardEventArgs.h"
+#include "engine/component.h"
+
+class EneBeDam : public eng::Component {
+ public:
+  void eneBeDam(eng::SceneObject* sender, const AttackArgsPtr& e);
+  void eneBeDamCard(eng::SceneObject* sender, const CardArgsPtr& e);
+};

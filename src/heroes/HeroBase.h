@@ -1,0 +1,96 @@
+#pragma once
+// The base of every friendly unit that fights as a body: the hero classes and
+// the soldier component cry_bing.
+#include <vector>
+
+#include "battle/AttackEventArgs.h"
+#include "battle/BuffBean.h"
+#include "battle/EnemyAttackEventArgs.h"
+#include "data/GameData.h"
+#include "data/Vec.h"
+#include "engine/component.h"
+#include "engine/event.h"
+#include "engine/object.h"
+
+class EffectManager;
+class SpawnManager;
+class AudioManager;
+class UIManager;
+class SingtonData;
+class HeroData;
+
+class HeroBase : public eng::Component {
+ public:
+  int herLv = 0;
+  eng::Ref<EffectManager> effMgr;
+  eng::Ref<SpawnManager> spm;
+  eng::Ref<AudioManager> audio_m;
+  eng::Ref<UIManager> ui_m;
+  SingtonData* single = nullptr;  // the process-wide data object
+  // Skill channel: the director's receiveSkillMessage subscribes to it.
+  eng::Event<AttackArgsPtr> OnDamagedHandler;
+  GameData::NpcTp npt = GameData::NpcTp::hero;
+  GameData::HeroType ht = GameData::HeroType::Nobody;
+  eng::Ref<eng::SceneObject> changeHero, leftHero, rightHero, lfLock, rtLock;
+  int skLv1 = 0, skLv2 = 0, skLv3 = 0;
+  bool canBd1 = false, canBd2 = false;
+  bool isGod = false;
+  bool ifZuzhou = false;  // cursed
+  bool Selected = false;
+  eng::Ref<eng::SceneObject> taoquan;  // selection ring
+  bool isToRight = false;
+  Vector3 herPos;
+  eng::Ref<eng::SceneObject> zhaogShow1, zhaogShow2, zhizhen;
+  Vector3 heroDir;
+  Vector2 heroDir2D;
+  int foucusCount = 0;  // monsters engaged with the unit
+  int foucusCount_set = 0;
+  float mainSkillCd = 0;
+  float mainSkillTimer = 0;
+  float offAddTimer = 0;
+  GameData::QishiState _state = GameData::QishiState::Idle;
+  const HeroData* herData = nullptr;
+  Vector3 TogoThere;
+  bool isOnline = false;  // on the field
+  bool isbeCtrl = false;
+  bool isbeFei = false;
+  bool dead = false;
+  bool isMainSking = false;
+  float attackCd = 1;
+  float bd_sk2_CD = 0, bd_sk1_CD = 0;
+  double _life_begin = 0;
+  double _life_now = 0;
+  double life_per = 1;
+  int gong = 0, wfang = 0, mfang = 0, baoji = 8;
+  eng::Ref<eng::SceneObject> xuetiao, hong;
+  Vector3 xueCaoPer, herScale, changScale;
+  bool ifLockTarget = false;
+  eng::Ref<eng::SceneObject> lockHero;
+  eng::Ref<eng::SceneObject> guadian;
+  float soTimer = 0;
+  bool ifBuffOn = false;
+  int jianqiZJ = 0;
+  std::vector<BuffBean> lsBuff;
+  std::vector<eng::Ref<eng::SceneObject>> lsEffs;
+  int deadStep = 0;
+  float reborn_CD = 35, reborn_Timer = 0;
+
+  // Hero messages (4 main skill, 5 deselect, 6 select, 7/8 attacker count);
+  // each hero class answers its own codes.
+  virtual void doByMSG(int msgID);
+
+  // ---- operations the battle calls
+  void beDamaged(eng::SceneObject* sender, const EnemyArgsPtr& e);
+  void handBuffs(BuffBean bf);
+  void addFang(float ins, float gt);
+  void addGong(float ins, float gt);
+  void addHpDL();
+  void todoByType(int type, int lv);
+  void soGgong10();
+  void soGgSped10();
+  void soGBao10();
+  void soGgCd10();
+  void soFHp10();
+  void soFFang20();
+  void soFKillGod();
+};
