@@ -129,5 +129,5 @@ class SpawnManager : public eng::Component {
   bool victoryPending_ = false;
   int pendingGroups_ = 0;
   int waveToken_ = 0;  // which wave the pending group routines belong to
-  std::vector<eng::Ref<eng::SceneObject>> parked_;
+  eng::Ref<eng::SceneObject> nextBtn_;  // Canvas/PanelTop/ButtonNX
 };

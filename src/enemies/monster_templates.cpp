@@ -63,4 +63,7 @@ void registerMonsterTemplates(eng::World& w) {
     if (!*templ || w.hasTemplate(templ)) continue;
     w.registerTemplate(templ, [gt, t = std::string(templ)](eng::SceneObject& root) { build(root, gt, t); });
   }
+  // The bomb bat's small bat comes only from its summon.
+  if (!w.hasTemplate("bianfuShi"))
+    w.registerTemplate("bianfuShi", [](eng::SceneObject& root) { build(root, GT::BianfuShi, "bianfuShi"); });
 }
