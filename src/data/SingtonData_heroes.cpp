@@ -103,7 +103,9 @@ int SingtonData::getHeroMaxLv(HeroType ht) const {
 int SingtonData::getHeroIns(int level, HeroType ht, const std::string& ins, const std::string& ins_add) const {
   if (isBandStart(level)) return plainInt(getData(level, ht, ins));
   const int band = level / 30 * 30;
-  return plat::satAdd(plainInt(getData(band, ht, ins)), plat::satMul(level % 30, plainInt(getData(band, ht, ins_add))));
+  // In 64 bits, then clamped: a huge increment gives the largest value.
+  return plat::satInt(int64_t(plainInt(getData(band, ht, ins))) +
+                      int64_t(level % 30) * plainInt(getData(band, ht, ins_add)));
 }
 
 void SingtonData::setHeroIns(int lv, HeroType ht) {

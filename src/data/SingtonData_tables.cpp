@@ -159,7 +159,7 @@ std::string SingtonData::getCardData(int id, int lv, int which) const {
     const int k = lv < 150 ? lv % 30 : lv - 150;
     const int base = CommonSet::strToInt(getCardData(tierRow, key));
     const int inc = CommonSet::strToInt(getCardData(tierRow, *incKeys[which - 7]));
-    return std::to_string(plat::satAdd(base, plat::satMul(k, inc)));
+    return std::to_string(plat::satInt(int64_t(base) + int64_t(k) * inc));  // clamped, never wrapped
   }
   if (which >= 13 && which <= 18) return getCardData(tierRow, key);
   return getCardData(cardRow, key);
