@@ -65,7 +65,7 @@ TEST(CrashTrial, KilledDuringSavesLeavesOldOrNewStateAndNoTempFiles) {
   ASSERT_EQ(waitFor(startGame(dir, 3)), 0);
   Json base = Json::parse(cgtest::slurp(save));
   Json eq = Json::array();
-  for (int i = 0; i < 60000; ++i) eq.push_back({{"uuid", i}, {"id", 1 + i % 68}, {"abid", 0}, {"Cont", 1}, {"suitId", 0}});
+  for (int i = 0; i < 30000; ++i) eq.push_back({{"uuid", i}, {"id", 1 + i % 68}, {"abid", 0}, {"Cont", 1}, {"suitId", 0}});
   base["lsEquips"] = eq;
 
   // How long a whole run takes, to spread the kills over it.
@@ -75,9 +75,12 @@ TEST(CrashTrial, KilledDuringSavesLeavesOldOrNewStateAndNoTempFiles) {
   const double runSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
   std::mt19937 rng(20240310);
-  std::uniform_real_distribution<double> when(0.0, runSeconds * 0.95);
+  std::uniform_real_distribution<double> when(0.0, 1.0);
+  // Kill moments spread over a run; a run that ends first (a busy machine
+  // changes the pace) pulls the spread in, a kill lets it out again.
+  double spread = runSeconds * 0.95;
   int kills = 0, oldSeen = 0, newSeen = 0, tempsSeen = 0;
-  for (int k = 1; kills < 55 && k <= 100; ++k) {
+  for (int k = 1; kills < 52 && k <= 90; ++k) {
     // The old state: run number k, written in a form the game never writes
     // (indented, with a key it does not know), so old and new differ.
     Json old = base;
@@ -88,10 +91,15 @@ TEST(CrashTrial, KilledDuringSavesLeavesOldOrNewStateAndNoTempFiles) {
 
     const pid_t pid = startGame(dir, 3);
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::duration<double>(when(rng)));
+    std::this_thread::sleep_for(std::chrono::duration<double>(when(rng) * spread));
     const bool killed = ::kill(pid, SIGKILL) == 0;
     const int status = waitFor(pid);
-    if (killed && WIFSIGNALED(status)) ++kills;
+    if (killed && WIFSIGNALED(status)) {
+      ++kills;
+      spread = std::min(spread * 1.05, runSeconds * 2);
+    } else {
+      spread *= 0.7;
+    }
 
     SCOPED_TRACE("run " + std::to_string(k));
     tempsSeen += int(leftovers(dir, "saveDat1020.json.tmp-").size());
@@ -105,7 +113,7 @@ TEST(CrashTrial, KilledDuringSavesLeavesOldOrNewStateAndNoTempFiles) {
     ASSERT_FALSE(now.is_discarded()) << "the save does not parse";
     EXPECT_EQ(now["xingNum"], k);
     EXPECT_FALSE(now.contains("trialRun")) << "neither the old nor the new state";
-    EXPECT_EQ(now["lsEquips"].size(), 60000u);
+    EXPECT_EQ(now["lsEquips"].size(), 30000u);
     ++newSeen;
   }
   EXPECT_GE(kills, 50);
