@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include "data/SingtonData.h"
@@ -12,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/saturate.h"
 
 using GD = GameData;
 using HT = GameData::HeroType;
@@ -168,15 +171,31 @@ std::string CommonSet::GetTimeStamp(plat::DateTime dt) {
   return std::to_string(int64_t(std::nearbyint(secs)));
 }
 
+namespace {
+// About year 8300 either side of 1970: room for any zone offset within the
+// range of DateTime, so the tick arithmetic below cannot overflow.
+constexpr int64_t kMaxStampSeconds = 200'000'000'000;
+
+bool stampSeconds(const std::string& timeStamp, int64_t& secs) {
+  const char* b = timeStamp.data();
+  const char* e = b + timeStamp.size();
+  auto [p, ec] = std::from_chars(b, e, secs);
+  return ec == std::errc() && p == e && secs >= -kMaxStampSeconds && secs <= kMaxStampSeconds;
+}
+}  // namespace
+
+bool CommonSet::stampReadable(const std::string& timeStamp) {
+  int64_t secs = 0;
+  return timeStamp.empty() || stampSeconds(timeStamp, secs);
+}
+
 plat::DateTime CommonSet::GetTime(const std::string& timeStamp) {
   plat::DateTime origin = plat::deviceClock().utcToLocal(plat::DateTime::fromCivil(1970, 1, 1));
   if (timeStamp.empty()) return origin;
   int64_t secs = 0;
-  const char* b = timeStamp.data();
-  const char* e = b + timeStamp.size();
-  auto [p, ec] = std::from_chars(b, e, secs);
-  if (ec != std::errc() || p != e) {
-    plat::logWarn("time stamp is not a whole number: \"", timeStamp, "\"; read as 1970-01-01");
+  if (!stampSeconds(timeStamp, secs)) {
+    plat::logWarn("time stamp is not a whole number of seconds within years 1-9999: \"", timeStamp.substr(0, 40),
+                  "\"; read as 1970-01-01");
     return origin;
   }
   return origin.addTicks(secs * plat::kTicksPerSecond);
@@ -212,16 +231,22 @@ std::string_view trimmed(const std::string& s) {
 }
 }  // namespace
 
+// A number too large for int reads as the nearest end (logged), never wrapped.
 int CommonSet::strToInt(const std::string& str) {
   if (str.empty()) return 0;
   std::string_view v = trimmed(str);
-  int out = 0;
+  int64_t out = 0;
   auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+  if (ec == std::errc::result_out_of_range && p == v.data() + v.size()) {
+    plat::logWarn("number too large: \"", str, "\"; read as the nearest int");
+    return v[0] == '-' ? INT_MIN : INT_MAX;
+  }
   if (ec != std::errc() || p != v.data() + v.size() || v.empty()) {
     plat::logWarn("not a whole number: \"", str, "\"; read as 0");
     return 0;
   }
-  return out;
+  if (out > INT_MAX || out < INT_MIN) plat::logWarn("number too large: \"", str, "\"; read as the nearest int");
+  return plat::satInt(out);
 }
 
 float CommonSet::strToFlo(const std::string& str) {
@@ -229,9 +254,13 @@ float CommonSet::strToFlo(const std::string& str) {
   std::string_view v = trimmed(str);
   double out = 0;
   auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-  if (ec != std::errc() || p != v.data() + v.size() || v.empty()) {
-    plat::logWarn("not a number: \"", str, "\"; read as 0");
+  if (ec != std::errc() || p != v.data() + v.size() || v.empty() || !std::isfinite(out)) {
+    plat::logWarn("not a finite number: \"", str, "\"; read as 0");
     return 0;
+  }
+  if (std::fabs(out) > double(FLT_MAX)) {
+    plat::logWarn("number too large: \"", str, "\"; read as the nearest float");
+    return out < 0 ? -FLT_MAX : FLT_MAX;
   }
   return float(out);
 }

@@ -120,6 +120,9 @@ class CommonSet : public eng::Component {
   static std::string GetTimeStamp();
   static std::string GetTimeStamp(plat::DateTime dt);
   static plat::DateTime GetTime(const std::string& timeStamp);
+  // The empty text or a whole number of seconds that GetTime can turn into a
+  // moment (years 1 to 9999); anything else is read as 1970-01-01.
+  static bool stampReadable(const std::string& timeStamp);
   static plat::TimeSpan DateDiff2(plat::DateTime dt1, plat::DateTime dt2);
   // 06:00 of t's date from 06:00 on, else 06:00 of the day before.
   static plat::DateTime dayBoundary(plat::DateTime t);

@@ -114,6 +114,16 @@ ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::stri
 
 void ExcelData::ExplainDictionary(const Arrays& arrays, ConfigTable& out) {
   const std::vector<std::string>& ids = arrays.at(kIdKey);
+  // Data row k is line k + 4 of the file.
+  std::unordered_map<std::string, size_t> lineOf;
+  for (size_t k = 0; k < ids.size(); ++k) {
+    auto [it, fresh] = lineOf.try_emplace(ids[k], k + 4);
+    if (fresh) continue;
+    plat::logWarn("table ", out.name, ": row id \"", ids[k], "\" on line ", it->second, " and again on line ", k + 4,
+                  "; the later row wins");
+    out.duplicateIds.push_back(ids[k]);
+    it->second = k + 4;
+  }
   for (const auto& [key, cells] : arrays) {
     ConfigTable::Column& col = out.columns[key];
     for (size_t k = 0; k < cells.size(); ++k) col[ids[k]] = cells[k];

@@ -15,6 +15,8 @@ class ConfigTable {
 
   std::string name;
   std::unordered_map<std::string, Column> columns;
+  // Row ids that more than one row used (the later row won), in file order.
+  std::vector<std::string> duplicateIds;
 
   // The cell of column `key` in row `rowId`. A missing column or row gives the
   // empty text and is logged once per missing key, never inserted.

@@ -1,6 +1,7 @@
 #include "data/SaveData.h"
 
 #include "data/CommonSet.h"
+#include "platform/saturate.h"
 
 namespace {
 // Masked write: fresh mask, then hied, cao and flag in that order.
@@ -12,9 +13,10 @@ void writeMasked(int amount, int& hied, int& cao, int& flag) {
 }
 }  // namespace
 
-void SaveData::setGold(int val) { writeMasked(getGold() + val, hiedGold, caoGold, flagGold); }
-void SaveData::setZuan(int val) { writeMasked(getZuan() + val, hiedZuan, caoZuan, flagZuan); }
-void SaveData::setSkup(int val) { writeMasked(getSkup() + val, hiedSkup, caoSkup, flagSkup); }
+// Sums saturate: a huge reward gives the largest amount, never a negative one.
+void SaveData::setGold(int val) { writeMasked(plat::satAdd(getGold(), val), hiedGold, caoGold, flagGold); }
+void SaveData::setZuan(int val) { writeMasked(plat::satAdd(getZuan(), val), hiedZuan, caoZuan, flagZuan); }
+void SaveData::setSkup(int val) { writeMasked(plat::satAdd(getSkup(), val), hiedSkup, caoSkup, flagSkup); }
 void SaveData::setGold(int val, bool) { writeMasked(val, hiedGold, caoGold, flagGold); }
 void SaveData::setZuan(int val, bool) { writeMasked(val, hiedZuan, caoZuan, flagZuan); }
 void SaveData::setSkup(int val, bool) { writeMasked(val, hiedSkup, caoSkup, flagSkup); }
@@ -30,4 +32,71 @@ void from_json(const plat::Json& j, SaveData& v) {
 #define CG_SD_FROM(f) ::plat::readField(j, #f, v.f);
   CG_SAVEDATA_FIELDS(CG_SD_FROM)
 #undef CG_SD_FROM
+}
+
+std::vector<std::string> SaveData::maskMismatches() const {
+  std::vector<std::string> out;
+  if ((hiedGold ^ caoGold) != flagGold) out.push_back("gold");
+  if ((hiedZuan ^ caoZuan) != flagZuan) out.push_back("diamonds");
+  if ((hiedSkup ^ caoSkup) != flagSkup) out.push_back("skill-up points");
+  return out;
+}
+
+namespace {
+// A stamp that GetTime cannot turn into a moment goes back to its first-run text.
+void checkStamp(const char* path, std::string& field, const std::string& firstRun, plat::JsonReadIssues& issues) {
+  if (CommonSet::stampReadable(field)) return;
+  issues.unreadable.push_back(std::string(path) + " (not a time stamp: \"" + field.substr(0, 40) + "\")");
+  field = firstRun;
+}
+}  // namespace
+
+namespace {
+bool hadIssue(const plat::JsonReadIssues& issues, const std::string& path) {
+  for (const std::string& m : issues.missing)
+    if (m == path) return true;
+  for (const std::string& u : issues.unreadable)
+    if (u.rfind(path + " (", 0) == 0) return true;
+  return false;
+}
+
+// A triple with one unreadable part is rebuilt from the parts that are left:
+// the plain copy gives the amount back when the mask or masked value is lost.
+void mendTriple(const plat::JsonReadIssues& issues, const char* name, int& hied, int& cao, int& flag,
+                void (SaveData::*set)(int, bool), SaveData& rec) {
+  const std::string n = name;
+  const bool badHied = hadIssue(issues, "hied" + n), badCao = hadIssue(issues, "cao" + n),
+             badFlag = hadIssue(issues, "flag" + n);
+  if ((badHied || badCao) && !badFlag)
+    (rec.*set)(flag, true);
+  else if (badHied || badCao)
+    (rec.*set)(0, true);
+  else if (badFlag)
+    flag = hied ^ cao;
+}
+}  // namespace
+
+plat::JsonReadIssues readSaveJson(const plat::Json& j, SaveData& rec) {
+  plat::JsonReadIssues issues;
+  const SaveData base = rec;
+  {
+    plat::JsonIssueScope scope(issues);
+    from_json(j, rec);
+  }
+#define CG_STAMP(f) checkStamp(#f, rec.f, base.f, issues);
+  CG_STAMP(timeDataDay) CG_STAMP(timeAd) CG_STAMP(timePaoLast) CG_STAMP(timeQiyuan) CG_STAMP(timeDayJob)
+  CG_STAMP(timeDayTz) CG_STAMP(timeZhiUp) CG_STAMP(timeZhiGet) CG_STAMP(timeAdboxji) CG_STAMP(timeShopDay)
+  CG_STAMP(timeBoxJili) CG_STAMP(timeBoxShen) CG_STAMP(timeQianOne)
+  CG_STAMP(qyZuan.timeStr) CG_STAMP(qyWu.timeStr) CG_STAMP(qygao.timeStr) CG_STAMP(qyshop.timeStr)
+  CG_STAMP(scardMsg1.timeStr) CG_STAMP(scardMsg2.timeStr) CG_STAMP(scardMsg3.timeStr) CG_STAMP(scardMsg4.timeStr)
+  CG_STAMP(scardMsg5.timeStr) CG_STAMP(scardMsg6.timeStr) CG_STAMP(scardMsg7.timeStr) CG_STAMP(scardMsg8.timeStr)
+  CG_STAMP(scardMsg9.timeStr) CG_STAMP(scardMsg10.timeStr) CG_STAMP(scardMsg11.timeStr)
+  CG_STAMP(scardMsg12.timeStr) CG_STAMP(scardMsg13.timeStr) CG_STAMP(scardMsg14.timeStr)
+  CG_STAMP(scardMsg15.timeStr) CG_STAMP(scardMsg16.timeStr) CG_STAMP(scardMsg17.timeStr)
+  CG_STAMP(scardMsg18.timeStr) CG_STAMP(scardMsg19.timeStr)
+#undef CG_STAMP
+  mendTriple(issues, "Gold", rec.hiedGold, rec.caoGold, rec.flagGold, &SaveData::setGold, rec);
+  mendTriple(issues, "Zuan", rec.hiedZuan, rec.caoZuan, rec.flagZuan, &SaveData::setZuan, rec);
+  mendTriple(issues, "Skup", rec.hiedSkup, rec.caoSkup, rec.flagSkup, &SaveData::setSkup, rec);
+  return issues;
 }

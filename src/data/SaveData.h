@@ -115,9 +115,20 @@ struct SaveData {
   void setZuan(int val, bool how);
   void setSkup(int val, bool how);
 
+  // Field paths whose three values disagree (flag is not hied ^ cao).
+  std::vector<std::string> maskMismatches() const;
+
+  static constexpr bool kJsonRecord = true;
   friend void to_json(plat::Json& j, const SaveData& v);
   friend void from_json(const plat::Json& j, SaveData& v);
 };
+
+// Reads a save file's JSON over `rec`, which should hold the first-run values:
+// every field that is missing, of the wrong type, out of range, or a time
+// stamp that cannot be a moment keeps the value `rec` had, and is named in the
+// result. The other fields take the file's values. A currency whose mask or
+// masked value is unreadable is rebuilt from its plain copy (0 without one).
+plat::JsonReadIssues readSaveJson(const plat::Json& j, SaveData& rec);
 
 // Every field of SaveData in declaration order (the save file's key order).
 #define CG_SAVEDATA_FIELDS(X)                                                                           \

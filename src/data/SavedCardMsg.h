@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/json_io.h"
+#include "platform/saturate.h"
 
 struct SavedCardMsg {
   int lv = 0;          // 0 = locked
@@ -14,8 +15,8 @@ struct SavedCardMsg {
   bool ifBuiding = false;
   std::string timeStr; // production start stamp
 
-  void setLvAdd(int add) { lv += add; }
-  void setSpAdd(int add) { sp += add; }
+  void setLvAdd(int add) { lv = plat::satAdd(lv, add); }
+  void setSpAdd(int add) { sp = plat::satAdd(sp, add); }
   void setLv(int v) { lv = v; }
   void setSp(int v) { sp = v; }
   int getlv() const { return lv; }

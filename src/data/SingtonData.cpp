@@ -1,5 +1,7 @@
 #include "data/SingtonData.h"
 
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 
 #include "data/CommonSet.h"
@@ -9,6 +11,10 @@
 
 std::unique_ptr<SingtonData> SingtonData::singtonData;
 bool SingtonData::building_ = false;
+
+std::function<double()> SingtonData::monotonicSeconds = [] {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+};
 
 std::string SingtonData::defaultJsonPath() { return plat::dataDir() + "/saveDat1020.json"; }
 
@@ -87,34 +93,64 @@ bool SingtonData::writeSaveNow() {
     plat::Json j = mysaveData;
     text = j.dump(-1, ' ', false, plat::Json::error_handler_t::replace);
   } catch (const std::exception& e) {
-    plat::logError("save record could not be written as JSON: ", e.what());
-    dirty_ = true;
+    reportWriteFailure(std::string("save record could not be written as JSON: ") + e.what());
     return false;
   }
-  if (!plat::atomicWriteFile(JsonPath, text)) {
-    plat::logError("save file not written, kept in memory and retried later: ", JsonPath);
-    dirty_ = true;
+  std::string why;
+  if (!plat::atomicWriteFile(JsonPath, text, why)) {
+    reportWriteFailure(why);
     return false;
   }
+  if (failedWrites_ > 0) plat::logInfo("save file written again after ", failedWrites_, " failed attempt(s)");
+  failedWrites_ = 0;
   dirty_ = false;
   return true;
+}
+
+// A write that keeps failing (read-only folder, full disk) is retried at every
+// flush but logged once and then at most every kWriteLogSeconds.
+void SingtonData::reportWriteFailure(const std::string& why) {
+  dirty_ = true;
+  ++failedWrites_;
+  const double now = monotonicSeconds();
+  if (failedWrites_ > 1 && now - lastWriteLog_ < kWriteLogSeconds) return;
+  lastWriteLog_ = now;
+  plat::logError("save file not written (", failedWrites_, " failed attempt(s)), kept in memory and retried: ", why);
 }
 
 namespace {
 // Moves an unusable save file aside so the first-run record never replaces it.
 void keepBadSave(const std::string& path, const std::string& why) {
-  std::string aside = path + ".bad-" + CommonSet::GetTimeStamp();
+  std::string aside = plat::keepAside(path, "bad-" + CommonSet::GetTimeStamp(), nullptr);
+  if (aside.empty()) throw std::runtime_error("save file " + path + " " + why + " and could not be moved aside");
   plat::logError("save file ", path, " ", why, "; kept as ", aside, ", starting from a new record");
-  if (!plat::renameFile(path, aside))
-    throw std::runtime_error("save file " + path + " " + why + " and could not be moved aside to " + aside);
+}
+
+void logReadIssues(const std::string& path, const plat::JsonReadIssues& issues, const std::string& aside) {
+  for (const std::string& f : issues.unreadable)
+    plat::logError("save file ", path, ": field ", f, " could not be read; first-run value used");
+  if (!issues.missing.empty()) {
+    std::string names;
+    for (const std::string& f : issues.missing) names += (names.empty() ? "" : ", ") + f;
+    plat::logError("save file ", path, ": ", issues.missing.size(), " field(s) missing, first-run values used: ",
+                   names);
+  }
+  plat::logError("save file ", path, ": the file as it was is kept as ", aside);
 }
 }  // namespace
 
 void SingtonData::LoadMyData() {
+  plat::removeStaleTemps(JsonPath);
   if (!plat::fileExists(JsonPath)) {
     InitMyData();
     return;
   }
+  std::error_code dirCheck;
+  // A FIFO or device would block or feed endless bytes: refuse it. A folder
+  // cannot be read and is moved aside below.
+  if (!plat::isRegularFile(JsonPath) && !std::filesystem::is_directory(JsonPath, dirCheck))
+    throw std::runtime_error("save file " + JsonPath +
+                             " is not a plain file (a FIFO or device); move it away and start again");
   std::string text;
   if (!plat::readTextFile(JsonPath, text)) {
     keepBadSave(JsonPath, "cannot be read");
@@ -127,7 +163,19 @@ void SingtonData::LoadMyData() {
     InitMyData();
     return;
   }
-  SaveData loaded;
-  from_json(j, loaded);
+  // Fields the file cannot give keep their first-run values.
+  InitMyData();
+  SaveData loaded = mysaveData;
+  const plat::JsonReadIssues issues = readSaveJson(j, loaded);
+  if (!issues.empty()) {
+    // The record is written back at once: keep the file as it was first.
+    std::string aside = plat::keepAside(JsonPath, "bad-" + CommonSet::GetTimeStamp(), &text);
+    if (aside.empty())
+      throw std::runtime_error("save file " + JsonPath + " has unreadable fields and no copy could be kept");
+    logReadIssues(JsonPath, issues, aside);
+  }
+  for (const std::string& which : loaded.maskMismatches())
+    plat::logWarn("save file ", JsonPath, ": the plain copy of the ", which,
+                  " disagrees with the masked amount; the masked amount is used");
   mysaveData = std::move(loaded);
 }

@@ -54,6 +54,9 @@ class SingtonData {
   // Writes the record now, whatever the dirty mark says.
   bool writeSaveNow();
   bool saveDirty() const { return dirty_; }
+  // Seconds on a clock that never goes back; paces the log of failing writes.
+  static std::function<double()> monotonicSeconds;
+  static constexpr double kWriteLogSeconds = 5;
   void LoadMyData();
 
   // ---- first run and data reset ----
@@ -202,7 +205,11 @@ class SingtonData {
   SingtonData() = default;
   void init();
 
+  void reportWriteFailure(const std::string& why);
+
   bool dirty_ = false;
+  int failedWrites_ = 0;
+  double lastWriteLog_ = 0;
   static std::unique_ptr<SingtonData> singtonData;
   static bool building_;
 };

@@ -1,10 +1,12 @@
 // Hero stats from the hero table, the saved level and the equipped pieces.
 #include <charconv>
+#include <climits>
 #include <set>
 
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 
 namespace {
 
@@ -16,15 +18,17 @@ using GD = GameData;
 int plainInt(const std::string& cell) {
   std::string_view s = ExcelData::trim(cell);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  int v = 0;
+  int64_t v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (!s.empty() && ec == std::errc::result_out_of_range && end == s.data() + s.size())
+    return s.front() == '-' ? INT_MIN : INT_MAX;
   if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
     static std::set<std::string> reported;
     if (reported.insert(cell).second)
       plat::logWarn("heroData: \"", cell, "\" is not a whole number, read as 0");
     return 0;
   }
-  return v;
+  return plat::satInt(v);
 }
 
 bool isMagicHero(HT ht) { return ht == HT::Tianlong || ht == HT::Cike || ht == HT::Fashi; }
@@ -99,7 +103,9 @@ int SingtonData::getHeroMaxLv(HeroType ht) const {
 int SingtonData::getHeroIns(int level, HeroType ht, const std::string& ins, const std::string& ins_add) const {
   if (isBandStart(level)) return plainInt(getData(level, ht, ins));
   const int band = level / 30 * 30;
-  return plainInt(getData(band, ht, ins)) + level % 30 * plainInt(getData(band, ht, ins_add));
+  // In 64 bits, then clamped: a huge increment gives the largest value.
+  return plat::satInt(int64_t(plainInt(getData(band, ht, ins))) +
+                      int64_t(level % 30) * plainInt(getData(band, ht, ins_add)));
 }
 
 void SingtonData::setHeroIns(int lv, HeroType ht) {
@@ -158,10 +164,10 @@ void SingtonData::hesuanHero(HeroType ht) {
 
   HeroData& d = dataObj(ht);
   const HeroData::EquipMsg& e = d.equipMsg;
-  d.heroMsg.gong += e.gong + e.stGong;
-  d.heroMsg.wuFang += e.wufang + e.stWf;
-  d.heroMsg.moFang += e.mofang + e.stMf;
-  d.heroMsg.hp += e.hp + e.stHp;
+  d.heroMsg.gong = plat::satAdd(d.heroMsg.gong, plat::satAdd(e.gong, e.stGong));
+  d.heroMsg.wuFang = plat::satAdd(d.heroMsg.wuFang, plat::satAdd(e.wufang, e.stWf));
+  d.heroMsg.moFang = plat::satAdd(d.heroMsg.moFang, plat::satAdd(e.mofang, e.stMf));
+  d.heroMsg.hp = plat::satAdd(d.heroMsg.hp, plat::satAdd(e.hp, e.stHp));
 }
 
 // The slot decides what a piece gives, whatever kind of piece the id names.
@@ -202,8 +208,8 @@ void SingtonData::setEqSuit(int idWq, int idFj, int idSp, HeroType ht) {
   }
   e.ifSuit = true;
   // Single precision, truncated toward zero.
-  e.stGong = static_cast<int>(static_cast<float>(d.baseIns.gong + e.gong) * atkFactor);
-  e.stHp = static_cast<int>(static_cast<float>(d.baseIns.hp + e.hp) * hpFactor);
+  e.stGong = plat::satIntFrom(static_cast<float>(plat::satAdd(d.baseIns.gong, e.gong)) * atkFactor);
+  e.stHp = plat::satIntFrom(static_cast<float>(plat::satAdd(d.baseIns.hp, e.hp)) * hpFactor);
 }
 
 void SingtonData::EquipOn2(int idOld, int idNew, HeroType ht) {
@@ -213,14 +219,14 @@ void SingtonData::EquipOn2(int idOld, int idNew, HeroType ht) {
   };
   switch (CommonSet::equipType(idNew != 0 ? idNew : idOld)) {
     case GD::EquipType::wuqi:
-      m.gong += effect(idNew, GD::zd_eq_Ins1) - effect(idOld, GD::zd_eq_Ins1);
+      m.gong = plat::satAdd(m.gong, plat::satSub(effect(idNew, GD::zd_eq_Ins1), effect(idOld, GD::zd_eq_Ins1)));
       break;
     case GD::EquipType::fangju:
-      m.wuFang += effect(idNew, GD::zd_eq_Ins1) - effect(idOld, GD::zd_eq_Ins1);
-      m.moFang += effect(idNew, GD::zd_eq_Ins2) - effect(idOld, GD::zd_eq_Ins2);
+      m.wuFang = plat::satAdd(m.wuFang, plat::satSub(effect(idNew, GD::zd_eq_Ins1), effect(idOld, GD::zd_eq_Ins1)));
+      m.moFang = plat::satAdd(m.moFang, plat::satSub(effect(idNew, GD::zd_eq_Ins2), effect(idOld, GD::zd_eq_Ins2)));
       break;
     case GD::EquipType::shipin:
-      m.hp += effect(idNew, GD::zd_eq_Ins1) - effect(idOld, GD::zd_eq_Ins1);
+      m.hp = plat::satAdd(m.hp, plat::satSub(effect(idNew, GD::zd_eq_Ins1), effect(idOld, GD::zd_eq_Ins1)));
       break;
   }
 }

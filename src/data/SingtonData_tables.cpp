@@ -3,6 +3,8 @@
 
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
+#include "data/TableColumns.h"
+#include "platform/saturate.h"
 
 namespace {
 
@@ -67,22 +69,17 @@ std::string cellOf(const ConfigTable& t, int id, const std::string& key) {
 }  // namespace
 
 void SingtonData::LoadConfiguration() {
-  ExcelData::LoadExcelFormCSV("heroData", heroConfigDic);
-  ExcelData::LoadExcelFormCSV("stsData", stsDataDic);
-  ExcelData::LoadExcelFormCSV("skillData", skillDataDic);
-  ExcelData::LoadExcelFormCSV("shopConfig", shopConfigDic);
-  ExcelData::LoadExcelFormCSV("languageConfig", languageConfigDic);
-  ExcelData::LoadExcelFormCSV("sanOneData", sanOneDataDic);
-  ExcelData::LoadExcelFormCSV("roundCfg", roundCfgDic);
-  ExcelData::LoadExcelFormCSV("roundData", roundDataDic);
-  ExcelData::LoadExcelFormCSV("guaiData", guaiDataDic);
-  ExcelData::LoadExcelFormCSV("kapaiData", kapaiDataDic);
-  ExcelData::LoadExcelFormCSV("CardData", CardDataDic);
-  ExcelData::LoadExcelFormCSV("shopDay", shopDayData);
-  ExcelData::LoadExcelFormCSV("paoCfg", paoCfgDic);
-  ExcelData::LoadExcelFormCSV("qianData", qianDaoDic);
-  ExcelData::LoadExcelFormCSV("EquipsData", EquipsDataDic);
-  ExcelData::LoadExcelFormCSV("upGold", UpGoldDataDic);
+  const std::pair<const char*, ConfigTable*> tables[] = {
+      {"heroData", &heroConfigDic},   {"stsData", &stsDataDic},         {"skillData", &skillDataDic},
+      {"shopConfig", &shopConfigDic}, {"languageConfig", &languageConfigDic},
+      {"sanOneData", &sanOneDataDic}, {"roundCfg", &roundCfgDic},       {"roundData", &roundDataDic},
+      {"guaiData", &guaiDataDic},     {"kapaiData", &kapaiDataDic},     {"CardData", &CardDataDic},
+      {"shopDay", &shopDayData},      {"paoCfg", &paoCfgDic},           {"qianData", &qianDaoDic},
+      {"EquipsData", &EquipsDataDic}, {"upGold", &UpGoldDataDic}};
+  for (const auto& [name, table] : tables) {
+    ExcelData::LoadExcelFormCSV(name, *table);
+    checkTableColumns(*table);
+  }
 }
 
 std::string SingtonData::getRdCfgData(int id, const std::string& ins) const {
@@ -162,7 +159,7 @@ std::string SingtonData::getCardData(int id, int lv, int which) const {
     const int k = lv < 150 ? lv % 30 : lv - 150;
     const int base = CommonSet::strToInt(getCardData(tierRow, key));
     const int inc = CommonSet::strToInt(getCardData(tierRow, *incKeys[which - 7]));
-    return std::to_string(base + k * inc);
+    return std::to_string(plat::satInt(int64_t(base) + int64_t(k) * inc));  // clamped, never wrapped
   }
   if (which >= 13 && which <= 18) return getCardData(tierRow, key);
   return getCardData(cardRow, key);

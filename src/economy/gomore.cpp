@@ -77,6 +77,11 @@ void gomore::getServerTime() {
       plat::logWarn("time page: unreadable Date header \"", *date, "\"; keeping the last time");
       return;
     }
+    if (!plausibleNetTime(t)) {
+      // One wrong answer would otherwise end the daily refills for good.
+      plat::logWarn("time page: Date header \"", *date, "\" is outside 2020-2200; keeping the last time");
+      return;
+    }
     g->netTime = t;
   });
 }
@@ -108,6 +113,10 @@ bool parseWithOffset(const std::string& text, plat::DateTime& utc) {
   return true;
 }
 }  // namespace
+
+bool gomore::plausibleNetTime(plat::DateTime t) {
+  return t >= plat::DateTime::fromCivil(2020, 1, 1) && t < plat::DateTime::fromCivil(2201, 1, 1);
+}
 
 plat::DateTime gomore::GMT2Local(const std::string& gmt) {
   plat::DateTime utc;

@@ -45,6 +45,8 @@ class gomore : public eng::Component {
   void getServerTime();
   // A "Date" header value in local time; the minimum date when it does not parse.
   static plat::DateTime GMT2Local(const std::string& gmt);
+  // A network time the game accepts: 2020 to 2200 (anything else is a broken answer).
+  static bool plausibleNetTime(plat::DateTime t);
 
   // ---- rewarded videos: set up with the economy screens.
   void initSdk();

@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -15,20 +18,35 @@
 namespace eng {
 namespace {
 
-bool parseLong(const std::string& s, long& out) {
+// Whole numbers in [lo, hi]; anything else (overflow included) is refused.
+bool parseLong(const std::string& s, long& out, long lo = 0, long hi = LONG_MAX) {
   if (s.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   long v = strtol(s.c_str(), &end, 10);
-  if (*end != '\0') return false;
+  if (*end != '\0' || errno == ERANGE || v < lo || v > hi) return false;
   out = v;
   return true;
 }
 bool parseFloat(const std::string& s, float& out) {
   if (s.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   float v = strtof(s.c_str(), &end);
-  if (*end != '\0') return false;
+  if (*end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
   out = v;
+  return true;
+}
+
+constexpr long kMaxSide = 16384;  // pixels; larger sizes are typing mistakes
+
+// Combinations and values that parse but cannot work.
+bool checkOptions(const AppOptions& o, std::string& err) {
+  if (o.headless && !o.screenshotFile.empty()) {
+    err = "--screenshot needs drawing, which --headless leaves out; drop --headless (with SDL_VIDEODRIVER=dummy "
+          "the window back end draws without a display)";
+    return false;
+  }
   return true;
 }
 }  // namespace
@@ -44,7 +62,8 @@ std::string helpText() {
          "  --assets DIR         assets folder (default: the source assets/)\n"
          "  --size WxH           window or screen size in pixels (default 1280x720)\n"
          "  --dump FILE          on exit, write the active scene and every live object as JSON\n"
-         "  --screenshot FILE    draw the last step into a PNG and exit (works without a display)\n"
+         "  --screenshot FILE    draw the last step into a PNG and exit (works without a display;\n"
+         "                       not with --headless, which draws nothing)\n"
          "  --press PATH@STEP    at step STEP, tap the UI button at object path PATH (repeatable)\n"
          "  --tap X,Y@STEP       at step STEP, a pointer tap at screen point X,Y (pixels, origin\n"
          "                       bottom-left; repeatable)\n"
@@ -70,16 +89,18 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
     else if (a == "--headless") o.headless = true;
     else if (a == "--realtime") o.realtime = true;
     else if (a == "--frames") {
-      if (!value(v) || !parseLong(v, o.frames) || o.frames < 0) return err = err.empty() ? "--frames takes a whole number" : err, false;
+      if (!value(v) || !parseLong(v, o.frames)) return err = err.empty() ? "--frames takes a whole number from 0 to " + std::to_string(LONG_MAX) : err, false;
     } else if (a == "--seed") {
       long s = 0;
-      if (!value(v) || !parseLong(v, s)) return err = err.empty() ? "--seed takes a whole number" : err, false;
+      if (!value(v) || !parseLong(v, s, 0, UINT32_MAX)) return err = err.empty() ? "--seed takes a whole number from 0 to 4294967295" : err, false;
       o.hasSeed = true;
       o.seed = uint32_t(s);
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
+      if (o.dataDir.empty()) return err = "--data-dir needs a folder, not an empty text", false;
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return false;
+      if (o.assetsDir.empty()) return err = "--assets needs a folder, not an empty text", false;
     } else if (a == "--battle") {
       if (!value(o.battle)) return false;
     } else if (a == "--dump") {
@@ -90,8 +111,9 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
       if (!value(v)) return false;
       auto x = v.find('x');
       long w = 0, h = 0;
-      if (x == std::string::npos || !parseLong(v.substr(0, x), w) || !parseLong(v.substr(x + 1), h) || w < 64 || h < 64)
-        return err = "--size takes WxH, for example 1280x720", false;
+      if (x == std::string::npos || !parseLong(v.substr(0, x), w, 64, kMaxSide) ||
+          !parseLong(v.substr(x + 1), h, 64, kMaxSide))
+        return err = "--size takes WxH, each from 64 to " + std::to_string(kMaxSide) + ", for example 1280x720", false;
       o.width = int(w);
       o.height = int(h);
     } else if (a == "--press") {
@@ -115,7 +137,7 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
       return false;
     }
   }
-  return true;
+  return checkOptions(o, err);
 }
 
 void injectScripted(const AppOptions& o, long step, World& w) {

@@ -1,5 +1,7 @@
 #include "engine/clip.h"
 
+#include <charconv>
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -7,6 +9,21 @@
 #include "engine/world.h"
 
 namespace eng {
+
+namespace {
+// A clip length or moment: the whole cell a finite number of seconds, not negative.
+bool clipSeconds(const std::string& cell, float& out) {
+  std::string_view v(cell);
+  while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+  double d = 0;
+  auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+  if (v.empty() || ec != std::errc() || p != v.data() + v.size() || !std::isfinite(d) || d < 0 || d > 1e9)
+    return false;
+  out = float(d);
+  return true;
+}
+}  // namespace
 
 ClipLibrary& ClipLibrary::instance() {
   static ClipLibrary lib;
@@ -36,10 +53,9 @@ bool ClipLibrary::load(const std::string& text) {
       continue;
     }
     ClipInfo info;
-    try {
-      info.length = std::stof(cells[2]);
-    } catch (...) {
-      plat::logWarn("clips.csv line ", n, ": bad length");
+    if (!clipSeconds(cells[2], info.length)) {
+      plat::logWarn("clips.csv line ", n, ": length \"", cells[2],
+                    "\" is not a finite number of seconds >= 0; line ignored");
       ok = false;
       continue;
     }
@@ -49,9 +65,11 @@ bool ClipLibrary::load(const std::string& text) {
       while (std::getline(ms, m, ';')) {
         auto colon = m.find(':');
         if (colon == std::string::npos) continue;
-        try {
-          info.moments[m.substr(0, colon)] = std::stof(m.substr(colon + 1));
-        } catch (...) {
+        float at = 0;
+        if (clipSeconds(m.substr(colon + 1), at)) {
+          info.moments[m.substr(0, colon)] = at;
+        } else {
+          plat::logWarn("clips.csv line ", n, ": moment \"", m, "\" is not a finite number of seconds >= 0; ignored");
           ok = false;
         }
       }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/saturate.h"
+
 namespace plat {
 namespace {
 // Days from 1970-01-01 for a civil date (proleptic Gregorian).
@@ -33,10 +35,35 @@ const int64_t kUnixEpochTicks = daysFromCivil(1970, 1, 1) - daysFromCivil(1, 1, 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 }  // namespace
 
-DateTime DateTime::fromCivil(int year, int month, int day, int hour, int minute, int second) {
-  int64_t days = daysFromCivil(year, unsigned(month), unsigned(day)) - daysFromCivil(1, 1, 1);
-  return DateTime{days * kTicksPerDay + (int64_t(hour) * 3600 + minute * 60 + second) * kTicksPerSecond};
+namespace {
+int64_t clampTicks(int64_t t) { return t < 0 ? 0 : t > DateTime::maxValue().ticks ? DateTime::maxValue().ticks : t; }
+}  // namespace
+
+DateTime DateTime::maxValue() {
+  static const int64_t last = (daysFromCivil(10000, 1, 1) - daysFromCivil(1, 1, 1)) * kTicksPerDay - 1;
+  return DateTime{last};
 }
+
+DateTime DateTime::fromCivil(int year, int month, int day, int hour, int minute, int second) {
+  if (year < 1) return minValue();
+  if (year > 9999) return maxValue();
+  month = month < 1 ? 1 : month > 12 ? 12 : month;
+  day = day < 1 ? 1 : day > 31 ? 31 : day;
+  const int64_t days = daysFromCivil(year, unsigned(month), unsigned(day)) - daysFromCivil(1, 1, 1);
+  const int64_t secs = int64_t(hour) * 3600 + int64_t(minute) * 60 + second;  // |secs| < 2^44
+  return DateTime{clampTicks(satAdd64(days * kTicksPerDay, satMul64(secs, kTicksPerSecond)))};
+}
+
+DateTime DateTime::addSeconds(double s) const { return addTicks(satInt64From(s * double(kTicksPerSecond))); }
+DateTime DateTime::addTicks(int64_t t) const { return DateTime{clampTicks(satAdd64(ticks, t))}; }
+
+TimeSpan operator-(DateTime a, DateTime b) {
+  int64_t d;
+  if (__builtin_sub_overflow(a.ticks, b.ticks, &d)) d = a.ticks < b.ticks ? INT64_MIN : INT64_MAX;
+  return TimeSpan{d};
+}
+
+TimeSpan TimeSpan::fromSeconds(double s) { return TimeSpan{satInt64From(s * double(kTicksPerSecond))}; }
 
 int DateTime::year() const { int y, m, d; civilFromDays(floorDiv(ticks, kTicksPerDay) + daysFromCivil(1, 1, 1), y, m, d); return y; }
 int DateTime::month() const { int y, m, d; civilFromDays(floorDiv(ticks, kTicksPerDay) + daysFromCivil(1, 1, 1), y, m, d); return m; }
@@ -57,16 +84,19 @@ std::string DateTime::toString() const {
   return buf;
 }
 
-DateTime fromUnixSeconds(int64_t s) { return DateTime{kUnixEpochTicks * kTicksPerDay + s * kTicksPerSecond}; }
-int64_t toUnixSeconds(DateTime dt) { return floorDiv(dt.ticks - kUnixEpochTicks * kTicksPerDay, kTicksPerSecond); }
+DateTime fromUnixSeconds(int64_t s) {
+  return DateTime{clampTicks(satAdd64(kUnixEpochTicks * kTicksPerDay, satMul64(s, kTicksPerSecond)))};
+}
+int64_t toUnixSeconds(DateTime dt) { return floorDiv((dt - DateTime{kUnixEpochTicks * kTicksPerDay}).ticks, kTicksPerSecond); }
 
 bool parseHttpDate(const std::string& text, DateTime& out) {
   static const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   static const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   char wd[4] = {}, mon[4] = {}, zone[8] = {};
   int d = 0, y = 0, hh = 0, mm = 0, ss = 0, n = 0;
-  if (sscanf(text.c_str(), " %3[A-Za-z], %d %3[A-Za-z] %d %d:%d:%d %7[A-Za-z]%n", wd, &d, mon, &y, &hh, &mm, &ss, zone,
-             &n) != 8)
+  // Field widths keep every number within int (sscanf's %d has no overflow check).
+  if (sscanf(text.c_str(), " %3[A-Za-z], %2d %3[A-Za-z] %4d %2d:%2d:%2d %7[A-Za-z]%n", wd, &d, mon, &y, &hh, &mm, &ss,
+             zone, &n) != 8)
     return false;
   for (size_t i = n; i < text.size(); ++i)
     if (!isspace(static_cast<unsigned char>(text[i]))) return false;

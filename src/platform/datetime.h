@@ -15,13 +15,18 @@ struct TimeSpan {
   double totalDays() const { return totalSeconds() / 86400.0; }
   // Whole hours, remainder dropped (towards zero).
   int64_t hours() const { return ticks / (kTicksPerSecond * 3600); }
-  static TimeSpan fromSeconds(double s) { return TimeSpan{int64_t(s * kTicksPerSecond)}; }
+  static TimeSpan fromSeconds(double s);
 };
 
+// Arithmetic saturates at minValue() and maxValue() (the first moment of year 1
+// and the last of year 9999) instead of overflowing.
 struct DateTime {
   int64_t ticks = 0;  // 0 is the smallest value (the first day of year 1)
 
   static DateTime minValue() { return DateTime{0}; }
+  static DateTime maxValue();
+  // Years outside 1-9999 give minValue() or maxValue(); a month outside 1-12 or
+  // a day outside 1-31 is clamped; a day past the month's end runs into the next.
   static DateTime fromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
   int year() const;
@@ -33,15 +38,15 @@ struct DateTime {
   int dayOfWeek() const;  // 0 Sunday .. 6 Saturday
   DateTime date() const;  // the same day at 00:00
 
-  DateTime addSeconds(double s) const { return DateTime{ticks + int64_t(s * kTicksPerSecond)}; }
+  DateTime addSeconds(double s) const;
   DateTime addHours(double h) const { return addSeconds(h * 3600.0); }
   DateTime addDays(double d) const { return addSeconds(d * 86400.0); }
-  DateTime addTicks(int64_t t) const { return DateTime{ticks + t}; }
+  DateTime addTicks(int64_t t) const;
 
   // "yyyy-MM-dd HH:mm:ss"
   std::string toString() const;
 
-  friend TimeSpan operator-(DateTime a, DateTime b) { return TimeSpan{a.ticks - b.ticks}; }
+  friend TimeSpan operator-(DateTime a, DateTime b);
   friend auto operator<=>(DateTime a, DateTime b) = default;
 };
 

@@ -3,12 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <sstream>
 
 #include "platform/log.h"
 
@@ -69,13 +67,37 @@ bool fileExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
+bool isRegularFile(const std::string& path) {
+  struct stat st{};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool readTextFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  out = ss.str();
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return false;
+  }
+  std::string text;
+  char buf[65536];
+  for (;;) {
+    ssize_t r = ::read(fd, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      errno = e;
+      return false;
+    }
+    if (r == 0) break;
+    text.append(buf, size_t(r));
+  }
+  ::close(fd);
+  out = std::move(text);
   return true;
 }
 
@@ -90,11 +112,18 @@ bool renameFile(const std::string& from, const std::string& to) {
 void setAtomicWriteFaultHook(std::function<bool(const std::string&)> hook) { g_faultHook = std::move(hook); }
 
 bool atomicWriteFile(const std::string& path, const std::string& content) {
+  std::string why;
+  if (atomicWriteFile(path, content, why)) return true;
+  logError(why);
+  return false;
+}
+
+bool atomicWriteFile(const std::string& path, const std::string& content, std::string& why) {
   const std::string dir = dirOf(path);
   std::string tmpl = path + ".tmp-XXXXXX";
   int fd = mkstemp(tmpl.data());
   if (fd < 0) {
-    logError("cannot write ", path, ": ", strerror(errno));
+    why = strCat("cannot write ", path, ": ", strerror(errno));
     return false;
   }
   const std::string tmp = tmpl;
@@ -102,7 +131,7 @@ bool atomicWriteFile(const std::string& path, const std::string& content) {
     int e = errno;
     if (fd >= 0) ::close(fd);
     ::unlink(tmp.c_str());
-    logError("cannot write ", path, " (", what, "): ", e ? strerror(e) : "failed");
+    why = strCat("cannot write ", path, " (", what, "): ", e ? strerror(e) : "failed");
     return false;
   };
   fchmod(fd, 0644);
@@ -124,6 +153,71 @@ bool atomicWriteFile(const std::string& path, const std::string& content) {
     ::close(dfd);
   }
   return true;
+}
+
+namespace {
+// Writes a file that must not exist yet; EEXIST when it does.
+bool writeNewFile(const std::string& path, const std::string& content) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+  int e = errno;
+  if (::close(fd) != 0) ok = false;
+  if (!ok) {
+    ::unlink(path.c_str());
+    errno = e ? e : EIO;
+  }
+  return ok;
+}
+
+// Moves a file to a name that must not exist yet; EEXIST when it does.
+bool moveToNewName(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  // Folders without hard links: check, then rename (a single writer, the game).
+  if (fileExists(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+}  // namespace
+
+std::string keepAside(const std::string& path, const std::string& tag, const std::string* content) {
+  for (int n = 1; n < 10000; ++n) {
+    const std::string to = path + "." + tag + (n > 1 ? "-" + std::to_string(n) : "");
+    errno = 0;
+    if (content ? writeNewFile(to, *content) : moveToNewName(path, to)) return to;
+    if (errno != EEXIST) {
+      logError("cannot keep a copy of ", path, " as ", to, ": ", strerror(errno));
+      return "";
+    }
+  }
+  logError("cannot keep a copy of ", path, ": every name is taken");
+  return "";
+}
+
+int removeStaleTemps(const std::string& path) {
+  const std::string dir = dirOf(path);
+  const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".tmp-";
+  DIR* d = opendir(dir.c_str());
+  if (!d) return 0;
+  int removed = 0;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string full = dir + "/" + name;
+    if (!isRegularFile(full)) continue;
+    if (::unlink(full.c_str()) == 0) {
+      ++removed;
+      logInfo("removed ", full, ", left by an interrupted save");
+    }
+  }
+  closedir(d);
+  return removed;
 }
 
 }  // namespace plat

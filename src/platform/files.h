@@ -12,6 +12,10 @@ void setDataDir(const std::string& dir);
 std::string defaultDataDir();
 
 bool fileExists(const std::string& path);
+// The path exists and is a plain file (not a FIFO, device or folder).
+bool isRegularFile(const std::string& path);
+// Reads a plain file; a FIFO or any other non-regular file is refused at once
+// (never blocks), with errno EINVAL.
 bool readTextFile(const std::string& path, std::string& out);
 bool ensureDir(const std::string& dir);
 bool renameFile(const std::string& from, const std::string& to);
@@ -20,6 +24,18 @@ bool renameFile(const std::string& from, const std::string& to);
 // fsync, rename over the old file, fsync the folder. On failure the old file
 // is untouched, the reason is logged and false is returned.
 bool atomicWriteFile(const std::string& path, const std::string& content);
+// The same without logging: on failure `why` holds the reason.
+bool atomicWriteFile(const std::string& path, const std::string& content, std::string& why);
+
+// Keeps a copy of `path` beside it as <path>.<tag>, or <path>.<tag>-2, -3 ...
+// when that name is taken; an existing copy is never replaced. With `content`
+// the copy is written from it (byte for byte) and the original stays; without,
+// the original itself is moved. Returns the copy's path, "" on failure (logged).
+std::string keepAside(const std::string& path, const std::string& tag, const std::string* content);
+
+// Removes the temporary files a killed atomicWriteFile(path, ...) left behind
+// (<path>.tmp-XXXXXX). Returns how many were removed.
+int removeStaleTemps(const std::string& path);
 
 // Test hook: called with the temporary file's path after part of the content
 // is written; returning false makes the write fail there.

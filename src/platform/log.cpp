@@ -10,6 +10,7 @@ std::atomic<LogLevel> g_level{LogLevel::Info};
 std::atomic<int> g_problems{0};
 std::mutex g_mu;
 FILE* g_file = nullptr;
+std::function<void(LogLevel, std::string_view)> g_capture;
 const char* levelName(LogLevel l) {
   switch (l) {
     case LogLevel::Debug: return "debug";
@@ -30,8 +31,17 @@ void setLogFile(const std::string& path) {
   g_file = path.empty() ? nullptr : fopen(path.c_str(), "a");
 }
 
+void setLogCapture(std::function<void(LogLevel, std::string_view)> capture) {
+  std::lock_guard lk(g_mu);
+  g_capture = std::move(capture);
+}
+
 void logLine(LogLevel level, std::string_view text) {
   if (level >= LogLevel::Warn) ++g_problems;
+  {
+    std::lock_guard lk(g_mu);
+    if (g_capture) g_capture(level, text);
+  }
   if (level < g_level.load()) return;
   std::lock_guard lk(g_mu);
   fprintf(stderr, "[%s] %.*s\n", levelName(level), int(text.size()), text.data());

@@ -1,6 +1,7 @@
 #pragma once
 // One small logger for every subsystem. Debug lines go to stderr (and the
 // log file when one is set), never to the screen.
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ LogLevel logLevel();
 // Optional log file (appended); empty path closes it.
 void setLogFile(const std::string& path);
 void logLine(LogLevel level, std::string_view text);
+// Tests: every line (at any level) is also handed to `capture`; null removes it.
+void setLogCapture(std::function<void(LogLevel, std::string_view)> capture);
 // Number of lines logged at Warn or above since start (tests read it).
 int logProblemCount();
 

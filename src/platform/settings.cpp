@@ -1,5 +1,8 @@
 #include "platform/settings.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -17,25 +20,59 @@ bool saveSettings(const std::string& dataFolder, const Settings& s) {
   return atomicWriteFile(settingsPath(dataFolder), Json(s).dump(2) + "\n");
 }
 
+Settings parseSettings(const std::string& text, std::vector<std::string>& problems, Json* parsed) {
+  Settings s;
+  Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded() || !j.is_object()) {
+    problems.push_back("not a JSON object");
+    return s;
+  }
+  JsonReadIssues issues;
+  {
+    JsonIssueScope scope(issues);
+    from_json(j, s);
+  }
+  for (const std::string& key : issues.unreadable) problems.push_back("key " + key + ": default used");
+  for (const std::string& key : issues.missing)
+    if (j.contains(key)) problems.push_back("key " + key + " (null): default used");
+  if (parsed) *parsed = std::move(j);
+  return s;
+}
+
 Settings loadSettings(const std::string& dataFolder) {
   const std::string path = settingsPath(dataFolder);
+  removeStaleTemps(path);
   Settings s;
-  std::string text;
-  if (!readTextFile(path, text)) {
+  if (!fileExists(path)) {
     logInfo("settings: creating ", path);
     saveSettings(dataFolder, s);
     return s;
   }
-  Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded() || !j.is_object()) {
-    logWarn("settings: ", path, " is not a JSON object; using the defaults");
+  // Only a missing file is created: one that cannot be read or parsed is the
+  // player's, left as it is.
+  std::string text;
+  if (!readTextFile(path, text)) {
+    logWarn("settings: ", path, " cannot be read (", strerror(errno), "); using the defaults, file left as it is");
     return s;
   }
-  j.get_to(s);
+  std::vector<std::string> problems;
+  Json j;
+  s = parseSettings(text, problems, &j);
+  if (!j.is_object()) {
+    logWarn("settings: ", path, " is not a JSON object; using the defaults, file left as it is");
+    return s;
+  }
+  for (const std::string& p : problems) logWarn("settings: ", path, ": ", p);
+  // Missing keys are added with their defaults; every key already there, known
+  // or not, stays as written.
   bool missing = false;
   const Json full = s;
-  for (const auto& item : full.items()) missing |= !j.contains(item.key());
-  if (missing) saveSettings(dataFolder, s);
+  for (const auto& item : full.items())
+    if (!j.contains(item.key())) {
+      j[item.key()] = item.value();
+      missing = true;
+    }
+  if (missing) atomicWriteFile(path, j.dump(2) + "\n");
   return s;
 }
 

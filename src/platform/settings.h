@@ -48,9 +48,14 @@ struct Settings {
 std::string settingsPath(const std::string& dataFolder);
 
 // Reads <dataFolder>/settings.json. A missing file is created with the
-// defaults; keys missing from an existing file are added with theirs. A file
-// that is not JSON is left alone (logged) and the defaults are used.
+// defaults; keys missing from an existing file are added with theirs, keys the
+// game does not know are kept. A file that cannot be read or is not a JSON
+// object is left alone (logged) and the defaults are used; a key of the wrong
+// type is logged by name and takes its default.
 Settings loadSettings(const std::string& dataFolder);
+// The reading itself: problems get one line each ("key adAppId (...)").
+// `parsed`, when given, receives the JSON object (discarded when not one).
+Settings parseSettings(const std::string& text, std::vector<std::string>& problems, Json* parsed = nullptr);
 bool saveSettings(const std::string& dataFolder, const Settings& s);
 
 // The settings in use (defaults until set; the game sets them at start-up).

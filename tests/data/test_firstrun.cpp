@@ -2,6 +2,8 @@
 // refill and the task and achievement counters.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "data/CommonSet.h"
@@ -88,12 +90,8 @@ TEST_F(DataObject, FailedWriteIsRetriedAndMemoryKeepsValues) {
 }
 
 TEST_F(DataObject, FailedSetUpThrowsAndPublishesNothing) {
-  // The save path is an unreadable folder, and the name it would be moved
-  // aside to is taken by a non-empty folder, so it cannot be kept.
-  std::filesystem::create_directories(std::filesystem::path(savePath()) / "x");
-  plat::setDataDir(dir.string());
-  std::filesystem::path blocker = dir / ("saveDat1020.json.bad-" + CommonSet::GetTimeStamp());
-  std::filesystem::create_directories(blocker / "y");  // rename target exists and is not empty
+  // A FIFO in place of the save file is refused: set-up cannot finish.
+  ASSERT_EQ(mkfifo(savePath().c_str(), 0644), 0);
   EXPECT_THROW(
       {
         try {
@@ -104,7 +102,8 @@ TEST_F(DataObject, FailedSetUpThrowsAndPublishesNothing) {
         }
       },
       std::runtime_error);
-  std::filesystem::remove_all(blocker);
+  EXPECT_FALSE(SingtonData::hasInstance());
+  std::filesystem::remove(savePath());
   SingtonData& sd = SingtonData::getInstance();  // the next call tries again
   EXPECT_EQ(sd.mysaveData.saoNum, 5);
 }

@@ -5,6 +5,7 @@
 
 #include "scenes/LoadingS.h"
 #include "data/SingtonData.h"
+#include "data/CommonSet.h"
 #include "economy/gomore.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -180,6 +181,32 @@ TEST_F(StartScene, UnreadableTimeKeepsTheLastGoodOne) {
   http->respond(bad);
   steps(2);
   EXPECT_EQ(g->netTime, good);
+}
+
+TEST_F(StartScene, ImplausibleTimeIsRejectedAndTheSaveKeepsItsDay) {
+  steps(1);
+  answerTime();
+  steps(2);
+  gomore* g = gomore::Instance.get();
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(g->hasNetTime());
+  const plat::DateTime good = g->netTime;
+  for (const char* date : {"Fri, 31 Dec 9999 23:59:59 GMT", "Mon, 01 Jan 2001 00:00:00 GMT",
+                           "Fri, 31 Dec 2147483647 23:59:59 GMT"}) {
+    SCOPED_TRACE(date);
+    steps(400);
+    ASSERT_TRUE(http->busy());
+    plat::HttpResponse bad;
+    bad.status = 200;
+    bad.headers = {{"Date", date}};
+    http->respond(bad);
+    steps(2);
+    EXPECT_EQ(g->netTime, good);
+  }
+  EXPECT_LT(CommonSet::GetTime(SingtonData::getInstance().mysaveData.timeDataDay).year(), 2201);
+  EXPECT_TRUE(gomore::plausibleNetTime(plat::DateTime::fromCivil(2200, 12, 31)));
+  EXPECT_FALSE(gomore::plausibleNetTime(plat::DateTime::fromCivil(2201, 1, 1)));
+  EXPECT_FALSE(gomore::plausibleNetTime(plat::DateTime::fromCivil(2019, 12, 31)));
 }
 
 TEST(Gmt2Local, HeaderForms) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/ExcelData.h"
+#include "data/TableColumns.h"
 #include "platform/resources.h"
 
 namespace {
@@ -198,6 +199,17 @@ const std::vector<Check> kChecks = {
        if (!c.T.loadError.empty()) c.fail(c.T.loadError);
        for (const auto& n : kTables)
          if (!c.T[n].hasColumn("ID")) c.fail(n + ": loaded without an ID column");
+     }},
+    {"no table repeats a row id, and every column the game reads is there with numbers where it reads numbers",
+     [](Ctx& c) {
+       for (const auto& n : kTables) {
+         for (const std::string& id : c.T[n].duplicateIds) c.fail(n + ": row id " + id + " appears more than once");
+         try {
+           if (int bad = checkTableColumns(c.T[n])) c.fail(n + ": " + std::to_string(bad) + " non-numeric cell(s)");
+         } catch (const std::exception& e) {
+           c.fail(e.what());
+         }
+       }
      }},
     {"heroData: rows base+0..base+7 for the eleven kinds, integer stats, next-band rows for the cap",
      [](Ctx& c) {

@@ -1,0 +1,255 @@
+// Save files that are damaged, partial or odd: nothing is lost without a copy
+// and a word in the log.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <future>
+
+#include "../support/log_capture.h"
+#include "data/CommonSet.h"
+#include "data_fixture.h"
+#include "platform/json_io.h"
+
+namespace fs = std::filesystem;
+using HT = GameData::HeroType;
+
+namespace {
+
+class BadSave : public FreshDataDir {
+ protected:
+  // A first-run save as the game writes it, changed by `edit`.
+  std::string savedWith(const std::function<void(plat::Json&)>& edit) {
+    SingtonData::getInstance();
+    SingtonData::destroyInstanceForTests();
+    plat::Json j = plat::Json::parse(readSave());
+    edit(j);
+    return j.dump();
+  }
+  void writeSave(const std::string& text) {
+    std::ofstream(savePath(), std::ios::binary) << text;
+  }
+  std::vector<fs::path> keptCopies() const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("saveDat1020.json.bad-", 0) == 0) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  static std::string slurp(const fs::path& p) {
+    std::string s;
+    plat::readTextFile(p.string(), s);
+    return s;
+  }
+};
+
+// Each bad field goes back to its first-run value, the rest of the record is
+// kept, the file as it was is copied aside and the log names the field.
+TEST_F(BadSave, UnreadableFieldsTakeFirstRunValuesAndTheFileIsKept) {
+  struct Case {
+    const char* name;
+    std::function<void(plat::Json&)> edit;
+    const char* field;  // named in the log
+    std::function<void(const SaveData&)> check;
+  };
+  const Case cases[] = {
+      {"mask as text", [](plat::Json& j) { j["caoGold"] = "1234"; }, "caoGold",
+       [](const SaveData& s) { EXPECT_EQ(s.getGold(), 5000); }},
+      {"count as text", [](plat::Json& j) { j["crystlNum"] = "250"; }, "crystlNum",
+       [](const SaveData& s) { EXPECT_EQ(s.crystlNum, 0); }},
+      {"nested level as text", [](plat::Json& j) { j["qishiMsg"]["hero_lv"] = "60"; }, "qishiMsg.hero_lv",
+       [](const SaveData& s) {
+         EXPECT_EQ(s.qishiMsg.hero_lv, 1);
+         EXPECT_TRUE(s.qishiMsg.unLock);
+       }},
+      {"1e20 does not fit", [](plat::Json& j) { j["crystlNum"] = 1e20; }, "crystlNum",
+       [](const SaveData& s) { EXPECT_EQ(s.crystlNum, 0); }},
+      {"2^32 + 1 is not 1", [](plat::Json& j) { j["crystlNum"] = 4294967297LL; }, "crystlNum",
+       [](const SaveData& s) { EXPECT_EQ(s.crystlNum, 0); }},
+      {"fraction", [](plat::Json& j) { j["saoNum"] = 2.5; }, "saoNum",
+       [](const SaveData& s) { EXPECT_EQ(s.saoNum, 5); }},
+      {"bool for a number", [](plat::Json& j) { j["perUpNum"] = true; }, "perUpNum",
+       [](const SaveData& s) { EXPECT_EQ(s.perUpNum, 5); }},
+      {"list with a bad element", [](plat::Json& j) { j["lsDropCai"][3] = "x"; }, "lsDropCai",
+       [](const SaveData& s) {
+         ASSERT_EQ(s.lsDropCai.size(), 14u);
+         EXPECT_EQ(s.lsDropCai[0], 1);
+       }},
+      {"huge day stamp", [](plat::Json& j) { j["timeDataDay"] = "9223372036854775807"; }, "timeDataDay",
+       [](const SaveData& s) { EXPECT_EQ(s.timeDataDay, "1654332252"); }},
+      {"card stamp not a number", [](plat::Json& j) { j["scardMsg4"]["timeStr"] = "soon"; }, "scardMsg4.timeStr",
+       [](const SaveData& s) { EXPECT_EQ(s.scardMsg4.timeStr, ""); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string text = savedWith([&](plat::Json& j) {
+      SaveData s = j.get<SaveData>();
+      s.setGold(5000, true);
+      s.xingNum = 7;
+      j = plat::Json(s);
+      c.edit(j);
+    });
+    writeSave(text);
+    cgtest::LogCapture log;
+    const SaveData& s = SingtonData::getInstance().mysaveData;
+    c.check(s);
+    EXPECT_EQ(s.xingNum, 7) << "the readable fields are kept";
+    EXPECT_GE(log.count({c.field, "could not be read"}), 1) << log.all();
+    const auto copies = keptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(slurp(copies[0]), text) << "byte-identical copy";
+    EXPECT_NE(readSave(), text) << "the record was written back";
+    SingtonData::destroyInstanceForTests();
+  }
+}
+
+TEST_F(BadSave, PartialSavesPlayWithFirstRunValues) {
+  const char* texts[] = {"{}", R"({"crystlNum":null,"qishiMsg":null,"lsUnlockHero":null,"xingNum":3})"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writeSave(text);
+    cgtest::LogCapture log;
+    SingtonData& sd = SingtonData::getInstance();
+    const SaveData& s = sd.mysaveData;
+    EXPECT_EQ(s.lsUnlockHero, std::vector<HT>{HT::Qishi});
+    EXPECT_TRUE(s.qishiMsg.unLock);
+    EXPECT_EQ(s.qishiMsg.hero_lv, 1);
+    EXPECT_EQ(s.lsJobs.size(), 18u);
+    EXPECT_EQ(s.saoNum, 5);
+    EXPECT_EQ(s.getGold(), 0);
+    sd.initDataStart();
+    EXPECT_GT(sd.data_qs.heroMsg.hp, 0);
+    EXPECT_EQ(log.count({"upGold"}), 0) << log.all();
+    EXPECT_GE(log.count({"missing", "crystlNum"}), 1) << log.all();
+    ASSERT_EQ(keptCopies().size(), 1u);
+    EXPECT_EQ(slurp(keptCopies()[0]), text);
+    SingtonData::destroyInstanceForTests();
+  }
+  // A half save keeps the half it has.
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  writeSave(R"({"xingNum":3,"saoNum":9})");
+  EXPECT_EQ(SingtonData::getInstance().mysaveData.xingNum, 3);
+  EXPECT_EQ(SingtonData::getInstance().mysaveData.saoNum, 9);
+}
+
+TEST_F(BadSave, CopiesKeptInTheSameSecondGetTheirOwnNames) {
+  const std::string texts[] = {"{broken", "{\"crystlNum\":\"1\"}", "[1]", "{still broken"};
+  for (const std::string& t : texts) {
+    writeSave(t);
+    SingtonData::getInstance();  // the fake clock stands still: same stamp each time
+    SingtonData::destroyInstanceForTests();
+  }
+  const auto copies = keptCopies();
+  ASSERT_EQ(copies.size(), 4u);
+  std::set<std::string> contents;
+  for (const auto& p : copies) contents.insert(slurp(p));
+  EXPECT_EQ(contents, std::set<std::string>(std::begin(texts), std::end(texts)));
+}
+
+TEST_F(BadSave, FifoInPlaceOfTheSaveIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo(savePath().c_str(), 0644), 0);
+  auto started = std::async(std::launch::async, [] {
+    try {
+      SingtonData::getInstance();
+      return std::string("started");
+    } catch (const std::runtime_error& e) {
+      return std::string(e.what());
+    }
+  });
+  ASSERT_EQ(started.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "start-up hangs on the FIFO";
+  const std::string msg = started.get();
+  EXPECT_NE(msg.find("not a plain file"), std::string::npos) << msg;
+  EXPECT_FALSE(SingtonData::hasInstance());
+}
+
+TEST_F(BadSave, LeftoverTempFilesAreRemovedAtStart) {
+  SingtonData::getInstance();
+  SingtonData::destroyInstanceForTests();
+  const std::string good = readSave();
+  for (const char* tail : {".tmp-a1B2c3", ".tmp-zzzzzz"})
+    std::ofstream(savePath() + tail) << std::string(1000, 'x');
+  std::ofstream(savePath() + ".tmp-notmine-keep") << "x";  // not a name the writer makes
+  SingtonData::getInstance();
+  EXPECT_FALSE(fs::exists(savePath() + ".tmp-a1B2c3"));
+  EXPECT_FALSE(fs::exists(savePath() + ".tmp-zzzzzz"));
+  EXPECT_TRUE(fs::exists(savePath() + ".tmp-notmine-keep"));
+  EXPECT_EQ(readSave(), good);
+}
+
+TEST_F(BadSave, FailingWritesRetryEveryStepButLogSeldom) {
+  double now = 100;
+  SingtonData::monotonicSeconds = [&] { return now; };
+  SingtonData& sd = SingtonData::getInstance();
+  int attempts = 0;
+  plat::setAtomicWriteFaultHook([&](const std::string&) { return ++attempts, false; });
+  cgtest::LogCapture log;
+  for (int step = 0; step < 600; ++step) {  // 12 s of steps
+    sd.mysaveData.xingNum = step;
+    sd.SaveMyData();
+    EXPECT_FALSE(sd.flushSave());
+    now += 0.02;
+  }
+  EXPECT_EQ(attempts, 600) << "every step tries again";
+  const int lines = log.count({"save file not written"});
+  EXPECT_GE(lines, 1);
+  EXPECT_LE(lines, 1 + int(12 / SingtonData::kWriteLogSeconds) + 1);
+  EXPECT_LE(int(log.lines.size()), lines) << log.all();
+  plat::setAtomicWriteFaultHook(nullptr);
+  EXPECT_TRUE(sd.flushSave());
+  EXPECT_EQ(plat::Json::parse(readSave())["xingNum"], 599);
+  SingtonData::monotonicSeconds = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
+}
+
+TEST_F(BadSave, MaskedTripleMismatchIsLoggedOnceAndTheMaskedAmountUsed) {
+  writeSave(savedWith([](plat::Json& j) {
+    SaveData s = j.get<SaveData>();
+    s.setZuan(300, true);
+    s.flagZuan = 999999;
+    j = plat::Json(s);
+  }));
+  cgtest::LogCapture log;
+  SingtonData& sd = SingtonData::getInstance();
+  EXPECT_EQ(sd.mysaveData.getZuan(), 300);
+  EXPECT_EQ(log.count({"diamonds", "disagrees"}), 1) << log.all();
+  EXPECT_EQ(log.count({"gold", "disagrees"}), 0);
+  EXPECT_TRUE(keptCopies().empty()) << "a mismatch is not a damaged field";
+}
+
+TEST_F(BadSave, SaveNumbersNeverWrap) {
+  SaveData s;
+  s.setGold(INT_MAX - 5, true);
+  s.setGold(100);
+  EXPECT_EQ(s.getGold(), INT_MAX);
+  s.setGold(INT_MIN, true);
+  s.setGold(-1);
+  EXPECT_EQ(s.getGold(), INT_MIN);
+  SavedCardMsg c;
+  c.lv = INT_MAX;
+  c.setLvAdd(1);
+  EXPECT_EQ(c.lv, INT_MAX);
+}
+
+TEST(SaveStamps, HugeOrBrokenStampsReadAsUnreadable) {
+  auto origin = CommonSet::GetTime("");
+  for (const char* t : {"9223372036854775807", "-9223372036854775808", "99999999999999", "12abc", "1e9"}) {
+    SCOPED_TRACE(t);
+    EXPECT_FALSE(CommonSet::stampReadable(t));
+    EXPECT_EQ(CommonSet::GetTime(t), origin);
+  }
+  EXPECT_TRUE(CommonSet::stampReadable(""));
+  EXPECT_TRUE(CommonSet::stampReadable("1654332252"));
+  EXPECT_TRUE(CommonSet::stampReadable("-5"));
+}
+
+}  // namespace
