@@ -24,9 +24,9 @@ std::vector<SpriteItem> worldSprites(const eng::World& w) {
 
 std::vector<eng::SceneObject*> canvasesInOrder(const eng::World& w) {
   std::vector<std::pair<int, eng::SceneObject*>> found;
-  for (auto& r : w.roots()) {
+  for (eng::SceneObject* r : w.roots()) {
     auto* c = r->get<eng::Canvas>();
-    if (c && c->enabled() && r->activeSelf() && !r->destroyRequested()) found.push_back({c->sortingOrder, r.get()});
+    if (c && c->enabled() && r->activeSelf() && !r->destroyRequested()) found.push_back({c->sortingOrder, r});
   }
   std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
   std::vector<eng::SceneObject*> out;
