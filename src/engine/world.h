@@ -126,8 +126,6 @@ class World {
 
   // ---- internals used by components, tweens and widgets
   DelayNode* newDelay();
-  void stopDelays(const Component* owner, const std::string* name);
-  bool hasDelay(const Component* owner, const std::string& name) const;
   void addTween(std::shared_ptr<Tween> t);
   void killTweensOf(SceneObject* o);
   int nextId() { return ++ids_; }
