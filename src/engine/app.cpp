@@ -185,25 +185,56 @@ std::string dumpWorld(World& w) {
   return root.dump(1);
 }
 
+int StepClock::advance(double realSeconds) {
+  constexpr double kStep = Time::kStep;
+  if (realSeconds > 0) acc_ += realSeconds;
+  int n = int((acc_ + 1e-9) / kStep);
+  if (n > max_) {
+    double keep = acc_ - n * kStep;  // the part of a step already under way
+    dropped_ += (n - max_) * kStep;
+    n = max_;
+    acc_ = keep;
+  } else {
+    acc_ -= n * kStep;
+  }
+  if (acc_ < 0) acc_ = 0;
+  return n;
+}
+
+double StepClock::untilNextStep() const {
+  double left = Time::kStep - acc_;
+  return left > 0 ? left : 0;
+}
+
 int runLoop(const AppOptions& o, Backend& backend) {
   World& w = world();
   using clock = std::chrono::steady_clock;
-  auto next = clock::now();
-  const bool pace = !backend.paced() && (!o.headless || o.realtime);
+  // Headless runs as fast as it can, one step a frame; otherwise game time follows real time.
+  const bool realtime = !o.headless || o.realtime;
+  StepClock stepClock;
+  auto last = clock::now();
   long step = 0;
-  while (o.frames < 0 || step < o.frames) {
+  bool quit = false;
+  while (!quit && (o.frames < 0 || step < o.frames)) {
     if (!backend.pollEvents(w)) break;
-    injectScripted(o, w.time().frameCount + 1, w);
-    w.step();
-    ++step;
-    backend.present(w);
-    if (plat::quitRequested()) break;
-    if (pace) {
-      next += std::chrono::milliseconds(20);
+    int due = 1;
+    if (realtime) {
       auto now = clock::now();
-      if (next > now) std::this_thread::sleep_until(next);
-      else if (now - next > std::chrono::milliseconds(200)) next = now;  // fell behind: don't race to catch up
+      due = stepClock.advance(std::chrono::duration<double>(now - last).count());
+      last = now;
     }
+    for (int i = 0; i < due && (o.frames < 0 || step < o.frames); ++i) {
+      injectScripted(o, w.time().frameCount + 1, w);
+      w.step();
+      ++step;
+      if (plat::quitRequested()) {
+        quit = true;
+        break;
+      }
+    }
+    if (due > 0 || !realtime) backend.present(w);  // one picture a frame
+    if (realtime && !backend.paced())
+      std::this_thread::sleep_for(std::chrono::duration<double>(stepClock.untilNextStep()));
   }
   int rc = 0;
   if (!o.dumpFile.empty() && !plat::atomicWriteFile(o.dumpFile, dumpWorld(w))) rc = 1;

@@ -53,6 +53,26 @@ class HeadlessBackend : public Backend {
 // The window back end, or null when it cannot start (no display).
 std::unique_ptr<Backend> makeWindowBackend(const AppOptions& opts);
 
+// Keeps game time with real time: real seconds go into an accumulator that pays
+// out fixed 0.02 s steps. When far behind, at most `maxSteps` run in one frame
+// and the rest of the backlog is dropped, so a slow machine slows the game
+// down instead of freezing it in catch-up.
+class StepClock {
+ public:
+  static constexpr int kMaxStepsPerFrame = 5;
+  explicit StepClock(int maxSteps = kMaxStepsPerFrame) : max_(maxSteps < 1 ? 1 : maxSteps) {}
+  // Adds the real time since the last frame; returns how many steps to run now.
+  int advance(double realSeconds);
+  // Real seconds until the next step is due.
+  double untilNextStep() const;
+  // Real time dropped so far because the machine could not keep up.
+  double dropped() const { return dropped_; }
+
+ private:
+  double acc_ = 0, dropped_ = 0;
+  int max_;
+};
+
 // Runs steps until --frames is reached or quit is requested; then writes --dump
 // and --screenshot. Returns the process exit code.
 int runLoop(const AppOptions& opts, Backend& backend);

@@ -10,8 +10,8 @@ namespace {
 // First handler on the object or its parents that takes pointer events.
 PointerHandler* handlerFor(SceneObject* o, SceneObject** where = nullptr) {
   for (; o; o = o->parent()) {
-    for (auto& c : o->components()) {
-      auto* h = dynamic_cast<PointerHandler*>(c.get());
+    for (Component* c : o->components()) {
+      auto* h = dynamic_cast<PointerHandler*>(c);
       if (h && c->isActiveAndEnabled() && h->wantsPointer()) {
         if (where) *where = o;
         return h;
@@ -20,9 +20,9 @@ PointerHandler* handlerFor(SceneObject* o, SceneObject** where = nullptr) {
   }
   return nullptr;
 }
-PointerHandler* handlerOf(const std::weak_ptr<SceneObject>& w) {
-  auto o = w.lock();
-  return o ? handlerFor(o.get()) : nullptr;
+PointerHandler* handlerOf(const Ref<SceneObject>& w) {
+  SceneObject* o = w.get();
+  return o ? handlerFor(o) : nullptr;
 }
 constexpr float kDragThreshold = 10;  // pixels
 }  // namespace
@@ -36,10 +36,10 @@ void Input::queueKey(Key k) { queue_.push_back({Raw::KeyPress, {}, {}, k}); }
 bool Input::getKeyDown(Key k) const { return std::find(keys_.begin(), keys_.end(), k) != keys_.end(); }
 
 SceneObject* Input::focused() const {
-  auto f = focus_.lock();
-  return f && f->activeInHierarchy() ? f.get() : nullptr;
+  SceneObject* f = focus_.get();
+  return f && f->activeInHierarchy() ? f : nullptr;
 }
-void Input::setFocus(SceneObject* o) { focus_ = o ? o->weak_from_this() : std::weak_ptr<SceneObject>(); }
+void Input::setFocus(SceneObject* o) { focus_ = Ref<SceneObject>(o); }
 
 bool Input::isPointerOverUI() const { return uiPick(pos_) != nullptr; }
 
@@ -76,9 +76,9 @@ void Input::dispatch(const Raw& e) {
       ev.target = hit;
       SceneObject* where = nullptr;
       PointerHandler* h = handlerFor(hit, &where);
-      pressTarget_ = where ? where->weak_from_this() : std::weak_ptr<SceneObject>();
-      if (auto f = focus_.lock(); f && f.get() != where) {
-        if (auto* fh = handlerFor(f.get())) fh->onKey(Key::None);  // focus lost
+      pressTarget_ = Ref<SceneObject>(where);
+      if (SceneObject* f = focus_.get(); f && f != where) {
+        if (auto* fh = handlerFor(f)) fh->onKey(Key::None);  // focus lost
         focus_.reset();
       }
       if (h) h->onPointerDown(ev);
@@ -115,13 +115,13 @@ void Input::dispatch(const Raw& e) {
       break;
     }
     case Raw::Text:
-      if (auto f = focus_.lock())
-        if (auto* h = handlerFor(f.get())) h->onTextInput(e.text);
+      if (SceneObject* f = focus_.get())
+        if (auto* h = handlerFor(f)) h->onTextInput(e.text);
       break;
     case Raw::KeyPress:
       keys_.push_back(e.key);
-      if (auto f = focus_.lock())
-        if (auto* h = handlerFor(f.get())) h->onKey(e.key);
+      if (SceneObject* f = focus_.get())
+        if (auto* h = handlerFor(f)) h->onKey(e.key);
       break;
   }
 }

@@ -78,7 +78,7 @@ class Input {
   bool down_ = false, up_ = false, held_ = false;
   Vec2 pos_, pressPos_;
   bool dragging_ = false;
-  std::weak_ptr<SceneObject> pressTarget_, dragTarget_, focus_;
+  Ref<SceneObject> pressTarget_, dragTarget_, focus_;
 };
 
 }  // namespace eng

@@ -36,8 +36,11 @@ struct Vec3 {
   static Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 };
 
-inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+// The gameplay distance: on the ground plane, x and y only (range and hit tests).
 inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+inline float distance(Vec3 a, Vec3 b) { return (a.xy() - b.xy()).length(); }
+// Straight-line distance in space, z included; not for gameplay ranges.
+inline float distance3D(Vec3 a, Vec3 b) { return (a - b).length(); }
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

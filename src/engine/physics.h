@@ -9,6 +9,7 @@ class SceneObject;
 
 class Body2D : public Component {
  public:
+  Body2D() { kind_ = kBody; }
   Vec2 velocity;
   // Moves the object to p at the next physics step.
   void movePosition(Vec2 p) { target_ = p; hasTarget_ = true; }

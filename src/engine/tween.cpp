@@ -36,7 +36,10 @@ float applyEase(Ease e, float t) {
   return t;
 }
 
-bool Tween::targetAlive() const { return bool(target_); }
+bool Tween::targetAlive() const {
+  if (!link_.empty() && !link_.alive()) return false;
+  return sceneOwned_ || bool(target_);
+}
 
 bool Tween::waitOrEnd(float& dt) {
   if (killed_ || complete_) return true;
@@ -75,10 +78,8 @@ bool Tween::advance(float dt) {
 
 // ---- sequences
 Sequence::Sequence(SceneObject* owner) {
-  if (owner) {
-    target_ = owner->ref();
-    owned_ = true;
-  }
+  if (owner) target_ = owner->ref();
+  else sceneOwned_ = true;
 }
 Sequence* Sequence::append(TweenPtr t) {
   t->inSequence_ = true;
@@ -127,84 +128,136 @@ bool Sequence::advance(float dt) {
   return true;
 }
 
-// ---- concrete tweens
+// ---- concrete tweens: one allocation each, the state lives in the tween.
 namespace {
-class FnTween : public Tween {
+class ObjTween : public Tween {
+ protected:
+  explicit ObjTween(SceneObject* o, float d) {
+    target_ = Ref<SceneObject>(o);
+    duration_ = d;
+  }
+  SceneObject* obj() const { return target_.get(); }
+};
+
+class MoveTween : public ObjTween {
  public:
-  FnTween(SceneObject* o, float dur, std::function<void()> beginFn, std::function<void(float)> fn)
-      : beginFn_(std::move(beginFn)), fn_(std::move(fn)) {
-    target_ = o ? o->ref() : Ref<SceneObject>();
-    duration_ = dur;
-    noTarget_ = o == nullptr;
+  MoveTween(SceneObject* o, Vec3 to, float d, bool local) : ObjTween(o, d), to_(to), local_(local) {}
+
+ protected:
+  void begin() override {
+    if (auto* o = obj()) from_ = local_ ? o->localPosition : o->position();
+  }
+  void apply(float e) override {
+    auto* o = obj();
+    if (!o) return;
+    Vec3 p = Vec3::lerp(from_, to_, e);
+    if (local_) o->localPosition = p;
+    else o->setPosition(p);
+  }
+
+ private:
+  Vec3 from_, to_;
+  bool local_;
+};
+
+class ScaleTween : public ObjTween {
+ public:
+  ScaleTween(SceneObject* o, Vec3 to, float d) : ObjTween(o, d), to_(to) {}
+
+ protected:
+  void begin() override {
+    if (auto* o = obj()) from_ = o->localScale;
+  }
+  void apply(float e) override {
+    if (auto* o = obj()) o->localScale = Vec3::lerp(from_, to_, e);
+  }
+
+ private:
+  Vec3 from_, to_;
+};
+
+class PunchTween : public ObjTween {
+ public:
+  PunchTween(SceneObject* o, Vec3 punch, float d, int vibrato, float elasticity)
+      : ObjTween(o, d), punch_(punch), vibrato_(vibrato), elasticity_(elasticity) {
+    ease_ = Ease::Linear;
   }
 
  protected:
-  void begin() override { if (beginFn_) beginFn_(); }
-  void apply(float e) override { fn_(e); }
-  bool targetAlive() const override { return noTarget_ || bool(target_); }
+  void begin() override {
+    if (auto* o = obj()) from_ = o->localScale;
+  }
+  void apply(float e) override {
+    auto* o = obj();
+    if (!o) return;
+    if (e >= 1) {
+      o->localScale = from_;
+      return;
+    }
+    // A damped oscillation: `vibrato` swings, each weaker by the elasticity.
+    float decay = 1 - e;
+    float osc = std::sin(e * float(std::max(1, vibrato_)) * 3.14159265f);
+    float k = osc * decay * (elasticity_ > 0 ? std::min(1.0f, elasticity_) : 1.0f);
+    o->localScale = from_ + punch_ * k;
+  }
 
  private:
-  std::function<void()> beginFn_;
-  std::function<void(float)> fn_;
-  bool noTarget_ = false;
+  Vec3 from_, punch_;
+  int vibrato_;
+  float elasticity_;
 };
 
-TweenPtr reg(TweenPtr t) {
-  world().addTween(t);
+class ColorTween : public ObjTween {
+ public:
+  ColorTween(Graphic* g, Color to, float d) : ObjTween(g->owner(), d), g_(g), to_(to) { ease_ = Ease::Linear; }
+
+ protected:
+  void begin() override {
+    if (auto* g = g_.get()) from_ = g->color;
+  }
+  void apply(float e) override {
+    if (auto* g = g_.get()) g->color = Color::lerp(from_, to_, e);
+  }
+  bool targetAlive() const override { return Tween::targetAlive() && bool(g_); }
+
+ private:
+  Ref<Graphic> g_;
+  Color from_, to_;
+};
+
+class FnTween : public Tween {
+ public:
+  FnTween(SceneObject* o, float d, std::function<void(float)> fn) : fn_(std::move(fn)) {
+    if (o) target_ = Ref<SceneObject>(o);
+    else sceneOwned_ = true;
+    duration_ = d;
+  }
+
+ protected:
+  void apply(float e) override { fn_(e); }
+
+ private:
+  std::function<void(float)> fn_;
+};
+
+World& worldOf(SceneObject* o) { return o ? o->homeWorld() : world(); }
+
+template <class T>
+TweenPtr reg(World& w, std::shared_ptr<T> t) {
+  w.addTween(t);
   return t;
 }
-
-struct Shared {
-  Vec3 from;
-  Color c;
-};
 }  // namespace
 
 namespace tw {
 
-TweenPtr move(SceneObject* o, Vec3 to, float d) {
-  auto s = std::make_shared<Shared>();
-  Ref<SceneObject> r = o->ref();
-  return reg(std::make_shared<FnTween>(
-      o, d, [s, r] { if (r) s->from = r->position(); },
-      [s, r, to](float e) { if (r) r->setPosition(Vec3::lerp(s->from, to, e)); }));
-}
-
+TweenPtr move(SceneObject* o, Vec3 to, float d) { return reg(worldOf(o), std::make_shared<MoveTween>(o, to, d, false)); }
 TweenPtr localMove(SceneObject* o, Vec3 to, float d) {
-  auto s = std::make_shared<Shared>();
-  Ref<SceneObject> r = o->ref();
-  return reg(std::make_shared<FnTween>(
-      o, d, [s, r] { if (r) s->from = r->localPosition; },
-      [s, r, to](float e) { if (r) r->localPosition = Vec3::lerp(s->from, to, e); }));
+  return reg(worldOf(o), std::make_shared<MoveTween>(o, to, d, true));
 }
-
-TweenPtr scale(SceneObject* o, Vec3 to, float d) {
-  auto s = std::make_shared<Shared>();
-  Ref<SceneObject> r = o->ref();
-  return reg(std::make_shared<FnTween>(
-      o, d, [s, r] { if (r) s->from = r->localScale; },
-      [s, r, to](float e) { if (r) r->localScale = Vec3::lerp(s->from, to, e); }));
-}
-
+TweenPtr scale(SceneObject* o, Vec3 to, float d) { return reg(worldOf(o), std::make_shared<ScaleTween>(o, to, d)); }
 TweenPtr punchScale(SceneObject* o, Vec3 punch, float d, int vibrato, float elasticity) {
-  auto s = std::make_shared<Shared>();
-  Ref<SceneObject> r = o->ref();
-  auto t = std::make_shared<FnTween>(
-      o, d, [s, r] { if (r) s->from = r->localScale; },
-      [s, r, punch, vibrato, elasticity](float e) {
-        if (!r) return;
-        if (e >= 1) {
-          r->localScale = s->from;
-          return;
-        }
-        // A damped oscillation: `vibrato` swings, each weaker by the elasticity.
-        float decay = 1 - e;
-        float osc = std::sin(e * float(std::max(1, vibrato)) * 3.14159265f);
-        float k = osc * decay * (elasticity > 0 ? std::min(1.0f, elasticity) : 1.0f);
-        r->localScale = s->from + punch * k;
-      });
-  t->setEase(Ease::Linear);
-  return reg(t);
+  return reg(worldOf(o), std::make_shared<PunchTween>(o, punch, d, vibrato, elasticity));
 }
 
 TweenPtr fade(Graphic* g, float alpha, float d) {
@@ -213,27 +266,21 @@ TweenPtr fade(Graphic* g, float alpha, float d) {
   return color(g, to, d);
 }
 
-TweenPtr color(Graphic* g, Color to, float d) {
-  auto s = std::make_shared<Shared>();
-  Ref<Graphic> r = g->ref<Graphic>();
-  auto t = std::make_shared<FnTween>(
-      g->owner(), d, [s, r] { if (r) s->c = r->color; },
-      [s, r, to](float e) { if (r) r->color = Color::lerp(s->c, to, e); });
-  t->setEase(Ease::Linear);
-  return reg(t);
-}
+TweenPtr color(Graphic* g, Color to, float d) { return reg(worldOf(g->owner()), std::make_shared<ColorTween>(g, to, d)); }
 
 TweenPtr custom(SceneObject* owner, float d, std::function<void(float)> fn) {
-  return reg(std::make_shared<FnTween>(owner, d, nullptr, std::move(fn)));
+  return reg(worldOf(owner), std::make_shared<FnTween>(owner, d, std::move(fn)));
 }
 
 std::shared_ptr<Sequence> sequence(SceneObject* owner) {
   auto s = std::make_shared<Sequence>(owner);
-  world().addTween(s);
+  worldOf(owner).addTween(s);
   return s;
 }
 
-void killAll(SceneObject* o) { world().killTweensOf(o); }
+void killAll(SceneObject* o) {
+  if (o) o->homeWorld().killTweensOf(o);
+}
 
 }  // namespace tw
 }  // namespace eng

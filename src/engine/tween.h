@@ -1,6 +1,9 @@
 #pragma once
 // Tweens: move, scale, punch scale, colour fades and sequences, on game time
-// (stopping while paused) or on real time. A tween dies with its object.
+// (stopping while paused) or on real time. Every tween has an owner: the object
+// it moves, or the one named; without one it belongs to the scene and dies at
+// the next scene load. A tween dies with its owner, from the moment its
+// destruction is requested, and with a linked target (`setLink`).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +27,9 @@ class Tween {
   Tween* setRealtime(bool r = true) { realtime_ = r; return this; }
   Tween* setLoops(int n) { loops_ = n; return this; }  // -1: forever
   Tween* onComplete(std::function<void()> fn) { done_ = std::move(fn); return this; }
+  // Also dies when `target` is destroyed (say, the monster a bar follows).
+  Tween* setLink(AnyRef target) { link_ = std::move(target); return this; }
+  bool sceneOwned() const { return sceneOwned_; }
   void kill() { killed_ = true; }
   bool finished() const { return killed_ || complete_; }
   bool realtime() const { return realtime_; }
@@ -43,6 +49,8 @@ class Tween {
   virtual void apply(float eased) = 0;
   virtual bool targetAlive() const;
   Ref<SceneObject> target_;
+  AnyRef link_;
+  bool sceneOwned_ = false;
   float duration_ = 0, elapsed_ = 0, delay_ = 0;
   Ease ease_ = Ease::OutQuad;
   bool realtime_ = false, began_ = false, killed_ = false, complete_ = false, inSequence_ = false;
@@ -64,10 +72,8 @@ class Sequence : public Tween {
 
  protected:
   void apply(float) override {}
-  bool targetAlive() const override { return !owned_ || bool(target_); }
 
  private:
-  bool owned_ = false;
   struct Step {
     std::vector<TweenPtr> tweens;
     float interval = 0;
@@ -86,8 +92,9 @@ TweenPtr scale(SceneObject* o, Vec3 to, float duration);
 TweenPtr punchScale(SceneObject* o, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenPtr fade(Graphic* g, float alpha, float duration);
 TweenPtr color(Graphic* g, Color to, float duration);
-// Calls fn(0..1) over the duration.
+// Calls fn(0..1) over the duration; with no owner it belongs to the scene.
 TweenPtr custom(SceneObject* owner, float duration, std::function<void(float)> fn);
+// With no owner the sequence belongs to the scene.
 std::shared_ptr<Sequence> sequence(SceneObject* owner = nullptr);
 // Kills every tween on the object.
 void killAll(SceneObject* o);

@@ -13,8 +13,8 @@ float Canvas::scale() const { return float(world().screenHeight()) / kReferenceH
 namespace {
 void pickIn(SceneObject& o, Vec2 p, SceneObject*& best) {
   if (!o.activeSelf() || o.destroyRequested()) return;
-  for (auto& c : o.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
+  for (Component* c : o.components()) {
+    auto* g = dynamic_cast<Graphic*>(c);
     if (g && g->raycastTarget && c->enabled() && o.screenRect().contains(p)) {
       best = &o;
       break;
@@ -27,8 +27,8 @@ void pickIn(SceneObject& o, Vec2 p, SceneObject*& best) {
 SceneObject* uiPick(Vec2 p) {
   std::vector<std::pair<int, SceneObject*>> canvases;
   int order = 0;
-  for (auto& r : world().roots()) {
-    if (auto* c = r->get<Canvas>(); c && r->activeSelf()) canvases.push_back({c->sortingOrder * 100000 + order++, r.get()});
+  for (SceneObject* r : world().roots()) {
+    if (auto* c = r->get<Canvas>(); c && r->activeSelf()) canvases.push_back({c->sortingOrder * 100000 + order++, r});
   }
   std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
   SceneObject* best = nullptr;

@@ -14,6 +14,7 @@ namespace eng {
 
 class Canvas : public Component {
  public:
+  Canvas() { kind_ = kCanvas; }
   static constexpr float kReferenceHeight = 720;
   int sortingOrder = 0;
   // Pixels per canvas unit.

@@ -4,58 +4,77 @@
 
 #include "engine/audio.h"
 #include "engine/camera.h"
-#include "platform/log.h"
 #include "engine/physics.h"
 #include "engine/tween.h"
+#include "platform/log.h"
 
 namespace eng {
-using plat::logWarn;
 using plat::logError;
+using plat::logWarn;
 namespace {
-std::unique_ptr<World>& worldPtr() {
-  static std::unique_ptr<World> w;
-  return w;
-}
-int g_building = 0;  // > 0 while a template or scene is being built
-
-void collect(const std::vector<std::shared_ptr<SceneObject>>& list, std::vector<std::weak_ptr<Component>>& out) {
-  for (auto& o : list) {
-    if (!o->activeSelf()) continue;
-    for (auto& c : o->components()) out.push_back(c);
-    collect(o->children(), out);
-  }
-}
+thread_local World* t_current = nullptr;
+thread_local std::unique_ptr<World> t_default;
 }  // namespace
 
 World& world() {
-  auto& w = worldPtr();
-  if (!w) w = std::make_unique<World>();
-  return *w;
+  if (!t_current) {
+    if (!t_default) t_default = std::make_unique<World>();
+    t_current = t_default.get();
+  }
+  return *t_current;
 }
 
 void resetWorld() {
-  auto& w = worldPtr();
-  std::unique_ptr<World> old = std::move(w);
-  w = std::make_unique<World>();
+  std::unique_ptr<World> old = std::move(t_default);
+  t_default = std::make_unique<World>();
+  t_current = t_default.get();
   old.reset();
 }
 
+WorldScope::WorldScope(World& w) : prev_(t_current) { t_current = &w; }
+WorldScope::~WorldScope() { t_current = prev_; }
+
 World::World() : audio_(std::make_shared<SilentAudio>()) {}
+
 World::~World() {
-  // Objects may look the world up while they go; keep it simple: drop them silently.
+  // Objects go silently (no onDestroy): the world itself is going.
+  World* prev = t_current;
+  t_current = this;
+  tweens_.clear();
+  input_.clear();
+  for (SceneObject* r : roots_) freeTree(r);
   roots_.clear();
+  for (SceneObject* o : graveyard_) freeTree(o);
+  graveyard_.clear();
+  for (Component* c : deadComps_) delete c;
+  for (SceneObject* o : deadObjs_) delete o;
+  for (SceneObject* o : objectPool_) delete o;
+  delays_.clear();
+  delayStore_.clear();
+  t_current = prev == this ? nullptr : prev;
 }
 
 SceneObject* World::create(const std::string& name, SceneObject* parent) {
-  auto o = std::make_shared<SceneObject>(name);
-  SceneObject* raw = o.get();
+  if (parent && &parent->homeWorld() != this) parent = nullptr;
+  SceneObject* o;
+  if (!objectPool_.empty()) {
+    o = objectPool_.back();
+    objectPool_.pop_back();
+    o->recycle(name);
+  } else {
+    o = new SceneObject(*this, name);
+    o->comps_.reserve(4);
+  }
+  ++liveObjects_;
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o);
+    o->refreshFlags();
+    if (parent->destroyRequested_) o->markDying();
   } else {
     roots_.push_back(o);
   }
-  return raw;
+  return o;
 }
 
 void World::registerTemplate(const std::string& name, std::function<void(SceneObject&)> build) {
@@ -69,57 +88,72 @@ SceneObject* World::instantiate(const std::string& templ, Vec3 position, SceneOb
     logWarn("no template named ", templ);
     return nullptr;
   }
-  ++g_building;
+  WorldScope scope(*this);
+  ++building_;
   SceneObject* o = create(templ, parent);
   it->second(*o);
-  --g_building;
+  --building_;
   if (parent && o->isUI()) o->localPosition = position;
   else o->setPosition(position);
-  if (g_building == 0) flushAwake();
+  if (building_ == 0) flushAwake();
   return o;
 }
 
 void World::componentAttached(Component* c) {
-  pendingAwake_.push_back(c->weak_from_this());
-  if (g_building == 0) flushAwake();
+  if (c->awakened_ || c->pendingStart_) return;
+  pendingAwake_.push_back(c);
+  if (building_ == 0) flushAwake();
 }
 
 void World::objectActivated(SceneObject&) { flushAwake(); }
 
+void World::componentEnabled(Component* c) {
+  if (c->awakened_ && !c->started_ && !c->pendingStart_ && !c->destroyed_) {
+    c->pendingStart_ = true;
+    pendingStart_.push_back(c);
+  }
+}
+
 void World::flushAwake() {
-  auto pending = std::move(pendingAwake_);
-  pendingAwake_.clear();
-  for (auto& w : pending) {
-    auto c = w.lock();
-    if (!c || c->destroyed_ || c->awakened_) continue;
-    if (!c->owner_->activeInHierarchy()) {
-      pendingAwake_.push_back(w);  // awakes when its object first becomes active
-      continue;
+  // Awake may add components: they queue up behind and are seen in this pass.
+  // What waits on an inactive object is dropped and queued again on activation.
+  while (!pendingAwake_.empty()) {
+    std::swap(pendingAwake_, awakeScratch_);
+    pendingAwake_.clear();
+    for (size_t i = 0; i < awakeScratch_.size(); ++i) {
+      Component* c = awakeScratch_[i];
+      if (c->destroyed_ || c->awakened_ || c->dying()) continue;
+      if (!c->owner_->activeInHierarchy()) continue;
+      c->awakened_ = true;
+      joining_.push_back(c);  // into the step's lists before the next update
+      c->awake();
+      if (c->enabled_ && !c->dying()) {
+        c->onEnable();
+        componentEnabled(c);
+      }
     }
-    c->awakened_ = true;
-    c->awake();
-    if (c->enabled_ && !c->destroyed_) c->onEnable();
+    awakeScratch_.clear();
   }
 }
 
 void World::destroy(SceneObject* obj) {
   if (!obj || obj->destroyRequested_) return;
-  obj->destroyRequested_ = true;
-  toDestroy_.push_back(obj->weak_from_this());
+  obj->markDying();
+  obj->queuedForDestroy_ = true;
+  toDestroy_.push_back(obj);
 }
 
-void World::forEach(const std::function<void(SceneObject&)>& fn) const {
-  // By index and without copies: lookups run this often. Objects added while
-  // walking are visited too; removal only happens at the end of the frame.
-  std::function<void(const std::vector<std::shared_ptr<SceneObject>>&)> walk =
-      [&](const std::vector<std::shared_ptr<SceneObject>>& list) {
-        for (size_t i = 0; i < list.size(); ++i) {
-          SceneObject& o = *list[i];
-          fn(o);
-          walk(o.children());
-        }
-      };
-  walk(roots_);
+void World::requeueForDestroy(SceneObject* o) {
+  if (o->queuedForDestroy_) return;
+  o->queuedForDestroy_ = true;
+  toDestroy_.push_back(o);
+}
+
+void World::requestRemoval(Component* c) {
+  if (c->removeRequested_ || c->destroyed_) return;
+  c->removeRequested_ = true;
+  if (c->anchor_) c->anchor_->alive = false;
+  toRemove_.push_back(c);
 }
 
 SceneObject* World::findWithTag(const std::string& tag) const {
@@ -148,7 +182,7 @@ SceneObject* World::find(const std::string& nameOrPath) const {
     return found;
   }
   std::string first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
-  for (auto& r : roots_) {
+  for (SceneObject* r : roots_) {
     if (r->name != first || r->destroyRequested_) continue;
     if (SceneObject* o = r->find(rest); o && o->activeInHierarchy()) return o;
   }
@@ -182,32 +216,116 @@ std::shared_ptr<AsyncLoad> World::loadSceneAsync(const std::string& name) {
 }
 
 void World::applyScene(const std::string& name) {
+  WorldScope scope(*this);
   for (auto& h : sceneHooks_) h(name);
-  for (auto& r : std::vector(roots_))
-    if (!r->keep_) destroyNow(r.get());
+  for (SceneObject* r : std::vector(roots_))
+    if (!r->keep_) {
+      if (!r->destroyRequested_) r->markDying();
+      destroyNow(r);
+    }
+  // Tweens without an owner belong to the scene.
+  for (auto& t : tweens_)
+    if (t->sceneOwned()) t->kill();
+  freeDead();
   input_.clear();
   activeScene_ = name;
-  ++g_building;
+  ++building_;
   scenes_[name](*this);
-  --g_building;
-  if (g_building == 0) flushAwake();
+  --building_;
+  if (building_ == 0) flushAwake();
+}
+
+void World::destroyComponent(Component* c) {
+  if (c->destroyed_) return;
+  if (c->awakened_) c->onDestroy();
+  c->destroyed_ = true;
+  unlinkDelays(c);
+  listsDirty_ = true;
 }
 
 void World::destroyNow(SceneObject* o) {
-  std::shared_ptr<SceneObject> keep = o->shared_from_this();
-  std::function<void(SceneObject*)> down = [&](SceneObject* x) {
+  if (o->detached_) return;
+  // onDestroy for the whole subtree, parents before children.
+  auto down = [&](auto& self, SceneObject* x) -> void {
     x->destroyRequested_ = true;
-    for (auto& c : x->comps_) {
-      if (c->destroyed_) continue;
-      if (c->awakened_) c->onDestroy();
-      c->destroyed_ = true;
-    }
-    for (auto& ch : std::vector(x->children_)) down(ch.get());
+    for (size_t i = 0; i < x->comps_.size(); ++i) destroyComponent(x->comps_[i]);
+    for (size_t i = 0; i < x->children_.size(); ++i) self(self, x->children_[i]);
   };
-  down(o);
-  auto& list = o->parent_ ? o->parent_->children_ : roots_;
-  std::erase(list, keep);
-  o->parent_ = nullptr;
+  down(down, o);
+  if (o->parent_) detachedFrom_.push_back(o->parent_);
+  else rootsLost_ = true;
+  o->detached_ = true;
+  graveyard_.push_back(o);
+}
+
+void World::unlinkDelays(Component* c) {
+  for (DelayNode* d = c->delays_; d; d = d->nextOfOwner) {
+    d->dead = true;
+    d->owner = nullptr;
+  }
+  c->delays_ = nullptr;
+}
+
+void World::freeTree(SceneObject* o) {
+  for (SceneObject* ch : o->children_) freeTree(ch);
+  for (Component* c : o->comps_) {
+    c->destroyed_ = true;
+    unlinkDelays(c);
+  }
+  o->children_.clear();
+  --liveObjects_;
+  deadObjs_.push_back(o);
+}
+
+void World::freeDead() {
+  if (graveyard_.empty() && deadComps_.empty() && !listsDirty_) return;
+  // Destroyed subtrees leave their parent's list (or the roots) in one pass per list.
+  auto detached = [](SceneObject* x) { return x->detached_; };
+  if (rootsLost_) std::erase_if(roots_, detached);
+  for (SceneObject* p : detachedFrom_) std::erase_if(p->children_, detached);
+  rootsLost_ = false;
+  detachedFrom_.clear();
+  for (SceneObject* o : graveyard_) {
+    o->parent_ = nullptr;
+    freeTree(o);
+  }
+  graveyard_.clear();
+  // Every list drops what is gone before anything is freed.
+  auto dead = [](Component* c) { return c->destroyed_; };
+  std::erase_if(updates_, dead);
+  std::erase_if(lateUpdates_, dead);
+  std::erase_if(bodies_, dead);
+  std::erase_if(joining_, dead);
+  std::erase_if(pendingAwake_, dead);
+  std::erase_if(pendingStart_, dead);
+  listsDirty_ = false;
+  for (Component* c : deadComps_) delete c;
+  deadComps_.clear();
+  // Freed objects keep their memory (and their lists' capacity) for the next create.
+  for (SceneObject* o : deadObjs_) {
+    if (objectPool_.size() < kObjectPoolMax) {
+      o->recycle({});
+      objectPool_.push_back(o);
+    } else {
+      delete o;
+    }
+  }
+  deadObjs_.clear();
+}
+
+void World::joinLists() {
+  // Creation order: new components mostly go at the end.
+  auto put = [](std::vector<Component*>& list, Component* c) {
+    if (list.empty() || list.back()->id_ < c->id_) list.push_back(c);
+    else list.insert(std::upper_bound(list.begin(), list.end(), c, [](Component* a, Component* b) { return a->id_ < b->id_; }), c);
+  };
+  for (Component* c : joining_) {
+    if (c->destroyed_) continue;
+    if (c->updates_) put(updates_, c);
+    if (c->lateUpdates_) put(lateUpdates_, c);
+    if (c->kind_ == Component::kBody) put(bodies_, c);
+  }
+  joining_.clear();
 }
 
 void World::setScreenSize(int w, int h) {
@@ -224,71 +342,95 @@ Camera* World::mainCamera() const {
 AudioBackend& World::audio() { return *audio_; }
 void World::setAudioBackend(std::shared_ptr<AudioBackend> a) { audio_ = a ? std::move(a) : std::make_shared<SilentAudio>(); }
 
-void World::addDelay(Delay d) {
-  d.bornFrame = time_.frameCount;
-  d.dead = false;
-  delays_.push_back(std::move(d));
-}
-
-void World::stopDelays(const Component* owner, const std::string& name) {
-  bool all = name == "\x01*";
-  for (auto& d : delays_) {
-    auto o = d.owner.lock();
-    if (o.get() == owner && (all || d.name == name)) d.dead = true;
+DelayNode* World::newDelay() {
+  DelayNode* d;
+  if (!delayFree_.empty()) {
+    d = delayFree_.back();
+    delayFree_.pop_back();
+  } else {
+    d = &delayStore_.emplace_back();
   }
-}
-
-bool World::hasDelay(const Component* owner, const std::string& name) const {
-  for (auto& d : delays_)
-    if (!d.dead && d.name == name && d.owner.lock().get() == owner) return true;
-  return false;
+  d->dead = false;
+  d->bornFrame = time_.frameCount;
+  d->nextOfOwner = d->prevOfOwner = nullptr;
+  delays_.push_back(d);
+  return d;
 }
 
 void World::addTween(std::shared_ptr<Tween> t) { tweens_.push_back(std::move(t)); }
 
 void World::runStarts() {
-  // Starting may create objects; those start in the same pass.
-  for (int guard = 0; guard < 8; ++guard) {
-    std::vector<std::weak_ptr<Component>> all;
-    collect(roots_, all);
-    bool any = false;
-    for (auto& w : all) {
-      auto c = w.lock();
-      if (!c || c->started_ || c->destroyed_ || !c->awakened_ || !c->enabled_) continue;
-      if (!c->owner_->activeInHierarchy()) continue;
+  // Starting may create objects; those start in the same pass (bounded).
+  for (int guard = 0; guard < 8 && !pendingStart_.empty(); ++guard) {
+    std::swap(pendingStart_, startScratch_);
+    pendingStart_.clear();
+    // In creation order, like updates.
+    std::sort(startScratch_.begin(), startScratch_.end(), [](Component* x, Component* y) { return x->id_ < y->id_; });
+    for (size_t i = 0; i < startScratch_.size(); ++i) {
+      Component* c = startScratch_[i];
+      c->pendingStart_ = false;
+      if (c->started_ || c->destroyed_ || !c->awakened_ || c->dying()) continue;
+      // Disabled or inactive: queued again when enabled or activated.
+      if (!c->enabled_ || !c->owner_->activeInHierarchy()) continue;
       c->started_ = true;
-      any = true;
       c->start();
     }
-    if (!any) break;
+    startScratch_.clear();
   }
 }
 
 void World::runDelays(bool endOfStep) {
+  bool anyDead = false;
   for (size_t i = 0; i < delays_.size(); ++i) {
-    Delay& d = delays_[i];
-    if (d.dead || d.endOfStep != endOfStep) continue;
-    auto owner = d.owner.lock();
-    if (!owner || owner->destroyed_) {
-      d.dead = true;
+    DelayNode* d = delays_[i];
+    if (d->dead) {
+      anyDead = true;
+      continue;
+    }
+    if (d->endOfStep != endOfStep) continue;
+    if (!d->owner || !d->ownerRef.alive() || (!d->target.empty() && !d->target.alive())) {
+      d->dead = true;
+      anyDead = true;
       continue;
     }
     if (endOfStep) {
-      d.dead = true;
-      auto fn = d.fn;
+      d->dead = true;
+      anyDead = true;
+      auto fn = std::move(d->fn);
       fn();
       continue;
     }
-    if (d.bornFrame >= time_.frameCount) continue;  // counts from the next step
-    if (!d.realtime && time_.timeScale <= 0) continue;
-    d.remaining -= d.realtime ? Time::kStep : time_.deltaTime;
-    if (d.remaining > 1e-6) continue;
-    auto fn = d.fn;
-    if (d.interval < 0) d.dead = true;
-    else d.remaining = std::max(d.remaining + d.interval, 0.0);
-    fn();  // may add delays: `d` is not used after this
+    if (d->bornFrame >= time_.frameCount) continue;  // counts from the next step
+    if (!d->realtime && time_.timeScale <= 0) continue;
+    d->remaining -= d->realtime ? Time::kStep : time_.deltaTime;
+    if (d->remaining > 1e-6) continue;
+    if (d->interval < 0) {
+      d->dead = true;
+      anyDead = true;
+      auto fn = std::move(d->fn);
+      fn();  // may add delays: `d` is not used after this
+    } else {
+      d->remaining = std::max(d->remaining + d->interval, 0.0);
+      auto& fn = d->fn;
+      fn();
+    }
   }
-  std::erase_if(delays_, [](const Delay& d) { return d.dead; });
+  if (!anyDead) return;
+  std::erase_if(delays_, [&](DelayNode* d) {
+    if (!d->dead) return false;
+    if (Component* o = d->owner) {
+      if (d->prevOfOwner) d->prevOfOwner->nextOfOwner = d->nextOfOwner;
+      else o->delays_ = d->nextOfOwner;
+      if (d->nextOfOwner) d->nextOfOwner->prevOfOwner = d->prevOfOwner;
+    }
+    d->owner = nullptr;
+    d->ownerRef = {};
+    d->target = {};
+    d->fn = nullptr;
+    d->name.clear();
+    delayFree_.push_back(d);
+    return true;
+  });
 }
 
 void World::killTweensOf(SceneObject* o) {
@@ -297,21 +439,48 @@ void World::killTweensOf(SceneObject* o) {
 }
 
 void World::runTweens() {
+  bool anyDone = false;
   for (size_t i = 0; i < tweens_.size(); ++i) {
-    auto t = tweens_[i];
-    if (t->finished() || t->inSequence()) continue;
+    Tween* t = tweens_[i].get();
+    if (t->finished() || t->inSequence()) {
+      anyDone = true;
+      continue;
+    }
     t->advance(t->realtime() ? Time::kStep : time_.deltaTime);
+    anyDone = anyDone || t->finished();
   }
-  std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->finished() || t->inSequence(); });
+  if (anyDone)
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->finished() || t->inSequence(); });
 }
 
 void World::runDestroy() {
-  while (!toDestroy_.empty()) {
-    auto list = std::move(toDestroy_);
+  while (!toDestroy_.empty() || !toRemove_.empty()) {
+    for (size_t i = 0; i < toRemove_.size(); ++i) {
+      Component* c = toRemove_[i];
+      if (c->destroyed_) continue;
+      SceneObject* o = c->owner_;
+      if (o->destroyRequested_) continue;  // goes with its object
+      if (c->awakened_ && c->enabled_ && o->activeInHierarchy()) c->onDisable();
+      destroyComponent(c);
+      std::erase(o->comps_, c);
+      if (c->kind_ == Component::kCanvas) {
+        --o->canvases_;
+        o->refreshFlags();
+      }
+      deadComps_.push_back(c);
+    }
+    toRemove_.clear();
+    for (size_t i = 0; i < toDestroy_.size(); ++i) {
+      SceneObject* o = toDestroy_[i];
+      // Under a dying parent it goes with the parent.
+      bool underDying = false;
+      for (SceneObject* p = o->parent_; p; p = p->parent_)
+        if (p->queuedForDestroy_) underDying = true;
+      if (!underDying) destroyNow(o);
+    }
     toDestroy_.clear();
-    for (auto& w : list)
-      if (auto o = w.lock()) destroyNow(o.get());
   }
+  freeDead();
 }
 
 void World::runSceneChange() {
@@ -333,35 +502,38 @@ void World::runSceneChange() {
 }
 
 void World::step() {
+  WorldScope scope(*this);
   inStep_ = true;
   time_.frameCount++;
   time_.deltaTime = Time::kStep * time_.timeScale;
   time_.time += time_.deltaTime;
   time_.realtimeSinceStartup += Time::kStep;
-  for (auto& h : std::vector(preHooks_)) h();
+  for (size_t i = 0; i < preHooks_.size(); ++i) preHooks_[i]();
   flushAwake();
   input_.beginStep();
   runStarts();
+  joinLists();
 
-  std::vector<std::weak_ptr<Component>> all;
-  collect(roots_, all);
-  for (auto& w : all) {
-    auto c = w.lock();
-    if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy()) c->update();
+  // Components added during the loop wait for their start; the lists only
+  // lose entries at the end of the frame, so walking by index is safe.
+  for (size_t i = 0, n = updates_.size(); i < n; ++i) {
+    Component* c = updates_[i];
+    if (c->started_ && c->enabled_ && !c->destroyed_ && !c->removeRequested_ && c->owner_->activeInHierarchy()) c->update();
   }
-  for (auto& w : all) {
-    auto c = w.lock();
-    if (!c || c->destroyed_ || !c->owner_->activeInHierarchy()) continue;
-    if (auto* b = dynamic_cast<Body2D*>(c.get())) b->physicsStep(time_.deltaTime);
+  for (size_t i = 0, n = bodies_.size(); i < n; ++i) {
+    Component* c = bodies_[i];
+    if (!c->destroyed_ && !c->removeRequested_ && c->owner_->activeInHierarchy())
+      static_cast<Body2D*>(c)->physicsStep(time_.deltaTime);
   }
   runDelays(false);
-  for (auto& w : all) {
-    auto c = w.lock();
-    if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy()) c->lateUpdate();
+  for (size_t i = 0, n = lateUpdates_.size(); i < n; ++i) {
+    Component* c = lateUpdates_[i];
+    if (c->started_ && c->enabled_ && !c->destroyed_ && !c->removeRequested_ && c->owner_->activeInHierarchy())
+      c->lateUpdate();
   }
   runTweens();
   runDelays(true);
-  for (auto& h : std::vector(endHooks_)) h();
+  for (size_t i = 0; i < endHooks_.size(); ++i) endHooks_[i]();
   runDestroy();
   runSceneChange();
   inStep_ = false;

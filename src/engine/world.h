@@ -1,6 +1,7 @@
 #pragma once
 // The world: every live scene object, the step loop on a fixed 0.02 s clock,
 // lookups, templates, scenes, delays and the services of the engine layer.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,22 @@ struct Time {
   long frameCount = 0;
 };
 
+// A delay of a component; pooled by the world.
+struct DelayNode {
+  Component* owner = nullptr;
+  DelayNode* nextOfOwner = nullptr;
+  DelayNode* prevOfOwner = nullptr;
+  AnyRef ownerRef, target;
+  std::string name;
+  double remaining = 0;
+  double interval = -1;  // < 0: once
+  bool realtime = false;
+  bool endOfStep = false;
+  bool dead = false;
+  long bornFrame = 0;
+  std::function<void()> fn;
+};
+
 class World {
  public:
   World();
@@ -41,14 +58,17 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // ---- objects
+  // ---- objects. The pointers returned are valid for the current step; keep
+  // `ref()` handles across steps.
   SceneObject* create(const std::string& name, SceneObject* parent = nullptr);
   // Creates an object tree from a registered template; null when unknown.
   SceneObject* instantiate(const std::string& templ, Vec3 position = {}, SceneObject* parent = nullptr);
   void registerTemplate(const std::string& name, std::function<void(SceneObject& root)> build);
   bool hasTemplate(const std::string& name) const;
   void destroy(SceneObject* obj);
-  const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
+  // The root objects in order, for walking within the step.
+  const std::vector<SceneObject*>& roots() const { return roots_; }
+  int objectCount() const { return liveObjects_; }
 
   // ---- lookups (active objects only, as the game expects)
   SceneObject* findWithTag(const std::string& tag) const;
@@ -56,15 +76,16 @@ class World {
   // A name, or a path from a root: "Canvas/PanelTop/ButtonNX".
   SceneObject* find(const std::string& nameOrPath) const;
   // Visits every object depth-first in hierarchy order (inactive too).
-  void forEach(const std::function<void(SceneObject&)>& fn) const;
+  template <class F>
+  void forEach(F&& fn) const {
+    for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i], fn);
+  }
 
   template <class T>
   T* findComponent() const {
-    T* found = nullptr;
-    forEach([&](SceneObject& o) {
-      if (!found && o.activeInHierarchy()) found = o.get<T>();
-    });
-    return found;
+    for (size_t i = 0; i < roots_.size(); ++i)
+      if (T* t = findIn<T>(*roots_[i])) return t;
+    return nullptr;
   }
 
   // ---- scenes
@@ -81,8 +102,9 @@ class World {
   void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
   float deltaTime() const { return time_.deltaTime; }
 
-  // Runs one fixed step: input, awake/start, update, delays, late update,
-  // tweens, end-of-step hooks, destruction, scene change.
+  // Runs one fixed step: input, awake/start, update, bodies, delays, late
+  // update, tweens, end-of-step delays and hooks, destruction, scene change.
+  // The world is the current one of its thread while it steps.
   void step();
   // Called after every step (saving, flushing queues).
   void addEndOfStepHook(std::function<void()> fn) { endHooks_.push_back(std::move(fn)); }
@@ -103,27 +125,31 @@ class World {
   void setAudioBackend(std::shared_ptr<AudioBackend> a);
 
   // ---- internals used by components, tweens and widgets
-  struct Delay {
-    std::weak_ptr<Component> owner;
-    std::string name;
-    double remaining = 0;
-    double interval = -1;  // < 0: once
-    bool realtime = false;
-    bool endOfStep = false;
-    long bornFrame = 0;
-    bool dead = false;
-    std::function<void()> fn;
-  };
-  void addDelay(Delay d);
-  void stopDelays(const Component* owner, const std::string& name);
-  bool hasDelay(const Component* owner, const std::string& name) const;
+  DelayNode* newDelay();
   void addTween(std::shared_ptr<Tween> t);
   void killTweensOf(SceneObject* o);
   int nextId() { return ++ids_; }
   void componentAttached(Component* c);
   void objectActivated(SceneObject& o);
+  void componentEnabled(Component* c);
+  void requestRemoval(Component* c);
+  void requeueForDestroy(SceneObject* o);
 
  private:
+  template <class F>
+  static void walk(SceneObject& o, F& fn) {
+    fn(o);
+    const auto& ch = o.children();
+    for (size_t i = 0; i < ch.size(); ++i) walk(*ch[i], fn);
+  }
+  template <class T>
+  static T* findIn(SceneObject& o) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (T* t = o.get<T>()) return t;
+    for (SceneObject* ch : o.children())
+      if (T* t = findIn<T>(*ch)) return t;
+    return nullptr;
+  }
   void flushAwake();
   void runStarts();
   void runDelays(bool endOfStep);
@@ -131,15 +157,32 @@ class World {
   void runDestroy();
   void runSceneChange();
   void applyScene(const std::string& name);
+  // onDestroy for the subtree, detach it and queue it to be freed.
   void destroyNow(SceneObject* o);
+  void destroyComponent(Component* c);
+  // Drops freed entries from the lists and frees what destroyNow queued.
+  void freeDead();
+  void joinLists();
+  void freeTree(SceneObject* o);
+  void unlinkDelays(Component* c);
 
-  std::vector<std::shared_ptr<SceneObject>> roots_;
+  std::vector<SceneObject*> roots_;
   std::map<std::string, std::function<void(SceneObject&)>> templates_;
   std::map<std::string, std::function<void(World&)>> scenes_;
-  std::vector<Delay> delays_;
+  std::deque<DelayNode> delayStore_;
+  std::vector<DelayNode*> delayFree_, delays_;
   std::vector<std::shared_ptr<Tween>> tweens_;
-  std::vector<std::weak_ptr<SceneObject>> toDestroy_;
-  std::vector<std::weak_ptr<Component>> pendingAwake_;
+  std::vector<SceneObject*> toDestroy_, graveyard_;
+  std::vector<Component*> toRemove_, deadComps_;
+  std::vector<SceneObject*> detachedFrom_;  // parents whose child lists lost entries
+  bool rootsLost_ = false;
+  // Live components in creation order: every one (for awake and start), and
+  // those that update, late-update, or are bodies.
+  std::vector<Component*> pendingAwake_, awakeScratch_, pendingStart_, startScratch_;
+  std::vector<Component*> updates_, lateUpdates_, bodies_, joining_;
+  std::vector<SceneObject*> deadObjs_, objectPool_;
+  static constexpr size_t kObjectPoolMax = 4096;
+  bool listsDirty_ = false;
   std::vector<std::function<void()>> endHooks_, preHooks_;
   std::vector<std::function<void(const std::string&)>> sceneHooks_;
   std::string activeScene_, pendingScene_;
@@ -150,11 +193,27 @@ class World {
   int screenW_ = 1280, screenH_ = 720;
   Rect safeArea_{0, 0, 1280, 720};
   int ids_ = 0;
+  int liveObjects_ = 0;
+  int building_ = 0;  // > 0 while a template or scene is being built
   bool inStep_ = false;
 };
 
-// The one world of the process. Tests may reset it.
+// The current world of this thread: the one stepping, or the one made current
+// by a WorldScope, else the thread's default world (made on first use).
 World& world();
+// Replaces the thread's default world with a fresh one (tests).
 void resetWorld();
+// Makes `w` the current world of this thread until the scope ends, so several
+// worlds can run side by side (one per thread, or in turns on one thread).
+class WorldScope {
+ public:
+  explicit WorldScope(World& w);
+  ~WorldScope();
+  WorldScope(const WorldScope&) = delete;
+  WorldScope& operator=(const WorldScope&) = delete;
+
+ private:
+  World* prev_;
+};
 
 }  // namespace eng

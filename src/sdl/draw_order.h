@@ -7,17 +7,25 @@ namespace eng {
 class World;
 class SceneObject;
 class SpriteRenderer;
+class ClipPlayer;
 }  // namespace eng
 
 namespace sdlfront {
 
 struct SpriteItem {
   eng::SceneObject* obj;
-  eng::SpriteRenderer* sprite;
+  eng::SpriteRenderer* sprite;  // null: an object with only a clip playing
+  eng::ClipPlayer* clip;        // null when no clip is shown
 };
 
-// Visible sprites of active world objects, back to front.
-std::vector<SpriteItem> worldSprites(const eng::World& w);
+// Visible sprites and playing clips of active world objects, back to front,
+// found in one walk of the tree into `out` (reused from frame to frame).
+void worldSprites(const eng::World& w, std::vector<SpriteItem>& out);
+inline std::vector<SpriteItem> worldSprites(const eng::World& w) {
+  std::vector<SpriteItem> out;
+  worldSprites(w, out);
+  return out;
+}
 // Active canvas roots, back to front (ties keep hierarchy order).
 std::vector<eng::SceneObject*> canvasesInOrder(const eng::World& w);
 

@@ -71,40 +71,39 @@ void Painter::drawWorld(eng::World& w) {
   const float ppu = v.pixelsPerUnit();
   const int labelPx = std::max(10, int(13.0f * screenH_ / 720));
 
-  for (const SpriteItem& it : worldSprites(w)) {
-    eng::SceneObject& o = *it.obj;
-    const eng::SpriteRenderer& s = *it.sprite;
-    eng::Vec3 sc = o.lossyScale();
-    eng::Vec2 half{std::fabs(s.size.x * sc.x) * ppu / 2, std::fabs(s.size.y * sc.y) * ppu / 2};
-    eng::Vec2 c = toWindow(v.toScreen(o.position()), screenH_);
-    eng::Color fill = tinted(colorFor(s.sprite.empty() ? o.name : s.sprite), s.color);
-    eng::Color edge = darker(fill, 0.5f);
-    float deg = totalRotation(o);
-    if (s.circle) shapes_.ellipse(c, half, deg, fill, edge);
-    else shapes_.roundedBox(c, half, std::min(half.x, half.y) * 0.3f, deg, fill, edge);
-    if (fill.a > 0.2f && half.x > 2 && half.y > 2)
-      label(shortLabel(o, s.sprite), labelPx, c, {1, 1, 1, std::min(1.0f, fill.a)});
-  }
-
-  // What each animated object is doing, small under it.
   const int clipPx = std::max(9, int(11.0f * screenH_ / 720));
-  w.forEach([&](eng::SceneObject& o) {
-    if (o.destroyRequested() || !o.activeInHierarchy() || o.isUI()) return;
-    auto* cp = o.get<eng::ClipPlayer>();
-    if (!cp || !cp->enabled() || cp->lastClip().empty()) return;
+  worldSprites(w, items_);
+  for (const SpriteItem& it : items_) {
+    eng::SceneObject& o = *it.obj;
     eng::Vec2 c = toWindow(v.toScreen(o.position()), screenH_);
-    float below = 8;
-    if (auto* s = o.get<eng::SpriteRenderer>(); s && s->visible)
-      below = std::fabs(s->size.y * o.lossyScale().y) * ppu / 2 + clipPx * 0.8f;
-    eng::Color col = cp->isPlaying() ? eng::Color{1, 0.95f, 0.6f, 1} : eng::Color{0.75f, 0.75f, 0.75f, 1};
-    label(cp->lastClip(), clipPx, {c.x, c.y + below}, col);
-  });
+    float halfH = 0;
+    if (it.sprite) {
+      const eng::SpriteRenderer& s = *it.sprite;
+      eng::Vec3 sc = o.lossyScale();
+      eng::Vec2 half{std::fabs(s.size.x * sc.x) * ppu / 2, std::fabs(s.size.y * sc.y) * ppu / 2};
+      halfH = half.y;
+      eng::Color fill = tinted(colorFor(s.sprite.empty() ? o.name : s.sprite), s.color);
+      float deg = totalRotation(o);
+      if (s.circle) shapes_.ellipse(c, half, deg, fill, darker(fill, 0.5f));
+      else shapes_.roundedBox(c, half, std::min(half.x, half.y) * 0.3f, deg, fill, darker(fill, 0.5f));
+      // A name only where it fits inside the shape: a crowd of small sprites stays legible and cheap.
+      if (fill.a > 0.2f && half.x * 2 >= labelPx * 2.5f && half.y * 2 >= labelPx * 1.2f)
+        label(shortLabel(o, s.sprite), labelPx, c, {1, 1, 1, std::min(1.0f, fill.a)}, half.x * 2);
+    }
+    // What an animated object is doing, small under it, where there is room.
+    if (it.clip && (!it.sprite || halfH * 2 >= clipPx * 2.5f)) {
+      const eng::ClipPlayer& cp = *it.clip;
+      float below = it.sprite ? halfH + clipPx * 0.8f : 8;
+      eng::Color col = cp.isPlaying() ? eng::Color{1, 0.95f, 0.6f, 1} : eng::Color{0.75f, 0.75f, 0.75f, 1};
+      label(cp.lastClip(), clipPx, {c.x, c.y + below}, col);
+    }
+  }
   SDL_RenderSetClipRect(r_, nullptr);
 }
 
-void Painter::label(const std::string& s, int px, eng::Vec2 at, eng::Color c) {
+void Painter::label(const std::string& s, int px, eng::Vec2 at, eng::Color c, float maxWidth) {
   TextTexture t = text_.get(s, px, 0, TextAlign::Center);
-  if (!t.tex) return;
+  if (!t.tex || t.w > maxWidth) return;
   SDL_FRect d{std::round(at.x - t.w / 2.0f), std::round(at.y - t.h / 2.0f), float(t.w), float(t.h)};
   SDL_Color col = toSdl(c);
   SDL_SetTextureColorMod(t.tex, 0, 0, 0);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/math.h"
+#include "sdl/draw_order.h"
+#include <vector>
 #include "sdl/shapes.h"
 #include "sdl/text_cache.h"
 
@@ -32,7 +34,8 @@ class Painter {
   void drawSlider(eng::SceneObject& o, eng::Rect r);
   void drawField(eng::World& w, eng::SceneObject& o, eng::Rect r, float k);
   // Text centred at a window point, with a dark shadow so it reads on any colour.
-  void label(const std::string& s, int px, eng::Vec2 at, eng::Color c);
+  // Not drawn when wider than maxWidth.
+  void label(const std::string& s, int px, eng::Vec2 at, eng::Color c, float maxWidth = 1e9f);
   // Draws text in a window rectangle; returns the drawn width.
   int textIn(const std::string& s, int px, eng::Rect r, TextAlign a, eng::Color c, bool wrap);
 
@@ -40,6 +43,7 @@ class Painter {
   Shapes shapes_;
   TextCache text_;
   std::string composition_;
+  std::vector<SpriteItem> items_;
   int screenH_ = 0;
 };
 

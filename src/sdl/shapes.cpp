@@ -18,28 +18,84 @@ SDL_Color toSdl(eng::Color c) {
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+Shapes::~Shapes() {
+  for (auto& [k, t] : stamps_) SDL_DestroyTexture(t);
+}
+
 void Shapes::fan(eng::Vec2 c, const std::vector<SDL_FPoint>& ring, eng::Color fill, eng::Color edge, bool closed) {
   if (ring.size() < 2) return;
   SDL_Color f = toSdl(fill);
-  std::vector<SDL_Vertex> v;
-  v.reserve(ring.size() + 2);
+  auto& v = verts_;
+  v.clear();
   v.push_back({{c.x, c.y}, f, {0, 0}});
   for (auto& p : ring) v.push_back({p, f, {0, 0}});
   if (closed) v.push_back({ring.front(), f, {0, 0}});
-  std::vector<int> idx;
+  auto& idx = idx_;
+  idx.clear();
   for (int i = 1; i + 1 < int(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
   if (f.a > 0) SDL_RenderGeometry(r_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
   SDL_Color e = toSdl(edge);
   if (e.a == 0) return;
   SDL_SetRenderDrawColor(r_, e.r, e.g, e.b, e.a);
-  std::vector<SDL_FPoint> line = ring;
-  if (closed) line.push_back(ring.front());
-  SDL_RenderDrawLinesF(r_, line.data(), int(line.size()));
+  line_.assign(ring.begin(), ring.end());
+  if (closed) line_.push_back(ring.front());
+  SDL_RenderDrawLinesF(r_, line_.data(), int(line_.size()));
+}
+
+bool Shapes::stamp(bool circle, eng::Vec2 c, eng::Vec2 half, float radius, float degrees, eng::Color fill,
+                   eng::Color edge) {
+  constexpr int kMax = 160;
+  auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  if (std::fabs(degrees) > 0.01f || !near(edge.r, fill.r * 0.5f) || !near(edge.g, fill.g * 0.5f) ||
+      !near(edge.b, fill.b * 0.5f) || !near(edge.a, fill.a))
+    return false;
+  int w = int(std::ceil(2 * half.x)), h = int(std::ceil(2 * half.y)), r = int(std::lround(radius));
+  if (w < 2 || h < 2 || w > kMax || h > kMax) return false;
+  // Tinted once per colour: the software renderer copies untinted textures twice as fast.
+  SDL_Color f = toSdl(fill);
+  uint64_t key = uint64_t(circle) | uint64_t(w) << 1 | uint64_t(h) << 9 | uint64_t(r) << 17 | uint64_t(f.r) << 25 |
+                 uint64_t(f.g) << 33 | uint64_t(f.b) << 41 | uint64_t(f.a) << 49;
+  auto it = stamps_.find(key);
+  if (it == stamps_.end()) {
+    if (stamps_.size() > 512) {
+      for (auto& [k, t] : stamps_) SDL_DestroyTexture(t);
+      stamps_.clear();
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    const float hx = w / 2.0f, hy = h / 2.0f;
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < w; ++x) {
+        float px = x + 0.5f - hx, py = y + 0.5f - hy, sd;
+        if (circle) {
+          float d = std::sqrt((px / hx) * (px / hx) + (py / hy) * (py / hy));
+          sd = (d - 1) * std::min(hx, hy);
+        } else {
+          float qx = std::fabs(px) - (hx - r), qy = std::fabs(py) - (hy - r);
+          float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+          sd = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+        }
+        float cover = std::clamp(0.5f - sd, 0.0f, 1.0f);
+        float k = sd > -1.0f ? 0.5f : 1.0f;  // the edge at half brightness
+        row[x] = Uint32(cover * f.a + 0.5f) << 24 | Uint32(f.r * k) << 16 | Uint32(f.g * k) << 8 | Uint32(f.b * k);
+      }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    it = stamps_.emplace(key, t).first;
+  }
+  SDL_FRect d{c.x - w / 2.0f, c.y - h / 2.0f, float(w), float(h)};
+  SDL_RenderCopyF(r_, it->second, nullptr, &d);
+  return true;
 }
 
 void Shapes::roundedBox(eng::Vec2 c, eng::Vec2 half, float radius, float degrees, eng::Color fill, eng::Color edge) {
   half = {std::fabs(half.x), std::fabs(half.y)};
   radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+  if (stamp(false, c, half, radius, degrees, fill, edge)) return;
   float a = degrees * kPi / 180, cs = std::cos(a), sn = std::sin(a);
   const int seg = radius < 3 ? 1 : 6;
   std::vector<SDL_FPoint> ring;
@@ -57,6 +113,7 @@ void Shapes::roundedBox(eng::Vec2 c, eng::Vec2 half, float radius, float degrees
 }
 
 void Shapes::ellipse(eng::Vec2 c, eng::Vec2 half, float degrees, eng::Color fill, eng::Color edge) {
+  if (stamp(true, c, {std::fabs(half.x), std::fabs(half.y)}, 0, degrees, fill, edge)) return;
   float a = degrees * kPi / 180, cs = std::cos(a), sn = std::sin(a);
   int n = std::clamp(int(std::max(std::fabs(half.x), std::fabs(half.y))), 12, 64);
   std::vector<SDL_FPoint> ring;

@@ -2,6 +2,8 @@
 // Filled shapes in window coordinates, drawn as triangle fans.
 #include <SDL.h>
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math.h"
@@ -24,7 +26,19 @@ class Shapes {
 
  private:
   void fan(eng::Vec2 c, const std::vector<SDL_FPoint>& ring, eng::Color fill, eng::Color edge, bool closed);
+  // Upright shapes whose edge is half the fill's brightness come from a cached
+  // white stamp tinted by the fill: one copy instead of a triangle fan.
+  bool stamp(bool circle, eng::Vec2 c, eng::Vec2 half, float radius, float degrees, eng::Color fill, eng::Color edge);
   SDL_Renderer* r_;
+  std::unordered_map<uint64_t, SDL_Texture*> stamps_;
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> idx_;
+  std::vector<SDL_FPoint> ring_, line_;
+
+ public:
+  ~Shapes();
+  Shapes(const Shapes&) = delete;
+  Shapes& operator=(const Shapes&) = delete;
 };
 
 }  // namespace sdlfront

@@ -1,6 +1,7 @@
 #include "sdl/text_cache.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -44,7 +45,12 @@ TextTexture TextCache::get(const std::string& text, int px, int wrapWidth, TextA
   if (text.empty() || !hasFont()) return {};
   px = std::clamp(px, 6, 200);
   wrapWidth = std::max(0, wrapWidth);
-  std::string key = text + '\x1f' + std::to_string(px) + '/' + std::to_string(wrapWidth) + '/' + char('0' + int(align));
+  // The key is built in a kept buffer: a hit allocates nothing.
+  std::string& key = key_;
+  key.assign(text);
+  char tail[40];
+  std::snprintf(tail, sizeof tail, "\x1f%d/%d/%c", px, wrapWidth, char('0' + int(align)));
+  key += tail;
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     it->second.lastUsed = frame_;

@@ -40,6 +40,7 @@ class TextCache {
   std::string fontPath_;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::string, Entry> entries_;
+  std::string key_;
   long frame_ = 0;
 };
 

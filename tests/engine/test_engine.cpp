@@ -89,12 +89,14 @@ TEST_F(EngineTest, DestroyIsDeferredToFrameEndAndHandlesGoEmpty) {
   Ref<Recorder> hr = r->ref<Recorder>();
   world().step();
   parent->destroy();
-  EXPECT_TRUE(hp);  // still there until the end of the frame
-  world().step();
+  // Handles go empty at once; the objects themselves last until the frame ends.
   EXPECT_FALSE(hp);
   EXPECT_FALSE(hc);
   EXPECT_FALSE(hr);
+  EXPECT_TRUE(log.empty() || log.back() != "c.destroy");
+  world().step();
   EXPECT_EQ(log.back(), "c.destroy");
+  EXPECT_EQ(world().objectCount(), 0);
 }
 
 TEST_F(EngineTest, DelaysFollowGameTime) {

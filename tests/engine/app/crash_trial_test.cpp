@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../support/files_util.h"
+#include "../../support/files_util.h"
 
 extern char** environ;
 

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "tables_env.h"
+#include "engine/world.h"
 
 namespace {
 
@@ -141,11 +142,11 @@ TEST_F(TablesTest, RankedPartner) {
 
 TEST_F(TablesTest, LiveProjectilesArePrunedInOrder) {
   sd.lsDanG.clear();
-  std::vector<std::shared_ptr<eng::SceneObject>> objs;
-  for (const char* n : {"a", "b", "c", "d", "e"}) objs.push_back(std::make_shared<eng::SceneObject>(n));
-  for (int i = 0; i < 4; ++i) sd.addDanG(objs[i]);
-  objs[0].reset();
-  objs[2].reset();
+  std::vector<eng::SceneObject*> objs;
+  for (const char* n : {"a", "b", "c", "d", "e"}) objs.push_back(eng::world().create(n));
+  for (int i = 0; i < 4; ++i) sd.addDanG(objs[size_t(i)]);
+  objs[0]->destroy();
+  objs[2]->destroy();
   sd.addDanG(objs[4]);
   ASSERT_EQ(sd.lsDanG.size(), 3u);
   EXPECT_EQ(sd.lsDanG[0]->name, "b");

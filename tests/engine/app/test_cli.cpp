@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../support/files_util.h"
+#include "../../support/files_util.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <regex>
 
-#include "../support/files_util.h"
-#include "../support/log_capture.h"
+#include "../../support/files_util.h"
+#include "../../support/log_capture.h"
 #include "data/CommonSet.h"
 #include "data/TableColumns.h"
 #include "tables_env.h"

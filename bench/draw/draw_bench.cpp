@@ -1,0 +1,77 @@
+// Drawing a full battlefield with the software renderer: 1,500 labelled
+// sprites (a third of them with a clip playing) under a camera, and a canvas
+// with a few widgets. Prints ms per drawn frame.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/camera.h"
+#include "engine/clip.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "sdl/painter.h"
+
+int main(int argc, char** argv) {
+  int frames = argc > 1 ? std::atoi(argv[1]) : 100;
+  if (frames < 5) frames = 5;
+  constexpr int kSprites = 1500, kW = 1280, kH = 720;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 && SDL_Init(SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    std::fprintf(stderr, "SDL renderer: %s\n", SDL_GetError());
+    return 1;
+  }
+  {
+    eng::World& w = eng::world();
+    w.setScreenSize(kW, kH);
+    auto* cam = w.create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->localPosition = {0, 0, -10};
+    cam->add<eng::Camera>()->orthographicSize = 5;
+    const char* kinds[] = {"bat", "slime", "orc", "wolf", "ghost", "knight", "archer", "mage"};
+    uint32_t s = 7;
+    auto rnd = [&] {
+      s = s * 1664525u + 1013904223u;
+      return float(s >> 8) / float(1 << 24);
+    };
+    for (int i = 0; i < kSprites; ++i) {
+      auto* o = w.create(kinds[i % 8]);
+      o->localPosition = {rnd() * 17 - 8.5f, rnd() * 9 - 4.5f, 0};
+      auto* sr = o->add<eng::SpriteRenderer>();
+      sr->sprite = std::string("monsters/") + kinds[i % 8];
+      sr->size = {0.5f, 0.5f};
+      sr->circle = i % 3 == 0;
+      sr->sortingOrder = i % 5;
+      if (i % 3 == 0) o->add<eng::ClipPlayer>()->play("walk", true);
+    }
+    auto* canvas = w.create("Canvas");
+    canvas->add<eng::Canvas>();
+    auto* hp = eng::makeUI("HpBar", canvas, {0, -30}, {400, 30}, {0.5f, 1});
+    hp->add<eng::Image>()->filled = true;
+    auto* label = eng::makeUI("Wave", canvas, {0, -70}, {300, 40}, {0.5f, 1});
+    label->add<eng::Text>()->text = "第 3 波";
+    w.step();
+
+    sdlfront::Painter painter(renderer);
+    for (int i = 0; i < 5; ++i) painter.draw(w);  // fonts and text textures warm up
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) painter.draw(w);
+    std::chrono::duration<double, std::milli> d = std::chrono::steady_clock::now() - t0;
+    std::printf("drawing %d labelled sprites, software renderer %dx%d: %.3f ms a frame (%d frames)\n", kSprites, kW,
+                kH, d.count() / frames, frames);
+    eng::resetWorld();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  SDL_Quit();
+  return 0;
+}
