@@ -5,23 +5,21 @@
 #include "engine/world.h"
 #include "platform/random.h"
 
-namespace {
-// Moving an edge keeps the opposite one where it is.
-void setLeft(eng::Rect& r, float x) {
-  float right = r.x + r.w;
-  r.x = x;
-  r.w = right - x;
-}
-void setBottom(eng::Rect& r, float y) {
-  float top = r.y + r.h;
-  r.y = y;
-  r.h = top - y;
-}
-}  // namespace
 
 void cam_shake::awake() {
   selfCamera = obj().get<eng::Camera>();
   changeRect = {0, 0, 1, 1};
+}
+
+// Moving an edge keeps the opposite one where it is; the right and top edges
+// are kept as numbers of their own, so the rectangle comes back exactly.
+void cam_shake::setLeft(float x) {
+  changeRect.x = x;
+  changeRect.w = kRight - x;
+}
+void cam_shake::setBottom(float y) {
+  changeRect.y = y;
+  changeRect.h = kTop - y;
 }
 
 void cam_shake::start() {
@@ -45,8 +43,8 @@ void cam_shake::update() {
   const float dt = eng::world().deltaTime();  // 0 while paused: the shake stands still
   shakeTime -= dt;
   if (shakeTime <= 0) {
-    setLeft(changeRect, 0);
-    setBottom(changeRect, 0);
+    setLeft(0);
+    setBottom(0);
     apply();
     isshakeCamera = false;
     reload();
@@ -55,8 +53,8 @@ void cam_shake::update() {
   frameTime += dt;
   if (1 / fps < frameTime) {
     frameTime = 0;
-    setLeft(changeRect, shakeDelta * (shakeLevel * plat::randomValue() - 1));
-    setBottom(changeRect, shakeDelta * (shakeLevel * plat::randomValue() - 1));
+    setLeft(shakeDelta * (shakeLevel * plat::randomValue() - 1));
+    setBottom(shakeDelta * (shakeLevel * plat::randomValue() - 1));
     apply();
   }
 }

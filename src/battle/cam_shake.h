@@ -32,4 +32,7 @@ class cam_shake : public eng::Component {
  private:
   void reload();
   void apply();
+  void setLeft(float x);
+  void setBottom(float y);
+  static constexpr float kRight = 1, kTop = 1;
 };
