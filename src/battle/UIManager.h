@@ -74,4 +74,21 @@ class UIManager : public eng::Component {
   void showTchNe7();
   void showTeach4();
   void showTeach5();
+
+  // ---- button handlers the battle scene binds (placeholders until the HUD fills them)
+  void startGame() {}
+  void cl_puase() {}
+  void cha_pasue() {}
+  void cl_ps_bing_lf() {}
+  void cl_ps_bing_rt() {}
+  void EffOn() {}
+  void EffOff() {}
+  void MusicOn() {}
+  void MusicOff() {}
+  void onHero1() {}
+  void onHero2() {}
+  void onHero3() {}
+  void onHero4() {}
+  void ondClickNT() {}
+  void cansleSeletHero() {}
 };

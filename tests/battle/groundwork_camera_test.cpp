@@ -1,0 +1,119 @@
+// Camera fit by aspect class and the viewport shake.
+#include "battle/CamManager.h"
+#include "battle/battle_access.h"
+#include "battle/cam_shake.h"
+#include "battle_fixture.h"
+#include "engine/camera.h"
+
+namespace {
+using ST = GameData::scType;
+
+eng::Camera* cam() {
+  auto* o = eng::world().findWithTag(GameData::tagMainCamera);
+  return o ? o->get<eng::Camera>() : nullptr;
+}
+
+// Steps until the running shake ends; its length in seconds.
+float shakeLength(cam_shake& cs) {
+  int n = 0;
+  while (cs.isshakeCamera && n < 1000) {
+    eng::world().step();
+    ++n;
+  }
+  return float(n) * eng::Time::kStep;
+}
+}  // namespace
+
+TEST(CameraFit, TableByAspectClass) {
+  struct Case {
+    ST st;
+    float size, shift;
+  };
+  const Case cases[] = {{ST::st_pad, 8, 0},    {ST::st_166, 6.2f, 0}, {ST::st_190, 5.4f, 0}, {ST::st_205, 5.4f, 0},
+                        {ST::st_220, 5.4f, 0}, {ST::st_180, 5.4f, -1.5f}, {ST::st_230, 5.1f, 0}};
+  for (auto c : cases) {
+    auto f = CamManager::fitFor(c.st);
+    EXPECT_TRUE(f.resize);
+    EXPECT_FLOAT_EQ(f.size, c.size) << int(c.st);
+    EXPECT_FLOAT_EQ(f.shiftX, c.shift) << int(c.st);
+  }
+  EXPECT_FALSE(CamManager::fitFor(ST(42)).resize);
+}
+
+TEST_F(BattleWorld, CameraFitsWhenTheBattleStarts) {
+  struct Case {
+    ST st;
+    float size, x;
+  };
+  // The scene places the camera at x 4 with size 5.4.
+  const Case cases[] = {{ST::st_180, 5.4f, 2.5f}, {ST::st_pad, 8, 4}, {ST(42), 5.4f, 4}};
+  for (auto c : cases) {
+    data().scType = c.st;
+    eng::world().loadScene(scenes::kMenuScene);
+    step();
+    enter("1-2");
+    ASSERT_NE(cam(), nullptr);
+    EXPECT_FLOAT_EQ(cam()->orthographicSize, c.size) << int(c.st);
+    EXPECT_FLOAT_EQ(cam()->obj().position().x, c.x) << int(c.st);
+  }
+}
+
+TEST_F(BattleWorld, ShakeLengthIsTheOneStoredBefore) {
+  enter("1-2");
+  cam_shake* cs = battle::shake();
+  ASSERT_NE(cs, nullptr);
+  cs->shake_xiao();  // the first shake runs the start's 0.4 s, at amplitude 3
+  EXPECT_FLOAT_EQ(cs->shakeLevel, 3);
+  EXPECT_NEAR(shakeLength(*cs), 0.4f, 0.021f);
+  cs->shake();  // now the small shake's 0.2 s
+  EXPECT_NEAR(shakeLength(*cs), 0.2f, 0.021f);
+  cs->shake_xiao();  // the strong shake stored 0.4 s
+  EXPECT_NEAR(shakeLength(*cs), 0.4f, 0.021f);
+  EXPECT_EQ(cs->ii, 3);
+  EXPECT_EQ(cam()->viewport, (eng::Rect{0, 0, 1, 1}));
+}
+
+TEST_F(BattleWorld, ShakeJittersLeftAndBottomOnly) {
+  enter("1-2");
+  cam_shake* cs = battle::shake();
+  ASSERT_NE(cs, nullptr);
+  cs->shake();
+  bool moved = false;
+  for (int i = 0; i < 15; ++i) {
+    step();
+    eng::Rect v = cam()->viewport;
+    EXPECT_GE(v.x, -0.005f - 1e-6f);
+    EXPECT_LE(v.x, 0.025f + 1e-6f);
+    EXPECT_GE(v.y, -0.005f - 1e-6f);
+    EXPECT_LE(v.y, 0.025f + 1e-6f);
+    EXPECT_NEAR(v.x + v.w, 1, 1e-5f);
+    EXPECT_NEAR(v.y + v.h, 1, 1e-5f);
+    moved |= v.x != 0 || v.y != 0;
+  }
+  EXPECT_TRUE(moved);
+  // A request during the shake changes the amplitude, not the length.
+  float left = cs->shakeTime;
+  cs->shake_xiao();
+  EXPECT_FLOAT_EQ(cs->shakeTime, left);
+  EXPECT_FLOAT_EQ(cs->shakeLevel, 3);
+  shakeLength(*cs);
+  EXPECT_EQ(cam()->viewport, (eng::Rect{0, 0, 1, 1}));
+}
+
+TEST_F(BattleWorld, PausedShakeStandsStill) {
+  enter("1-2");
+  cam_shake* cs = battle::shake();
+  ASSERT_NE(cs, nullptr);
+  cs->shake();
+  step(3);
+  eng::world().setTimeScale(0);
+  eng::Rect v = cam()->viewport;
+  float left = cs->shakeTime;
+  step(50);
+  EXPECT_EQ(cam()->viewport, v);
+  EXPECT_FLOAT_EQ(cs->shakeTime, left);
+  EXPECT_TRUE(cs->isshakeCamera);
+  eng::world().setTimeScale(1);
+  shakeLength(*cs);
+  EXPECT_EQ(cam()->viewport, (eng::Rect{0, 0, 1, 1}));
+}
