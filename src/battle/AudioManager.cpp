@@ -71,7 +71,7 @@ void AudioManager::playEff2(int type) {
 void AudioManager::readSources() {
   audioSources.clear();
   for (auto& c : obj().components())
-    if (auto* s = dynamic_cast<eng::AudioSource*>(c.get())) audioSources.push_back(s);
+    if (auto* s = dynamic_cast<eng::AudioSource*>(c)) audioSources.push_back(s);
   bgAS1 = audioSources.size() > 0 ? audioSources[0] : nullptr;
   bgAS2 = audioSources.size() > 1 ? audioSources[1] : nullptr;
   bgAS_bs = audioSources.size() > 2 ? audioSources[2] : nullptr;

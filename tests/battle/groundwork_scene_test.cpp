@@ -25,7 +25,7 @@ TEST_F(BattleWorld, ManagersOnTheirTaggedObjects) {
   EXPECT_EQ(au->name, "AudioManager");
   std::vector<std::string> clips;
   for (auto& c : au->components())
-    if (auto* s = dynamic_cast<eng::AudioSource*>(c.get())) clips.push_back(s->clip);
+    if (auto* s = dynamic_cast<eng::AudioSource*>(c)) clips.push_back(s->clip);
   EXPECT_EQ(clips, (std::vector<std::string>{"bgm1", "bgm2", "bgmBoss"}));
   auto* am = au->get<AudioManager>();
   ASSERT_TRUE(am->effectmusic);

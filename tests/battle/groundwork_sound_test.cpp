@@ -45,7 +45,7 @@ class Sound : public BattleWorld {
   std::vector<eng::AudioSource*> music() {
     std::vector<eng::AudioSource*> out;
     for (auto& c : am->obj().components())
-      if (auto* s = dynamic_cast<eng::AudioSource*>(c.get())) out.push_back(s);
+      if (auto* s = dynamic_cast<eng::AudioSource*>(c)) out.push_back(s);
     return out;
   }
   // Which of the three sources play, and looped.
