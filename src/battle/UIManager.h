@@ -74,4 +74,6 @@ class UIManager : public eng::Component {
   void showTchNe7();
   void showTeach4();
   void showTeach5();
+  // The cooldown overlay of a hero slot (card hand code); placeholder.
+  void startTimer(int /*which*/, int /*type*/) {}
 };

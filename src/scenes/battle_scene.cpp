@@ -10,6 +10,7 @@
 #include "battle/cam_shake.h"
 #include "data/GameData.h"
 #include "enemies/monster_templates.h"
+#include "heroes/hero_templates.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -64,6 +65,7 @@ void buildBattleScene(eng::World& w) {
   buildCrystal(w);
   buildHud(w);
   registerMonsterTemplates(w);
+  registerHeroTemplates(w);
 }
 
 }  // namespace scenes
