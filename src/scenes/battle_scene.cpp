@@ -3,6 +3,7 @@
 #include "battle/HeroHandlMSG.h"
 #include "battle/ShuijingManager.h"
 #include "data/GameData.h"
+#include "heroes/hero_templates.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "scenes/battle_scene_parts.h"
@@ -32,6 +33,7 @@ void buildBattleScene(eng::World& w) {
   buildBattleField(w);
   buildCrystal(w);
   buildBattleHud(w);
+  registerHeroTemplates(w);
 }
 
 }  // namespace scenes
