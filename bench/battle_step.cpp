@@ -30,6 +30,9 @@ namespace {
 long g_allocs = 0;
 }  // namespace
 
+// Counting replacements of the global allocation functions (malloc-backed).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   ++g_allocs;
   if (void* p = std::malloc(n ? n : 1)) return p;
@@ -40,6 +43,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 constexpr int kMonsters = 500, kUnits = 60, kShots = 1000;
@@ -49,8 +53,10 @@ constexpr float kUnitRange = 4.5f, kShotRadius = 0.5f;
 // the director's list in order (the hero side's own search is not built yet).
 struct BenchUnit : eng::Component {
   eng::Ref<eng::SceneObject> target;
+  eng::Ref<SpawnManager> spm;
+  void start() override { spm = battle::spawnMgr(); }
   void update() override {
-    SpawnManager* sp = battle::spawnMgr();
+    SpawnManager* sp = spm.get();
     const Vector3 p = obj().localPosition;
     eng::SceneObject* best = nullptr;
     float bestD = kUnitRange;
@@ -75,6 +81,8 @@ struct BenchShot : eng::Component {
   AttackArgsPtr args;
   std::vector<int> struck;
   float speed = 3;
+  eng::Ref<SpawnManager> spm;
+  void start() override { spm = battle::spawnMgr(); }
   void update() override {
     auto& p = obj().localPosition;
     p.x -= speed * eng::world().deltaTime();
@@ -82,7 +90,7 @@ struct BenchShot : eng::Component {
       p.x = 12;
       struck.clear();
     }
-    SpawnManager* sp = battle::spawnMgr();
+    SpawnManager* sp = spm.get();
     for (auto& g : sp->guaiStructList) {
       eng::SceneObject* o = g.obj.get();
       if (!o || o->destroyRequested()) continue;
@@ -177,6 +185,8 @@ struct Reference {
   }
   void step() {
     const float dt = 0.02f;
+    // The game's planar distance, as CommonSet::GetDistance computes it.
+    auto dist = [](float dx, float dy) { return std::sqrt(dx * dx + dy * dy); };
     for (auto& a : m) {
       if (a.lock < 0) {
         // rectangle search 2 ahead, 4.5 long, 0.8 high, nearest wins
@@ -186,7 +196,7 @@ struct Reference {
         for (int j = 0; j < int(u.size()); ++j) {
           const auto& b = u[j];
           if (!(rx - 4.5f < b.x && b.x <= rx && std::fabs(b.y - a.y) < 0.8f) || b.count >= 1) continue;
-          const float d = std::hypot(b.x - a.x, b.y - a.y);
+          const float d = dist(b.x - a.x, b.y - a.y);
           if (best < 0 || d < bestD) best = j, bestD = d;
         }
         if (best >= 0) {
@@ -201,7 +211,7 @@ struct Reference {
         if (!(rx - 4.5f < b.x && b.x <= rx && std::fabs(b.y - a.y) < 0.8f)) {
           u[a.lock].count = -1;
           a.lock = -1;
-        } else if (std::hypot(b.x - a.x, b.y - a.y) >= 1.3f) {
+        } else if (dist(b.x - a.x, b.y - a.y) >= 1.3f) {
           a.x += (b.x > a.x ? 0.4f : -0.4f) * dt;
         }
       }
@@ -210,7 +220,7 @@ struct Reference {
       int best = -1;
       float bestD = kUnitRange;
       for (int j = 0; j < int(m.size()); ++j) {
-        const float d = std::hypot(m[j].x - b.x, m[j].y - b.y);
+        const float d = dist(m[j].x - b.x, m[j].y - b.y);
         if (d < bestD) best = j, bestD = d;
       }
       b.target = best;
@@ -222,7 +232,7 @@ struct Reference {
         sh.struck.clear();
       }
       for (int j = 0; j < int(m.size()); ++j) {
-        if (std::hypot(m[j].x - sh.x, m[j].y - sh.y) >= kShotRadius) continue;
+        if (dist(m[j].x - sh.x, m[j].y - sh.y) >= kShotRadius) continue;
         if (std::find(sh.struck.begin(), sh.struck.end(), j) != sh.struck.end()) continue;
         sh.struck.push_back(j);
         m[j].life -= 10;

@@ -7,6 +7,8 @@
 #include "battle/EnemyAttackEventArgs.h"
 #include "enemies/GuaiBase.h"
 
+class ShuijingManager;
+
 class GuaiCtrl : public GuaiBase {
  public:
   // ---- set-up (GuaiCtrl_setup.cpp)
@@ -128,4 +130,7 @@ class GuaiCtrl : public GuaiBase {
   void playDeadAud();
   // Once counted, a kill is never counted again (swallow after death, later hits).
   bool killCounted = false;
+  // The crystal, found by its tag when first needed and again once it is gone.
+  eng::Ref<ShuijingManager> shuij;
+  ShuijingManager* crystalNow();
 };

@@ -66,6 +66,11 @@ void GuaiCtrl::hitUnit(eng::SceneObject* unit, eng::SceneObject* sender, const E
   if (auto* r = unit->get<HeroHandlMSG>()) r->BeDam(sender, e);
 }
 
+ShuijingManager* GuaiCtrl::crystalNow() {
+  if (!shuij) shuij = battle::crystal();
+  return shuij.get();
+}
+
 // ---- target choice ----
 
 eng::SceneObject* GuaiCtrl::getTarget() {
@@ -73,7 +78,7 @@ eng::SceneObject* GuaiCtrl::getTarget() {
   SpawnManager* sp = spm.get();
   if (!sp) return nullptr;
   const Vector3 pos = obj().localPosition;
-  ShuijingManager* cr = battle::crystal();
+  ShuijingManager* cr = crystalNow();
   auto& units = sp->heroListOnline;
 
   switch (_gongType) {

@@ -53,7 +53,7 @@ void GuaiCtrl::showzi(int ifhong, float zi, Vector3 pos) {
 }
 
 void GuaiCtrl::showEffect(int type) {
-  effMager = battle::effects();
+  if (!effMager) effMager = battle::effects();
   EffectManager* em = effMager.get();
   if (!em) return;
   Vector3 E = obj().localPosition + pos_effct;

@@ -78,7 +78,7 @@ void GuaiCtrl::tunshi() {
 }
 
 void GuaiCtrl::playDeadAud() {
-  audio_m = battle::sound();
+  if (!audio_m) audio_m = battle::sound();
   AudioManager* a = audio_m.get();
   if (!a) return;
   switch (_gt) {

@@ -156,7 +156,7 @@ void GuaiCtrl::explodeAtEnd() {
   // strikes each target once even when it was also the locked one.
   auto args = getNowArgs(1);
   std::vector<eng::SceneObject*> struck;
-  if (auto* cr = battle::crystal(); cr && CommonSet::GetDistance(cr->obj().position(), pos) < 2) {
+  if (auto* cr = crystalNow(); cr && CommonSet::GetDistance(cr->obj().position(), pos) < 2) {
     hitUnit(&cr->obj(), &obj(), args);
     struck.push_back(&cr->obj());
   }
@@ -458,7 +458,7 @@ void GuaiCtrl::nextRoutePoint() {
     if (CommonSet::GetDistance(pos, tp) < 1) lockOn(ta);
     else endPostion = tp + Vector3{0.4f, luxian == 1 ? 0.2f : -0.2f, 0};
   } else if (luxian == 2) {
-    ShuijingManager* cr = battle::crystal();
+    ShuijingManager* cr = crystalNow();
     if (!cr || cr->sj_life_now <= 0) return;
     const Vector3 cp = cr->obj().position();
     if (CommonSet::GetDistance(pos, cp) < attackRange + 1) lockOn(&cr->obj());

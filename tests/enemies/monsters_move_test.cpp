@@ -1,4 +1,5 @@
 // Lanes, the route delay, knock-back flights, the clip state machine, facing.
+#include "engine/app.h"
 #include "data/CommonSet.h"
 #include "monsters_fixture.h"
 
@@ -146,4 +147,18 @@ TEST_F(MonsterWorld, FacingFollowsTheLookDirectionAndHoldsAtZero) {
   g->upDir();
   EXPECT_TRUE(g->istoRight);
   EXPECT_FLOAT_EQ(g->obj().localPosition.z, 1 * 0.15f + 0.1f);
+}
+
+TEST_F(MonsterWorld, DumpListsLiveMonstersWithTheirState) {
+  auto g = spawn(GT::SlameHg, {5, 1, 0}, 120);
+  g->speed = 1;
+  g->stun(2);
+  step(3);
+  auto j = plat::Json::parse(eng::dumpWorld(eng::world()));
+  const auto& ms = j["battle"]["monsters"];
+  ASSERT_EQ(ms.size(), 1u);
+  EXPECT_EQ(ms[0]["kind"], "SlameHg");
+  EXPECT_EQ(ms[0]["maxLife"], 120.0);
+  EXPECT_EQ(ms[0]["buffs"], plat::Json::array({1}));
+  EXPECT_TRUE(ms[0]["state"].is_string());
 }
