@@ -9,7 +9,9 @@
 #include "battle/UIManager.h"
 #include "battle/cam_shake.h"
 #include "data/GameData.h"
+#include "battle/zidan_crystl_templates.h"
 #include "enemies/monster_templates.h"
+#include "enemies/projectiles/enemy_shots.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -64,6 +66,9 @@ void buildBattleScene(eng::World& w) {
   buildCrystal(w);
   buildHud(w);
   registerMonsterTemplates(w);
+  buildCrystalSkills(w);
+  registerSkillTemplates(w);
+  enemyshots::registerTemplates(w);
 }
 
 }  // namespace scenes
