@@ -17,6 +17,7 @@ class EffectManager;
 class AudioManager;
 class UIManager;
 class SingtonData;
+class HeroBase;
 
 class ShuijingManager : public eng::Component {
  public:
@@ -91,6 +92,8 @@ class ShuijingManager : public eng::Component {
   AttackArgsPtr getDianArgs(int ski_Id, int dam);
   AttackArgsPtr getBoArgs(int ski_Id, eng::Ref<eng::SceneObject> traget, int dam);
   AttackArgsPtr getZhuiArgs(int ski_Id, eng::Ref<eng::SceneObject> traget, int dam, bool ifBuff);
+  // The heroes the hero bonuses reach: on the field, soldiers left out.
+  static std::vector<HeroBase*> sanoneHeroes();
   // The skills' target search; overwrites targetObj.
   eng::SceneObject* findSkillTarget();
   // Pips for (now, all); the crystal's own drawing.

@@ -25,8 +25,9 @@ using HT = GameData::HeroType;
 
 std::string message(int skillId) { return "ZhuShui英雄施放了技能" + std::to_string(skillId); }
 
-// Heroes on the field for the hero bonuses: soldiers left out.
-std::vector<HeroBase*> heroesOnField() {
+}  // namespace
+
+std::vector<HeroBase*> ShuijingManager::sanoneHeroes() {
   std::vector<HeroBase*> out;
   skillfx::forEachUnit([&](eng::SceneObject& o) {
     auto* h = o.get<HeroBase>();
@@ -35,6 +36,8 @@ std::vector<HeroBase*> heroesOnField() {
   });
   return out;
 }
+
+namespace {
 
 void play(int id) {
   if (auto* a = battle::sound()) a->playEffct(id);
@@ -77,7 +80,7 @@ void ShuijingManager::doBySanone(int _id) {
     return;
   }
   auto eachHero = [&](void (HeroBase::*fn)(), int sound) {
-    auto hs = heroesOnField();
+    auto hs = sanoneHeroes();
     for (auto* h : hs) {
       (h->*fn)();
       if (sound) play(sound);

@@ -6,6 +6,7 @@
 #include "battle/EffectManager.h"
 #include "battle/HeroHandlMSG.h"
 #include "battle/SpawnManager.h"
+#include "battle/SpawnManager_skills.h"
 #include "battle/battle_access.h"
 #include "battle/cam_shake.h"
 #include "battle/zidan_crystl_shared.h"
@@ -92,6 +93,38 @@ void eachHeroBase(const std::function<void(HeroBase&)>& fn) {
 }
 }  // namespace
 
+namespace skilltable {
+
+FangBuff dilongFang(int lv) {
+  FangBuff b;
+  if (lv == 1) b.amount = 0.2f;
+  else if (lv >= 2 && lv <= 4) b.amount = 0.3f;
+  else if (lv == 5) b.amount = 0.4f;
+  else if (lv == 6 || lv == 7) b.amount = 0.4f, b.seconds = 13, b.heal = lv == 7;
+  return b;
+}
+
+float zhongjianGong(int lv) { return lv == 1 || lv == 2 ? 0.1f : lv >= 3 && lv <= 5 ? 0.2f : 0.3f; }
+
+int tianlongCap(int lv) { return lv < 2 ? 4 : lv < 5 ? 6 : 8; }
+
+eng::SceneObject* fashiHealPick() {
+  eng::SceneObject* pick = nullptr;
+  eng::SceneObject* first = nullptr;
+  double lowest = 1;
+  skillfx::forEachUnit([&](eng::SceneObject& o) {
+    if (!first) first = &o;
+    auto* h = o.get<HeroBase>();
+    if (!h || !h->isOnline || h->npt != GameData::NpcTp::hero || h->_life_begin <= 0) return true;
+    double per = h->_life_now / h->_life_begin;
+    if (per < lowest) lowest = per, pick = &o;
+    return true;
+  });
+  return pick ? pick : first;
+}
+
+}  // namespace skilltable
+
 Vector3 SpawnManager::getPosRd(Vector3 posSt) {
   int i = CommonSet::getRandInt(-100, 100);
   int j = CommonSet::getRandInt(-50, 50);
@@ -160,15 +193,11 @@ void SpawnManager::receiveSkillMessage(eng::SceneObject* sender, const AttackArg
     case HT::Dilong:
       if (id == 1) rect(sender, e, P, 1.5f, 0.6f);
       else if (id == 2) {
-        float amount = 0, secs = 10;
-        if (lv == 1) amount = 0.2f;
-        else if (lv >= 2 && lv <= 4) amount = 0.3f;
-        else if (lv == 5) amount = 0.4f;
-        else if (lv == 6 || lv == 7) amount = 0.4f, secs = 13;
-        if (amount == 0) break;
+        const auto b = skilltable::dilongFang(lv);
+        if (b.amount == 0) break;
         eachHeroBase([&](HeroBase& h) {
-          h.addFang(amount, secs);
-          if (lv == 7) h.addHpDL();
+          h.addFang(b.amount, b.seconds);
+          if (b.heal) h.addHpDL();
         });
       } else if (id == 31) {
         const int L = savedSkill2(HT::Dilong);
@@ -191,7 +220,7 @@ void SpawnManager::receiveSkillMessage(eng::SceneObject* sender, const AttackArg
         l->speed = right ? -7.f : 7.f;
         l->args = e;
       } else if (id == 2) {
-        const int most = lv < 2 ? 4 : lv < 5 ? 6 : 8;
+        const int most = skilltable::tianlongCap(lv);
         hitArea(sender, e, most, [&](eng::SceneObject& m, GuaiCtrl& g) {
           return g._life_now > 0 && CommonSet::allInScene(m.position()) &&
                  CommonSet::ifInRange(m.position(), P, right, RT::yuan, 11, 11);
@@ -259,25 +288,14 @@ void SpawnManager::receiveSkillMessage(eng::SceneObject* sender, const AttackArg
       if (id != 4) break;
       if (lv >= 4) {
         eachUnitRouter([&](eng::SceneObject&, HeroHandlMSG& r) { r.todoByType(1, lv); });
-      } else {
-        HeroHandlMSG* pick = nullptr;
-        HeroHandlMSG* first = nullptr;
-        double lowest = 1;
-        eachUnitRouter([&](eng::SceneObject& o, HeroHandlMSG& r) {
-          if (!first) first = &r;
-          auto* h = o.get<HeroBase>();
-          if (!h || !h->isOnline || h->npt != GameData::NpcTp::hero || h->_life_begin <= 0) return;
-          double per = h->_life_now / h->_life_begin;
-          if (per < lowest) lowest = per, pick = &r;
-        });
-        if (!pick) pick = first;
-        if (pick) pick->todoByType(1, lv);
+      } else if (auto* o = skilltable::fashiHealPick()) {
+        if (auto* r = o->get<HeroHandlMSG>()) r->todoByType(1, lv);
       }
       break;
     case HT::Zhongjian:
       if (id == 1) rect(sender, e, P, 1.5f, 0.6f);
       else if (id == 2) {
-        float amount = lv == 1 || lv == 2 ? 0.1f : lv >= 3 && lv <= 5 ? 0.2f : 0.3f;
+        const float amount = skilltable::zhongjianGong(lv);
         eachHeroBase([&](HeroBase& h) { h.addGong(amount, 5); });
       } else if (id == 3) {
         plat::logDebug("spm     >>>>> msk skill 重斩");
