@@ -4,6 +4,8 @@
 #include "battle/ShuijingManager.h"
 #include "data/GameData.h"
 #include "heroes/hero_templates.h"
+#include "battle/zidan_crystl_templates.h"
+#include "enemies/projectiles/enemy_shots.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "scenes/battle_scene_parts.h"
@@ -34,6 +36,9 @@ void buildBattleScene(eng::World& w) {
   buildCrystal(w);
   buildBattleHud(w);
   registerHeroTemplates(w);
+  buildCrystalSkills(w);
+  registerSkillTemplates(w);
+  enemyshots::registerTemplates(w);
 }
 
 }  // namespace scenes

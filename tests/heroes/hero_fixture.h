@@ -84,6 +84,9 @@ class HeroWorld : public BattleWorld {
     eng::SceneObject* o = eng::world().instantiate("slHuang", p);
     auto* g = o->get<GuaiCtrl>();
     g->_life_begin = g->_life_now = life;
+    // A target that stands still and strikes back at nobody: these tests watch the hero.
+    g->isbeCtrl = true;
+    g->speed = g->speedStar = 0;
     SpawnManager::GuaiStruct e;
     e.setValue(o->ref(), GameData::GuaiType::SlameHg);
     spm->guaiStructList.push_back(e);

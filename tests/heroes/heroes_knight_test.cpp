@@ -13,7 +13,7 @@ double firstAt(const std::vector<Raised>& r, int id) {
 TEST_F(HeroWorld, KnightPrefersSwordWaveThenChargeThenStrike) {
   QishiCtrl* k = static_cast<QishiCtrl*>(field(HT::Qishi, {0, 0, 0}));
   listen(k);
-  monster({1.0f, 0, 0});
+  eng::Ref<GuaiCtrl> m = monster({1.0f, 0, 0})->ref<GuaiCtrl>();
   k->bd_sk1_Timer = k->bd_sk2_Timer = k->attackTimer = -1;
   step(2);  // lock, then decide
   EXPECT_TRUE(k->ifLockTarget);
@@ -24,8 +24,10 @@ TEST_F(HeroWorld, KnightPrefersSwordWaveThenChargeThenStrike) {
   const double clipStart = eng::world().time().time;
   run(1.3f);
   EXPECT_NEAR(firstAt(raised, 2) - clipStart, 0.76, 0.021);  // the sword wave
-  // Back in position: the charge comes next.
+  // Back in position (the wave knocked the monster back): the charge comes next.
   k->obj().setPosition({0, 0, 0});
+  ASSERT_TRUE(m);
+  m->obj().setPosition({1.0f, 0, 0});
   k->bd_sk2_Timer = 5;
   k->bd_sk1_Timer = -1;
   raised.clear();
@@ -42,6 +44,7 @@ TEST_F(HeroWorld, KnightPrefersSwordWaveThenChargeThenStrike) {
 
   // With both passives cooling down, the basic strike; its hit 0.25 s in.
   k->obj().setPosition({0, 0, 0});
+  if (m) m->obj().setPosition({1.0f, 0, 0});
   k->bd_sk1_Timer = k->bd_sk2_Timer = 10;
   k->attackTimer = -1;
   guard = 0;
