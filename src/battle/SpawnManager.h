@@ -130,4 +130,10 @@ class SpawnManager : public eng::Component {
   int pendingGroups_ = 0;
   int waveToken_ = 0;  // which wave the pending group routines belong to
   std::vector<eng::Ref<eng::SceneObject>> parked_;
+
+ public:
+  // Continuing after a defeat: the battle runs on and may still end either way.
+  void clearDefeat() {
+    if (result_ == BattleResult::defeat) result_ = BattleResult::none;
+  }
 };

@@ -7,6 +7,7 @@
 #include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/UIManager.h"
+#include "battle/build_battle.h"
 #include "battle/cam_shake.h"
 #include "data/GameData.h"
 #include "enemies/monster_templates.h"
@@ -34,35 +35,12 @@ void buildManagers(eng::World& w) {
   tagged(w, "SpawnManager", GameData::tagSpwan)->add<SpawnManager>();
 }
 
-void buildCrystal(eng::World& w) {
-  auto* sj = tagged(w, "shuijing", GameData::tagShuij);
-  sj->localPosition = {-5.2f, 0.4f, 0};
-  auto* sr = sj->add<eng::SpriteRenderer>();
-  sr->size = {1.2f, 1.6f};
-  sr->color = {0.4f, 0.8f, 1, 1};
-  sj->add<ShuijingManager>();
-  sj->add<HeroHandlMSG>();
-}
-
-void buildHud(eng::World& w) {
-  auto* canvas = addCanvas(w);
-  canvas->tag = GameData::tagUi;
-  auto* top = eng::makeUI("PanelTop", canvas, {0, -50}, {1280, 100});
-  top->anchor = {0.5f, 1};
-  // Active when built so the director finds it; the director hides it.
-  makeButton("ButtonNX", top, "下一波", {520, 0}, {160, 70});
-  auto* right = eng::makeUI("PanelRight", canvas, {-90, 0}, {180, 720});
-  right->anchor = {1, 0.5f};
-  eng::makeUI("MSKpanal", right, {0, -200}, {160, 60});
-  canvas->add<UIManager>();
-}
-
 }  // namespace
 
 void buildBattleScene(eng::World& w) {
   buildManagers(w);
-  buildCrystal(w);
-  buildHud(w);
+  battle::buildCrystal(w);
+  battle::buildHud(w);
   registerMonsterTemplates(w);
 }
 
