@@ -99,7 +99,7 @@ void buildCrystal(eng::World& w) {
   sm->cry_jian = shape(w, "cry_jian", sj, {0, 1.35f, 0}, {0.3f, 0.3f}, {1, 0.9f, 0.2f, 1}, 4)->ref();
 
   // The crystal menu: upgrade button and the card pictures of the levels.
-  eng::SceneObject* quan = shape(w, "cry_quan", sj, {0.2f, 2.0f, -0.5f}, {3.2f, 1.1f}, {0.1f, 0.15f, 0.25f, 0.75f}, 8);
+  eng::SceneObject* quan = shape(w, "cry_quan", sj, {4.0f, 1.6f, -0.5f}, {3.2f, 1.1f}, {0.1f, 0.15f, 0.25f, 0.75f}, 8);
   sm->cry_quan = quan->ref();
   eng::SceneObject* up = tappable(w, "cry_up", quan, {1.05f, 0, 0}, {0.9f, 0.9f}, {0.95f, 0.7f, 0.2f, 1}, 11);
   label(w, up, "80");
@@ -129,8 +129,8 @@ void buildCrystal(eng::World& w) {
   sm->hpPrefab2 = "sj_hp2";
   sm->wuta1 = "sj_wuta1", sm->mota1 = "sj_mota1", sm->wuta2 = "sj_wuta2", sm->mota2 = "sj_mota2";
 
-  // Summoning circles: heroes in front of the crystal, turrets above and below it.
-  const Vector3 at[4] = {{1.7f, 1.5f, 0}, {1.7f, -1.6f, 0}, {0.6f, 2.9f, 0}, {0.6f, -2.9f, 0}};
+  // Summoning circles: heroes in front of the crystal, turrets behind it.
+  const Vector3 at[4] = {{1.7f, 1.5f, 0}, {1.7f, -1.6f, 0}, {-1.5f, 2.2f, 0}, {-1.5f, -2.2f, 0}};
   ObjRef* circles[4] = {&sm->fazhen1, &sm->fazhen2, &sm->fazhen3, &sm->fazhen4};
   ObjRef* menus[4] = {&sm->youquan1, &sm->youquan2, &sm->youquan3, &sm->youquan4};
   ObjRef* locks[4] = {&sm->lockzhen1, &sm->lockzhen2, &sm->lockzhen3, &sm->lockzhen4};

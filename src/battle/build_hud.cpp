@@ -64,7 +64,7 @@ void buildTop(eng::SceneObject* canvas, UIManager& ui, eng::Ref<UIManager> r) {
 }
 
 void buildHeroBar(eng::SceneObject* canvas, UIManager& ui, eng::Ref<UIManager> r) {
-  eng::SceneObject* bar = node("PanelLeft", canvas, {120, 0}, {220, 720}, {0, 0.5f});
+  eng::SceneObject* bar = node("PanelLeft", canvas, {240, 70}, {480, 120}, {0, 0});
   ObjRef* left[3] = {&ui.leftBtn_1, &ui.leftBtn_2, &ui.leftBtn_3};
   ObjRef* right[3] = {&ui.rightBtn_1, &ui.rightBtn_2, &ui.rightBtn_3};
   ObjRef* per[3] = {&ui.skBtn_per_1, &ui.skBtn_per_2, &ui.skBtn_per_3};
@@ -76,17 +76,17 @@ void buildHeroBar(eng::SceneObject* canvas, UIManager& ui, eng::Ref<UIManager> r
                                                           [](UIManager& u) { u.onHero3_skill(); }};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
-    const float y = 160 - 130 * float(i);
-    eng::SceneObject* slot = image("heroBtn" + n, bar, {-40, y}, {96, 96}, {0.3f, 0.35f, 0.45f, 1}, true);
+    const float x = -170 + 150 * float(i);
+    eng::SceneObject* slot = image("heroBtn" + n, bar, {x, 0}, {84, 84}, {0.3f, 0.35f, 0.45f, 1}, true);
     if (auto* b = slot->get<eng::Button>() ? slot->get<eng::Button>() : slot->add<eng::Button>())
       b->addListener([r, f = pick[i]] {
         if (r) f(*r);
       });
     *left[i] = slot->ref();
-    *right[i] = image("heroBtnR" + n, slot, {30, -30}, {36, 36}, {0.4f, 0.45f, 0.55f, 1})->ref();
-    eng::SceneObject* sk = button("skBtn" + n, bar, "技能", {60, y}, {80, 80}, cast[i], r);
-    eng::SceneObject* fu = image("skFu" + n, sk, {0, 0}, {80, 80}, {0, 0, 0, 0.55f});
-    eng::SceneObject* fill = image("skBtn_per_" + n, fu, {0, 0}, {80, 80}, {0.2f, 0.2f, 0.25f, 0.7f});
+    *right[i] = image("heroBtnR" + n, slot, {26, -26}, {32, 32}, {0.4f, 0.45f, 0.55f, 1})->ref();
+    eng::SceneObject* sk = button("skBtn" + n, bar, "技能", {x + 66, 10}, {56, 56}, cast[i], r);
+    eng::SceneObject* fu = image("skFu" + n, sk, {0, 0}, {56, 56}, {0, 0, 0, 0.55f});
+    eng::SceneObject* fill = image("skBtn_per_" + n, fu, {0, 0}, {56, 56}, {0.2f, 0.2f, 0.25f, 0.7f});
     fill->get<eng::Image>()->filled = true;
     fill->get<eng::Image>()->fillMethod = eng::Image::Fill::Radial;
     *per[i] = fill->ref();
@@ -113,15 +113,15 @@ void buildMeter(eng::SceneObject* canvas) {
 }
 
 void buildCards(eng::SceneObject* canvas, UIManager& ui) {
-  eng::SceneObject* c3 = node("panalCard3", canvas, {0, 70}, {420, 120}, {0.5f, 0});
+  eng::SceneObject* c3 = node("panalCard3", canvas, {160, 70}, {420, 120}, {0.5f, 0});
   ui.panalCard3 = c3->ref();
   ObjRef* cards[3] = {&ui.bingCard_1, &ui.bingCard_2, &ui.bingCard_3};
   for (int i = 0; i < 3; ++i)
     *cards[i] =
         image("bingCard_" + std::to_string(i + 1), c3, {-130 + 130 * float(i), 0}, {110, 110}, {0.35f, 0.3f, 0.5f, 1})
             ->ref();
-  ui.panalCard5 = node("panalCard5", canvas, {0, 70}, {420, 120}, {0.5f, 0})->ref();
-  ui.panalCard6 = node("panalCard6", canvas, {0, 70}, {640, 120}, {0.5f, 0})->ref();
+  ui.panalCard5 = node("panalCard5", canvas, {160, 70}, {420, 120}, {0.5f, 0})->ref();
+  ui.panalCard6 = node("panalCard6", canvas, {160, 70}, {640, 120}, {0.5f, 0})->ref();
   ui.panalRtDown = node("panalRtDown", canvas, {-150, 80}, {280, 140}, {1, 0})->ref();
   ui.zhezhao1 = image("zhezhao1", canvas, {0, 0}, {1280, 720}, {0.2f, 0.6f, 0.2f, 0.15f})->ref();
   ui.zhezhao2 = image("zhezhao2", canvas, {0, 0}, {1280, 720}, {0.2f, 0.2f, 0.6f, 0.15f})->ref();
