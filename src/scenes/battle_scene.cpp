@@ -11,6 +11,7 @@
 #include "data/GameData.h"
 #include "enemies/monster_templates.h"
 #include "heroes/hero_templates.h"
+#include "heroes/unit_templates.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -66,6 +67,7 @@ void buildBattleScene(eng::World& w) {
   buildHud(w);
   registerMonsterTemplates(w);
   registerHeroTemplates(w);
+  registerUnitTemplates(w);  // after the effect and hero templates: replaces same names
 }
 
 }  // namespace scenes
