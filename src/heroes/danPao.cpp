@@ -1,5 +1,6 @@
 #include "heroes/danPao.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/CommonSet.h"
@@ -17,10 +18,12 @@ void danPao::update() {
   const float dt = units::dt();
   Vector3 p = self.position();
   if (step == 0) {
+    // The rise is 0.6 s long at any frame time, so it always tops out at the same height.
+    const float rise = std::min(dt, std::max(0.f, kRise - delLent));
     delLent += dt;
     const float r = (self.rotationZ + 90) * 3.14159265f / 180;  // its own up axis
-    p.x += std::cos(r) * moveSpeed * dt;
-    p.y += std::sin(r) * moveSpeed * dt;
+    p.x += std::cos(r) * moveSpeed * rise;
+    p.y += std::sin(r) * moveSpeed * rise;
     self.setPosition(p);
     if (delLent > kRise) {
       step = 1;
@@ -35,8 +38,8 @@ void danPao::update() {
     p = units::moveTowards(p, to, moveSpeed * dt * 2.2f);
     self.setPosition(p);
     if (CommonSet::GetDistance(p, destination) < 0.5f) land();
+    else if (!CommonSet::allInScene(p)) self.destroy();
   }
-  if (!self.destroyRequested() && !CommonSet::allInScene(self.position())) self.destroy();
 }
 
 void danPao::land() {
