@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "heroes/HeroBase.h"
 #include "heroes/QishiCtrl.h"
+#include "heroes/zhaohuan.h"
 
 // A skill id a unit raised, with the game time.
 struct Raised {
@@ -42,6 +43,25 @@ class HeroWorld : public BattleWorld {
       }
     }
     step();  // first frames: set-up from the hero stats
+    quietField();
+  }
+  // Each test sets its own field: no waves, no summons under way, every hero benched.
+  void quietField() {
+    spm->stopAllDelays();
+    eng::world().forEach([](eng::SceneObject& o) {
+      if (o.get<zhaohuan>()) o.destroy();
+    });
+    for (auto& g : spm->guaiStructList)
+      if (g.obj) g.obj->destroy();
+    spm->guaiStructList.clear();
+    spm->heroListOnline.clear();
+    for (auto& h : spm->heroListOffline) {
+      HeroBase* hb = h.obj ? h.obj->get<HeroBase>() : nullptr;
+      if (!hb) continue;
+      hb->isOnline = hb->Selected = hb->isbeCtrl = false;
+      hb->obj().setPosition({-15, -1, 1});
+    }
+    step();
   }
   HeroBase* hero(HT ht) {
     eng::SceneObject* o = CommonSet::heroObj(ht);
