@@ -9,6 +9,7 @@
 #include "engine/app.h"
 #include "engine/world.h"
 #include "heroes/HeroBase.h"
+#include "heroes/unit_dump.h"
 #include "scenes/scenes.h"
 
 namespace battle {
@@ -81,6 +82,7 @@ void writeSection(eng::World& w, plat::Json& root) {
   }
   b["monsters"] = std::move(monsters);
   b["units"] = std::move(units);
+  b["heroShots"] = heroes::shotTallyJson();
   root["battle"] = std::move(b);
 }
 
