@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "heroes/HeroBase.h"
 #include "heroes/fu_crystle.h"
+#include "heroes/unit_dump.h"
 #include "scenes/scenes.h"
 
 namespace battle {
@@ -97,6 +98,7 @@ void writeSection(eng::World& w, plat::Json& root) {
   }
   b["monsters"] = std::move(monsters);
   b["units"] = std::move(units);
+  b["heroShots"] = heroes::shotTallyJson();
   root["battle"] = std::move(b);
 }
 

@@ -1,7 +1,5 @@
-// Placeholders for the soldier and the little dragon until they are written.
+// Placeholders for the little dragon until it is written.
 #include "heroes/Xiaolong.h"
-#include "heroes/cry_bing.h"
 
-void cry_bing::HeroInitByType(GameData::HeroType kind) { ht = kind; }
 void Xiaolong::resetIns(int) {}
 void Xiaolong::doByMSG(int) {}

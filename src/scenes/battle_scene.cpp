@@ -3,6 +3,7 @@
 #include "battle/build_battle.h"
 #include "battle/zidan_crystl_templates.h"
 #include "enemies/projectiles/enemy_shots.h"
+#include "heroes/unit_templates.h"
 #include "engine/world.h"
 #include "heroes/hero_templates.h"
 #include "scenes/battle_scene_parts.h"
@@ -23,6 +24,7 @@ void buildBattleScene(eng::World& w) {
   buildCrystalSkills(w);
   registerSkillTemplates(w);
   enemyshots::registerTemplates(w);
+  registerUnitTemplates(w);  // after the effect and hero templates: replaces same names
 }
 
 }  // namespace scenes
