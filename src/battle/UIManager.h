@@ -91,4 +91,6 @@ class UIManager : public eng::Component {
   void onHero4() {}
   void ondClickNT() {}
   void cansleSeletHero() {}
+  // The cooldown overlay of a hero slot (card hand code); placeholder.
+  void startTimer(int /*which*/, int /*type*/) {}
 };

@@ -7,6 +7,7 @@
 #include "battle/EffectManager.h"
 #include "battle/UseOnceEff.h"
 #include "enemies/monster_templates.h"
+#include "heroes/hero_templates.h"
 #include "engine/clip.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
@@ -106,6 +107,7 @@ void registerBattleTemplates(eng::World& w) {
   registerEffectTemplates(w);
   registerMonsterTemplates(w);
   // Heroes, soldiers and their projectiles: one line per subsystem here.
+  registerHeroTemplates(w);
 }
 
 }  // namespace scenes
