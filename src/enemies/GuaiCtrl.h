@@ -46,4 +46,7 @@ class GuaiCtrl : public GuaiBase {
 
   // ---- death (monsters)
   void handle_dead();
+
+  // ---- healed by the healer's shot (monsters; placeholder until written)
+  void beAddHp() {}
 };
