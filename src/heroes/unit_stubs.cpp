@@ -4,7 +4,5 @@
 #include "heroes/fu_crystle.h"
 
 void cry_bing::HeroInitByType(GameData::HeroType kind) { ht = kind; }
-void Xiaolong::resetIns(int) {}
-void Xiaolong::doByMSG(int) {}
 void fu_crystle::beDamaged(eng::SceneObject*, const EnemyArgsPtr&) {}
 void fu_crystle::castAttack() {}

@@ -7,6 +7,7 @@
 #include "battle/EffectManager.h"
 #include "battle/UseOnceEff.h"
 #include "enemies/monster_templates.h"
+#include "heroes/dragon_templates.h"
 #include "heroes/hero_templates.h"
 #include "engine/clip.h"
 #include "engine/sprite.h"
@@ -108,6 +109,7 @@ void registerBattleTemplates(eng::World& w) {
   registerMonsterTemplates(w);
   // Heroes, soldiers and their projectiles: one line per subsystem here.
   registerHeroTemplates(w);
+  registerDragonTemplates(w);
 }
 
 }  // namespace scenes
