@@ -2,8 +2,8 @@
 
 #include "battle/SpawnManager.h"
 #include "battle/battle_access.h"
+#include "battle/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
-#include "enemies/EneBeDam.h"
 #include "enemies/GuaiBase.h"
 
 namespace heroes {
@@ -36,8 +36,7 @@ eng::SceneObject* nearestMonster(Vector3 from, float& distance) {
 }
 
 void strike(eng::SceneObject& monster, eng::SceneObject* sender, const AttackArgsPtr& e) {
-  if (!e) return;
-  if (auto* d = monster.get<EneBeDam>()) d->eneBeDam(sender, e);
+  if (e) skillfx::strikeMonster(monster, sender, e);  // the damage entry, seen by the delivery observer
 }
 
 Vector2 moveTowards(Vector2 from, Vector2 to, float maxStep) {
