@@ -5,6 +5,8 @@
 #include "data/GameData.h"
 #include "battle/zidan_crystl_templates.h"
 #include "enemies/projectiles/enemy_shots.h"
+#include "heroes/dragon_templates.h"
+#include "heroes/hero_templates.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "scenes/battle_scene_parts.h"
@@ -34,6 +36,8 @@ void buildBattleScene(eng::World& w) {
   buildBattleField(w);
   buildCrystal(w);
   buildBattleHud(w);
+  registerHeroTemplates(w);    // after the field: the floor is the field's when it has one
+  registerDragonTemplates(w);  // after the hero templates: gives four kinds their behaviour
   buildCrystalSkills(w);
   registerSkillTemplates(w);
   enemyshots::registerTemplates(w);

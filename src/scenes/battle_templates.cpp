@@ -7,8 +7,6 @@
 #include "battle/EffectManager.h"
 #include "battle/UseOnceEff.h"
 #include "enemies/monster_templates.h"
-#include "heroes/dragon_templates.h"
-#include "heroes/hero_templates.h"
 #include "engine/clip.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
@@ -108,8 +106,6 @@ void registerBattleTemplates(eng::World& w) {
   registerEffectTemplates(w);
   registerMonsterTemplates(w);
   // Heroes, soldiers and their projectiles: one line per subsystem here.
-  registerHeroTemplates(w);
-  registerDragonTemplates(w);
 }
 
 }  // namespace scenes
