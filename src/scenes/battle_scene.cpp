@@ -4,6 +4,7 @@
 #include "battle/zidan_crystl_templates.h"
 #include "enemies/projectiles/enemy_shots.h"
 #include "heroes/unit_templates.h"
+#include "heroes/dragon_templates.h"
 #include "engine/world.h"
 #include "heroes/hero_templates.h"
 #include "scenes/battle_scene_parts.h"
@@ -21,6 +22,7 @@ void buildBattleScene(eng::World& w) {
   buildBattleHud(w);
   battle::buildHud(w);
   registerHeroTemplates(w);
+  registerDragonTemplates(w);  // after the hero templates: gives four kinds their behaviour
   buildCrystalSkills(w);
   registerSkillTemplates(w);
   enemyshots::registerTemplates(w);
