@@ -43,8 +43,11 @@ TEST_F(Giant, BallsFallHalfASecondApartOnAlternatingMonsters) {
     // landed balls are gone before the next one comes, so count creations
   }
   ASSERT_GE(ends.size(), 2u);
-  EXPECT_EQ(ends[0], a->obj().position());
-  EXPECT_EQ(ends[1], b->obj().position());
+  // Landing points on the ground plane: the monsters' own depth is not the ball's.
+  EXPECT_FLOAT_EQ(ends[0].x, a->obj().position().x);
+  EXPECT_FLOAT_EQ(ends[0].y, a->obj().position().y);
+  EXPECT_FLOAT_EQ(ends[1].x, b->obj().position().x);
+  EXPECT_FLOAT_EQ(ends[1].y, b->obj().position().y);
   run(1.5f);
   EXPECT_EQ(hitsOn(a, 2), 3);
   EXPECT_EQ(hitsOn(b, 2), 2);
