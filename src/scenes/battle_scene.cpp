@@ -32,6 +32,7 @@ void buildBattleScene(eng::World& w) {
   buildBattleField(w);
   buildCrystal(w);
   buildBattleHud(w);
+  buildCheatPanel(w);
 }
 
 }  // namespace scenes
