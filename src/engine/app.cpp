@@ -66,6 +66,8 @@ std::string helpText() {
          "  --screenshot FILE    draw the last step into a PNG and exit (works without a display;\n"
          "                       not with --headless, which draws nothing)\n"
          "  --press PATH@STEP    at step STEP, tap the UI button or world object at PATH (repeatable)\n"
+         "  --type PATH=TEXT@STEP at step STEP, set the text of the input field at object path PATH\n"
+         "                       as if typed (its value-changed event fires; repeatable)\n"
          "  --tap X,Y@STEP       at step STEP, a pointer tap at screen point X,Y (pixels, origin\n"
          "                       bottom-left; repeatable)\n"
          "  --battle S-R[:MODE[:DEGREE]]\n"
@@ -124,6 +126,16 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
       if (at == std::string::npos || at == 0 || !parseLong(v.substr(at + 1), step))
         return err = "--press takes PATH@STEP", false;
       o.presses.push_back({v.substr(0, at), step});
+    } else if (a == "--type") {
+      // The step follows the last '@' and the path ends at the first '=', so
+      // the text itself may hold either.
+      if (!value(v)) return false;
+      auto at = v.rfind('@'), eq = v.find('=');
+      long step = 0;
+      if (at == std::string::npos || eq == std::string::npos || eq == 0 || eq > at ||
+          !parseLong(v.substr(at + 1), step))
+        return err = "--type takes PATH=TEXT@STEP", false;
+      o.types.push_back({v.substr(0, eq), v.substr(eq + 1, at - eq - 1), step});
     } else if (a == "--tap") {
       if (!value(v)) return false;
       auto at = v.rfind('@'), comma = v.find(',');
@@ -154,6 +166,17 @@ void injectScripted(const AppOptions& o, long step, World& w) {
     Vec3 at = cam ? cam->worldToScreenPoint(target->position()) : Vec3(target->screenRect().center());
     w.input().queueTap({at.x, at.y});
   }
+  for (auto& t : o.types) {
+    if (t.step != step) continue;
+    SceneObject* target = w.find(t.path);
+    InputField* field = target ? target->get<InputField>() : nullptr;
+    if (!field || !field->enabled()) {
+      // The text is left out: it may be a code or a password.
+      plat::logWarn("--type: no active input field at ", t.path, " at step ", step);
+      continue;
+    }
+    field->typeText(t.text);
+  }
   for (auto& t : o.taps)
     if (t.step == step) w.input().queueTap(t.point);
 }
@@ -182,6 +205,7 @@ std::string dumpWorld(World& w) {
     Vec3 p = o.position();
     j["position"] = {p.x, p.y, p.z};
     if (auto* t = o.get<Text>()) j["text"] = t->text;
+    if (auto* f = o.get<InputField>()) j["input"] = f->text();
     objs.push_back(std::move(j));
   });
   root["objects"] = std::move(objs);

@@ -1,6 +1,6 @@
 #pragma once
 // The main loop, command-line options and the scripting tools of the game
-// (--frames, --press, --tap, --dump), shared by the headless and window back ends.
+// (--frames, --press, --type, --tap, --dump), shared by the headless and window back ends.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,7 +25,9 @@ struct AppOptions {
   int width = 1280, height = 720;
   struct Press { std::string path; long step; };
   struct Tap { Vec2 point; long step; };
+  struct Type { std::string path, text; long step; };
   std::vector<Press> presses;
+  std::vector<Type> types;
   std::vector<Tap> taps;
   std::string battle;  // --battle S-R[:MODE[:DEGREE]], checked by the game
 };
@@ -83,7 +85,7 @@ std::string dumpWorld(World& w);
 using DumpWriter = std::function<void(World& w, plat::Json& root)>;
 void addDumpWriter(DumpWriter writer);
 
-// Scripted input for one step: --press and --tap entries due at `step`.
+// Scripted input for one step: --press, --type and --tap entries due at `step`.
 void injectScripted(const AppOptions& opts, long step, World& w);
 
 }  // namespace eng

@@ -12,7 +12,7 @@ namespace eng {
 
 class SceneObject;
 
-enum class Key { None, Escape, Enter, Backspace, Left, Right, Home, End, Delete, F11 };
+enum class Key { None, Escape, Enter, Backspace, Left, Right, Home, End, Delete, F11, Space };
 
 struct PointerEventData {
   Vec2 position;       // screen pixels, origin bottom-left

@@ -98,6 +98,12 @@ void InputField::setText(const std::string& t) {
 }
 bool InputField::focused() const { return world().input().focused() == owner(); }
 void InputField::onPointerClick(const PointerEventData&) { world().input().setFocus(owner()); }
+void InputField::typeText(const std::string& t) {
+  std::string next = t;
+  if (characterLimit > 0)
+    while (int(utf8Count(next)) > characterLimit) utf8PopBack(next);
+  setText(next);
+}
 void InputField::onTextInput(const std::string& t) {
   std::string next = text_;
   for (size_t i = 0; i < t.size();) {

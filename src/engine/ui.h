@@ -85,6 +85,9 @@ class InputField : public Component, public PointerHandler {
   int characterLimit = 0;  // 0: no limit (counted in characters, not bytes)
   const std::string& text() const { return text_; }
   void setText(const std::string& t);
+  // The whole text replaced as typed by the player: cut to characterLimit,
+  // then the value-changed event fires (scripted typing, --type).
+  void typeText(const std::string& t);
   std::function<void(const std::string&)> onValueChanged;
   std::function<void(const std::string&)> onEndEdit;
   bool focused() const;

@@ -27,6 +27,7 @@ void buildBattleScene(eng::World& w) {
   registerSkillTemplates(w);
   enemyshots::registerTemplates(w);
   registerUnitTemplates(w);  // after the effect and hero templates: replaces same names
+  buildCheatPanel(w);
 }
 
 }  // namespace scenes

@@ -17,5 +17,7 @@ void buildBattleField(eng::World& w);
 // The HUD canvas "Canvas" (tag "UI") with every panel the HUD, the energy
 // meter, the result dialog, the bonus offer and the tutorials use.
 eng::SceneObject* buildBattleHud(eng::World& w);
+// The hidden cheat panel "Canvas/AtstUIM" (after the HUD, so it lies on top).
+void buildCheatPanel(eng::World& w);
 
 }  // namespace scenes

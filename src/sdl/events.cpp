@@ -15,6 +15,7 @@ eng::Key keyFor(SDL_Keycode k) {
     case SDLK_END: return eng::Key::End;
     case SDLK_DELETE: return eng::Key::Delete;
     case SDLK_F11: return eng::Key::F11;
+    case SDLK_SPACE: return eng::Key::Space;
     default: return eng::Key::None;
   }
 }

@@ -38,9 +38,23 @@ TEST(Cli, HeadlessRunWritesTheDump) {
   fs::remove_all(d);
 }
 
+// A field that is not there is reported by path only: the text may be a code.
+TEST(Cli, TypeIntoAMissingFieldKeepsTheTextOutOfTheLog) {
+  fs::path d = tempDir("type");
+  std::string cmd = std::string(CG_GAME_EXE) + " --headless --frames 5 --data-dir " + (d / "data").string() +
+                    " --type Canvas/nowhere=secret42@2 > " + (d / "log.txt").string() + " 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::string log = slurp(d / "log.txt");
+  EXPECT_NE(log.find("--type: no active input field at Canvas/nowhere"), std::string::npos) << log;
+  EXPECT_EQ(log.find("secret42"), std::string::npos) << log;
+  fs::remove_all(d);
+}
+
 TEST(Cli, BadArgumentsFailWithUsage) {
   EXPECT_NE(run("--frames nope"), 0);
   EXPECT_NE(run("--press nowhere"), 0);
+  for (const char* bad : {"--type nowhere", "--type Canvas/f@3", "--type =301730@3", "--type Canvas/f=x@later"})
+    EXPECT_NE(run(bad), 0) << bad;
   EXPECT_NE(run("--bogus"), 0);
   EXPECT_EQ(run("--help"), 0);
 }
