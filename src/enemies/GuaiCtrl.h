@@ -7,6 +7,8 @@
 #include "battle/EnemyAttackEventArgs.h"
 #include "enemies/GuaiBase.h"
 
+class ShuijingManager;
+
 class GuaiCtrl : public GuaiBase {
  public:
   // ---- set-up (GuaiCtrl_setup.cpp)
@@ -46,4 +48,89 @@ class GuaiCtrl : public GuaiBase {
 
   // ---- death (monsters)
   void handle_dead();
+
+  // ==== behaviour helpers (monsters helper) ====
+  // ---- movement (GuaiCtrl_move.cpp)
+  void MovePoints(float spe, float _deltaTime, Vector3 togoThere);
+  void MovetoAttackPos(float spe, float deltaTime, Vector3 endPos_);
+  void MoveToPoint2D(float spe, float deltaTime, Vector3 thisPos);
+  void MoveByVector2d(float sped, Vector2 dir);
+  void MoveByVector2d2(float sped, Vector2 dir);
+  static Vector2 getRandDir();
+  static Vector3 getRandomEnd() { return {0, 1, 0}; }
+  static Vector3 getChaoPos();
+  void updateDeath();     // the death steps
+  void updateFlight();    // one frame of the knock-back flight
+  void updateMelee();     // attack kind 1
+  void updateByKind();    // behaviour by _gongType
+  void landFlight();
+  void nextRoutePoint();  // the walker reached its route point
+  // Kinds built later (casters, exploders, nest, bosses, reapers, burrowers).
+  void updateSpecialKind() {}
+  void updateStateSpecial() {}
+  void fireFirstSkill() {}
+  void fireSecondSkill() {}
+  void splitCheck() {}
+  void castTou(Vector3) {}
+  bool canFly() const;
+  void explodeAtEnd();  // the blast of the exploding kinds after their death clip
+
+  // ---- targeting (GuaiCtrl_attack.cpp)
+  bool inAttackPos(Vector3 endPos_) const;
+  eng::SceneObject* getNoHp();
+  void castSkill() {}
+  // A unit of the field list that can still be looked at this frame, or null.
+  static eng::SceneObject* liveUnit(const eng::Ref<eng::SceneObject>& r);
+  static bool unitDead(eng::SceneObject* unit);
+  static bool unitOnline(eng::SceneObject* unit);
+  static bool unitMainSking(eng::SceneObject* unit);
+  static GameData::NpcTp unitNpt(eng::SceneObject* unit);
+  static void setUnitIns(eng::SceneObject* unit, int n);
+  static int getUnitIns(eng::SceneObject* unit);
+  static void hitUnit(eng::SceneObject* unit, eng::SceneObject* sender, const EnemyArgsPtr& e);
+
+  // ---- damage (GuaiCtrl_damage.cpp, GuaiCtrl_hits.cpp)
+  void handle_damage(float damage, bool isMagic_, Vector3 damPos);
+  struct HitCtx;
+  void hitExtra(int exId, bool before, HitCtx& c);
+  void showzi(int ifhong, float zi, Vector3 pos);
+  void showEffect(int type);
+  void beAddHp();
+  int damageValue() const { return 1; }
+  void refreshBar();
+  float skillCoef(GameData::HeroType ht, int k) const;
+  int skillLevel(GameData::HeroType ht, int k) const;
+  void setFei(GameData::JifeiType ft, float angle, float per, float mspeed, float acc, float gset, float xs);
+  void jitui_xt(int dir);
+  void jitui_xt_yun(int dir);
+  void jitui_dt(int dir);
+  void jitui_up(int dir);
+  void jitui_xxt(int dir);
+  void jitui_xxxt(int dir);
+  void jitui_heng(int dir);
+  void jitui_xie(int dir);
+  void jifei_dt(int dir);
+  void stun(float seconds);
+  void ctrlBuff(int id, float seconds);
+  void flatSlow();
+  void burn(float per, float goTime);
+  void armourBreak();
+  void shieldBreak();
+
+  // ---- buffs (GuaiCtrl_buffs.cpp)
+  void delEff(int id);
+  void changeToCtrl();
+  void delKillBf(int id);
+  eng::SceneObject* addMark(int markId, eng::SceneObject* anchor, float h, bool record, BuffBean* bf);
+
+  // ---- death (GuaiCtrl_death.cpp)
+  void killBranch();
+  void countKill();
+  void tunshi();
+  void playDeadAud();
+  // Once counted, a kill is never counted again (swallow after death, later hits).
+  bool killCounted = false;
+  // The crystal, found by its tag when first needed and again once it is gone.
+  eng::Ref<ShuijingManager> shuij;
+  ShuijingManager* crystalNow();
 };
