@@ -2,6 +2,9 @@
 // The crystal (shuijing): lives, levels, shield, crystal skills, defeat.
 #include <vector>
 
+#include <string>
+
+#include "battle/AttackEventArgs.h"
 #include "battle/BuffBean.h"
 #include "battle/EnemyAttackEventArgs.h"
 #include "data/GameData.h"
@@ -14,6 +17,7 @@ class EffectManager;
 class AudioManager;
 class UIManager;
 class SingtonData;
+class HeroBase;
 
 class ShuijingManager : public eng::Component {
  public:
@@ -49,4 +53,49 @@ class ShuijingManager : public eng::Component {
   void addHp30();
   void synBingCardData();
   void zhaohuanHero(Vector3 pos, GameData::HeroType ht, int logoPos);
+
+  // ---- crystal skills and bonuses (ShuijingManager_skills.cpp)
+  float danCd = 1.2f, danTimer = 0, shanCd = 2.5f, shanTimer = 0, huodianCd = 2.6f, huoDTimer = 0;
+  float huoCd = 2, huoTimer = 0, fengCd = 10, fengTimer = 8, boCd = 2, boTimer = 0;
+  eng::Ref<eng::SceneObject> dunShuj, zhaoShuj;  // shield pictures
+  eng::Ref<eng::SceneObject> effJiasu;           // slow-aura picture
+  eng::Ref<eng::SceneObject> effFeng;            // wind picture
+  eng::Ref<eng::SceneObject> shotDian;           // muzzle of the skills
+  std::string dianMgr = "sk_dian", HdianMgr = "sk_hdian";  // lightning templates
+  int soDunNum = 0;  // shield charges
+  float dunTimer = 0, quanTimer = 0;
+  int boLv = 0, danLv = 0, huoLv = 0, laserLv = 0, huodianlv = 0, fenglv = 0;
+  bool canHuo = false, canBo = false, canDan = false, canLaser = false, canHdian = false, canFeng = false;
+
+  // The seven per-frame skill steps in their order.
+  void upSkills();
+  void upBo();
+  void upDan();
+  void soDunQuan();
+  void upDian();
+  void upHuodan();
+  void upHDian();
+  void upFeng();
+  void castBo();
+  void castDan();
+  void shotZhuid();
+  void dian();
+  void castDian();
+  void castHuo();
+  void huo(float angl, float spd);
+  void huodian();
+  void castHdian();
+  void feng();
+  void castFeng();
+  void jiansuGuai();
+  void castKill(eng::SceneObject* tar);
+  AttackArgsPtr getDianArgs(int ski_Id, int dam);
+  AttackArgsPtr getBoArgs(int ski_Id, eng::Ref<eng::SceneObject> traget, int dam);
+  AttackArgsPtr getZhuiArgs(int ski_Id, eng::Ref<eng::SceneObject> traget, int dam, bool ifBuff);
+  // The heroes the hero bonuses reach: on the field, soldiers left out.
+  static std::vector<HeroBase*> sanoneHeroes();
+  // The skills' target search; overwrites targetObj.
+  eng::SceneObject* findSkillTarget();
+  // Pips for (now, all); the crystal's own drawing.
+  void upHpByLife(int, int) {}
 };

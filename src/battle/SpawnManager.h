@@ -130,4 +130,10 @@ class SpawnManager : public eng::Component {
   int pendingGroups_ = 0;
   int waveToken_ = 0;  // which wave the pending group routines belong to
   eng::Ref<eng::SceneObject> nextBtn_;  // Canvas/PanelTop/ButtonNX
+  std::vector<eng::Ref<eng::SceneObject>> parked_;
+
+ public:
+  // ---- skill channel (SpawnManager_skills.cpp)
+  // One mini dragon after `time` seconds at pos.
+  void zhaohuan_dl(AttackArgsPtr args, Vector3 pos, float time);
 };

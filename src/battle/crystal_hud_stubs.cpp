@@ -5,7 +5,6 @@
 void ShuijingManager::beDamaged(eng::SceneObject*, const EnemyArgsPtr&) {}
 void ShuijingManager::ReBorn() {}
 void ShuijingManager::handBuffs(BuffBean) {}
-void ShuijingManager::doBySanone(int) {}
 void ShuijingManager::teachShowCry() {}
 void ShuijingManager::teachUpCry() {}
 void ShuijingManager::teachFsShow() {}

@@ -3,6 +3,8 @@
 #include "battle/HeroHandlMSG.h"
 #include "battle/ShuijingManager.h"
 #include "data/GameData.h"
+#include "battle/zidan_crystl_templates.h"
+#include "enemies/projectiles/enemy_shots.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "scenes/battle_scene_parts.h"
@@ -32,6 +34,9 @@ void buildBattleScene(eng::World& w) {
   buildBattleField(w);
   buildCrystal(w);
   buildBattleHud(w);
+  buildCrystalSkills(w);
+  registerSkillTemplates(w);
+  enemyshots::registerTemplates(w);
 }
 
 }  // namespace scenes

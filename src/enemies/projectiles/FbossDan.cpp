@@ -1,0 +1,44 @@
+#include "enemies/projectiles/FbossDan.h"
+
+#include <algorithm>
+
+#include "battle/SpawnManager.h"
+#include "battle/battle_access.h"
+#include "battle/zidan_crystl_shared.h"
+#include "data/CommonSet.h"
+
+void FbossDan::start() {
+  guaiIDList.clear();
+  spm = battle::spawnMgr();
+  xuanzh = CommonSet::VectorAngle360({1, 0}, _dir);
+  obj().rotationZ = xuanzh;
+}
+
+bool FbossDan::inBox(Vector3 self, Vector3 unit) const {
+  const bool left = _dir.x < 0;
+  Vector3 ref = self + Vector3(left ? 2.f : -2.f, 0, 0);
+  return CommonSet::ifInRange(unit, ref, !left, GameData::RangeType::juxing, 2.5f, 1.2f);
+}
+
+void FbossDan::update() {
+  auto& o = obj();
+  if (o.destroyRequested()) return;
+  skillfx::MoveByVector2d(o, speed, _dir);
+  Vector3 p = o.position();
+  if (!CommonSet::allInScene(p)) {
+    o.destroy();
+    return;
+  }
+  if (auto* sj = skillfx::crystalObj(); sj && CommonSet::GetDistance(sj->position(), p) < 0.3f) {
+    skillfx::strikeUnit(*sj, &o, args);
+    o.destroy();
+  }
+  skillfx::forEachUnit([&](eng::SceneObject& u) {
+    int id = u.instanceId();
+    if (inBox(p, u.position()) && std::find(guaiIDList.begin(), guaiIDList.end(), id) == guaiIDList.end()) {
+      guaiIDList.push_back(id);
+      skillfx::strikeUnit(u, &o, args);
+    }
+    return true;
+  });
+}

@@ -1,0 +1,37 @@
+#include "enemies/projectiles/dan_danmu.h"
+
+#include "battle/SpawnManager.h"
+#include "battle/battle_access.h"
+#include "battle/zidan_crystl_shared.h"
+#include "data/CommonSet.h"
+#include "platform/log.h"
+
+void dan_danmu::start() {
+  spm = battle::spawnMgr();
+  xuanzh = CommonSet::VectorAngle360({1, 0}, _dir);
+  obj().rotationZ = xuanzh;
+}
+
+void dan_danmu::update() {
+  auto& o = obj();
+  if (o.destroyRequested()) return;
+  skillfx::MoveByVector2d(o, speed, _dir);
+  Vector3 p = o.position();
+  if (!CommonSet::allInScene(p)) {
+    plat::logDebug("danmu destroy", _dir.x, ",", _dir.y);
+    o.destroy();
+    return;
+  }
+  if (auto* sj = skillfx::crystalObj(); sj && CommonSet::GetDistance(sj->position(), p) < 0.3f) {
+    skillfx::strikeUnit(*sj, &o, args);
+    o.destroy();
+  }
+  // Every unit within reach this frame is struck before the bullet goes.
+  skillfx::forEachUnit([&](eng::SceneObject& u) {
+    if (CommonSet::GetDistance(u.position(), p) < 0.3f) {
+      skillfx::strikeUnit(u, &o, args);
+      o.destroy();
+    }
+    return true;
+  });
+}
