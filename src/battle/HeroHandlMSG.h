@@ -4,6 +4,8 @@
 #include "battle/EnemyAttackEventArgs.h"
 #include "engine/component.h"
 
+class HeroBase;
+
 class HeroHandlMSG : public eng::Component {
  public:
   void todoByMSG(int msgID);
@@ -14,4 +16,7 @@ class HeroHandlMSG : public eng::Component {
   void BeDam(eng::SceneObject* sender, const EnemyArgsPtr& e);
   void beFocus() {}
   void missFocus() {}
+
+ private:
+  HeroBase* unit() const;
 };

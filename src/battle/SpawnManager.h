@@ -136,4 +136,8 @@ class SpawnManager : public eng::Component {
   // ---- skill channel (SpawnManager_skills.cpp)
   // One mini dragon after `time` seconds at pos.
   void zhaohuan_dl(AttackArgsPtr args, Vector3 pos, float time);
+  // Continuing after a defeat: the battle runs on and may still end either way.
+  void clearDefeat() {
+    if (result_ == BattleResult::defeat) result_ = BattleResult::none;
+  }
 };

@@ -14,26 +14,70 @@ class EffectManager;
 class AudioManager;
 class ShuijingManager;
 class SingtonData;
+class CommonSet;
 
 class UIManager : public eng::Component {
  public:
+  using ObjRef = eng::Ref<eng::SceneObject>;
+  using HeroType = GameData::HeroType;
+
+  ObjRef piaozi;  // layer of the floating texts
+  ObjRef tazuo1, tazuo2;
+  ObjRef effOn, effOff, musiOn, musiOff;  // the pause overlay's two toggles, on and off looks
+  ObjRef showTchNe1, showTchNe2, showTchNe61, teach1, teach2, teach4, teach5, teach6, teach8, teach10, teach11,
+      teach12, teachSk;
+  ObjRef startBtn;
+  ObjRef heroObj;
+  eng::Ref<CommonSet> common;
   eng::Ref<SpawnManager> spm;
   eng::Ref<EffectManager> effMgr;
   eng::Ref<AudioManager> audio_m;
   SingtonData* sington = nullptr;
-  eng::Ref<ShuijingManager> shuij;
-  eng::Ref<eng::SceneObject> showTchNe1, showTchNe2, showTchNe61, teach1, teach4, teach5, teach6, teach10, teach12;
-  eng::Ref<eng::SceneObject> startBtn, showZhao, showWave, buzu, uiSuccess, sanOneUI, sanOneBig;
-  GameData::HeroType heroType1 = GameData::HeroType::Nobody, heroType2 = GameData::HeroType::Nobody,
-                     heroType3 = GameData::HeroType::Nobody, heroType4 = GameData::HeroType::Nobody;
+  ObjRef uiSuccess;  // the result dialog, carrying SuccedMgr
+  ObjRef sucBg1, sucBg2, suc_show1, suc_show2, fail_show;
+  ObjRef btnFback, btnPause, btnsFail, btnsSuc;
+  ObjRef buzu;  // the "not enough" popup
+  ObjRef showZhao, showWave;
+  ObjRef taZuo, cardTa;
+  ObjRef leftBtn_1, leftBtn_2, leftBtn_3, rightBtn_1, rightBtn_2, rightBtn_3;
   int whichLogo = 0;
+  HeroType heroType1 = HeroType::Nobody, heroType2 = HeroType::Nobody, heroType3 = HeroType::Nobody,
+           heroType4 = HeroType::Nobody;
+  ObjRef shuijing;
+  eng::Ref<ShuijingManager> shuij;
+  ObjRef skBtn_per_1, skBtn_per_2, skBtn_per_3;  // cooldown fills; their parents are the dark overlays
+  ObjRef cardBtn_per_1, cardBtn_per_2, cardBtn_per_3;
+  ObjRef cb_p1_fu, cb_p2_fu, cb_p3_fu;
+  bool ifStart_sk1 = false, ifStart_sk2 = false, ifStart_sk3 = false;
+  bool ifStart_card1 = false, ifStart_card2 = false, ifStart_card3 = false;
+  float timer_1 = 0, timer_2 = 0, timer_3 = 0, timer_4 = 0, timer_5 = 0, timer_6 = 0;
+  float cd_1 = 0, cd_2 = 0, cd_3 = 0, cd_4 = 0, cd_5 = 0, cd_6 = 0;
+  ObjRef sanOneUI, sanOneBig;
+  Vector3 onLineSan;
+  std::vector<int> gongIDList, gongIDListTemp, fangSeleList;
+  ObjRef panalCard3, panalCard6, panalCard5, panalRtDown;
+  ObjRef zhezhao1, zhezhao2;
+  ObjRef bingCard_1, bingCard_2, bingCard_3;
   // Card hand (the card subsystem fills these).
-  std::vector<int> nowCardList, chouList;
+  bool ifClickCard = false;
+  Vector3 posFst_card1, posFst_card2, posFst_card3;
+  int Sel_rank = 0;
+  int Sel_CardID = 0;
   int CardID_1 = 0, CardID_2 = 0, CardID_3 = 0;
   int showNum = 0;
-  Vector3 posFst_card1, posFst_card2, posFst_card3;
-  bool ifClickCard = false;
-  int Sel_CardID = 0;
+  std::vector<int> nowCardList, chouList;
+  ObjRef upText;
+  float tiemr_show = 0;  // since the currency text was last refreshed
+  ObjRef puaseAll;       // pause overlay
+  ObjRef ps_cao_bing_left, ps_cao_bing_right;
+  static inline eng::Ref<UIManager> Instance;
+  std::string scenceName;
+  float startTime = 0;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+  static UIManager* GetInstance() { return Instance.get(); }
 
   // ---- HUD core
   void updateNum(int type);
@@ -41,15 +85,35 @@ class UIManager : public eng::Component {
   void showBuzu();
   void logoHei(int which);
   void showKulou(int /*which*/, int /*ifShow*/) {}
-  void updateHeroLogo(int /*which*/, GameData::HeroType /*ht*/) {}
-  int getWhichPos(GameData::HeroType ht);
-  void upHeroOn(GameData::HeroType ht, int pos);
+  void updateHeroLogo(int /*which*/, HeroType /*ht*/) {}
+  // Slot 1 to 3 of the kind; 0 when it is on no slot.
+  int getWhichPos(HeroType ht);
+  void upHeroOn(HeroType ht, int pos);
   void onHero1_skill();
   void onHero2_skill();
   void onHero3_skill();
   void onHero4_skill() {}
-  void zhaohuan(Vector3 pos, GameData::HeroType ht);
-  // ---- result
+  void zhaohuan(Vector3 pos, HeroType ht);
+  // Buttons.
+  void startGame();
+  void cl_puase();
+  void cha_pasue();
+  void cl_ps_bing_lf();
+  void cl_ps_bing_rt();
+  void EffOn();
+  void EffOff();
+  void MusicOn();
+  void MusicOff();
+  void onHero1();
+  void onHero2();
+  void onHero3();
+  void onHero4();
+  void ondClickNT();
+  void cansleSeletHero();
+  // The hand's card at deal position i, 0 past the end of a short hand.
+  int handCardAt(size_t i) const { return i < nowCardList.size() ? nowCardList[i] : 0; }
+
+  // ---- result (UIManager_result.cpp)
   void backMainScene();
   void delyShowSc(int ifSuc);
   void showSuccess(bool sucess, bool ifshow);
@@ -75,20 +139,13 @@ class UIManager : public eng::Component {
   void showTeach4();
   void showTeach5();
 
-  // ---- button handlers the battle scene binds (placeholders until the HUD fills them)
-  void startGame() {}
-  void cl_puase() {}
-  void cha_pasue() {}
-  void cl_ps_bing_lf() {}
-  void cl_ps_bing_rt() {}
-  void EffOn() {}
-  void EffOff() {}
-  void MusicOn() {}
-  void MusicOff() {}
-  void onHero1() {}
-  void onHero2() {}
-  void onHero3() {}
-  void onHero4() {}
-  void ondClickNT() {}
-  void cansleSeletHero() {}
+  // The cooldown overlay of a hero slot (card hand code); placeholder.
+  void startTimer(int /*which*/, int /*type*/) {}
+
+ private:
+  void heroSkill(HeroType kind);
+  // Takes the battle's one result for this dialog; false when it is not ours to show.
+  bool claimResult(bool victory);
+  void setSlotImages(int slot, HeroType ht);
+  bool victoryShown_ = false;
 };

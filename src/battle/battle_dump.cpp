@@ -9,6 +9,7 @@
 #include "engine/app.h"
 #include "engine/world.h"
 #include "heroes/HeroBase.h"
+#include "heroes/fu_crystle.h"
 #include "scenes/scenes.h"
 
 namespace battle {
@@ -23,6 +24,20 @@ plat::Json buffIds(const std::vector<BuffBean>& buffs) {
 plat::Json position(const eng::SceneObject& o) {
   Vector3 p = o.position();
   return {p.x, p.y, p.z};
+}
+
+// The turrets of tower circles 3 and 4 that stand.
+plat::Json turrets(SingtonData& sd) {
+  plat::Json a = plat::Json::array();
+  const eng::Ref<eng::SceneObject>* slots[2] = {&sd.ta1, &sd.ta2};
+  for (int i = 0; i < 2; ++i) {
+    eng::SceneObject* t = slots[i]->get();
+    if (!t) continue;
+    const fu_crystle* fc = t->get<fu_crystle>();
+    a.push_back({{"slot", i + 1}, {"isMagic", fc && fc->isMagic}, {"hits", fc ? fc->hits : 0},
+                 {"position", position(*t)}});
+  }
+  return a;
 }
 
 void writeSection(eng::World& w, plat::Json& root) {
@@ -49,6 +64,7 @@ void writeSection(eng::World& w, plat::Json& root) {
     b["crystal"] = {{"level", sj->cry_lv},   {"lives", sj->sj_life_now}, {"maxLives", sj->sj_life_begin},
                     {"isgod", sj->isgod},    {"dead", sj->isdead}};
   }
+  b["turrets"] = turrets(sd);
 
   plat::Json monsters = plat::Json::array();
   plat::Json units = plat::Json::array();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "data/SingtonData.h"
+#include "menu/WarConfig.h"
 
 namespace battle {
 namespace {
@@ -115,6 +116,7 @@ bool prepareBattle(const BattleChoice& c, std::string& error) {
   sd.reInitGameData(c.sceneNum, c.roundNum, c.mode);
   sd.degree = c.degree;
   setLoadout(sd);
+  WarConfig::setLsDrop(sd.ifGameNew, int(sd.degree));
   sd.mysaveData.LaseRoundNum = c.roundNum;
   sd.SaveMyData();
   return true;

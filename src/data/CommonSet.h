@@ -3,6 +3,7 @@
 // range tests, random draws, id maps, icons, names, prices, time stamps and
 // text splitting. As a scene object it is kept across scene loads: one
 // instance, later copies destroy themselves.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "engine/component.h"
 #include "platform/datetime.h"
 #include "engine/ref.h"
+
+struct AttackEventArgs;
+struct CardEventArgs;
+class HeroData;
+namespace eng { class SceneObject; }
 
 class CommonSet : public eng::Component {
  public:
@@ -135,4 +141,18 @@ class CommonSet : public eng::Component {
   static float strToFlo(const std::string& str);
   static std::vector<std::string> GetStrArray(const std::string& str);       // at '\'
   static std::vector<std::string> GetStrArrayBlank(const std::string& str);  // at ' '
+
+  // ---- battle helpers (CommonSet_battle.cpp) ----
+  // A new hit record with exactly these fields (skill_lv 0).
+  static std::shared_ptr<AttackEventArgs> getNowArgs(int skillId, HeroType ht, const HeroData* data, float range,
+                                                     int damage, Vector3 pos, bool toRight,
+                                                     const std::string& message, eng::Ref<eng::SceneObject> target);
+  static std::shared_ptr<CardEventArgs> GetCardEvent(int id, int lv, int damage, float per, Vector3 pos);
+  // The battle's hero object of a kind (found by the kind's tag), or null.
+  static eng::SceneObject* heroObj(HeroType ht);
+  // Is any interface element under this screen point (pixels)?
+  static bool IsPointerOverUIObject(Vector2 screenPos);
+  static Vector2 WorldPointToScreenPoint(Vector3 pos);
+  // The pointer's position on the battle plane (z 0).
+  static Vector3 pointerWorldPos();
 };

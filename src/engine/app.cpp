@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/json_io.h"
 #include "platform/log.h"
+#include "engine/camera.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -64,7 +65,7 @@ std::string helpText() {
          "  --dump FILE          on exit, write the active scene and every live object as JSON\n"
          "  --screenshot FILE    draw the last step into a PNG and exit (works without a display;\n"
          "                       not with --headless, which draws nothing)\n"
-         "  --press PATH@STEP    at step STEP, tap the UI button at object path PATH (repeatable)\n"
+         "  --press PATH@STEP    at step STEP, tap the UI button or world object at PATH (repeatable)\n"
          "  --tap X,Y@STEP       at step STEP, a pointer tap at screen point X,Y (pixels, origin\n"
          "                       bottom-left; repeatable)\n"
          "  --battle S-R[:MODE[:DEGREE]]\n"
@@ -148,7 +149,10 @@ void injectScripted(const AppOptions& o, long step, World& w) {
       plat::logWarn("--press: no active object at ", p.path, " at step ", step);
       continue;
     }
-    w.input().queueTap(target->screenRect().center());
+    // A world object (a collider) is tapped where the main camera shows it.
+    Camera* cam = target->isUI() ? nullptr : w.mainCamera();
+    Vec3 at = cam ? cam->worldToScreenPoint(target->position()) : Vec3(target->screenRect().center());
+    w.input().queueTap({at.x, at.y});
   }
   for (auto& t : o.taps)
     if (t.step == step) w.input().queueTap(t.point);

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every friendly unit that fights as a body: the hero classes and
 // the soldier component cry_bing.
+#include <memory>
 #include <vector>
 
 #include "battle/AttackEventArgs.h"
@@ -93,4 +94,59 @@ class HeroBase : public eng::Component {
   void soFHp10();
   void soFFang20();
   void soFKillGod();
+
+  // ---- set-up, facing, damage and death (HeroBase.cpp)
+  void initByType(GameData::HeroType kind);
+  // Facing and draw depth (z = 0.15 y - 0.2), with the regeneration bonus tick.
+  virtual void updateDir();
+  void soneHpPer105();
+  void handle_damage(int damage);
+  void handle_dead();
+  void playDeadEff(GameData::HeroType kind);
+  // The death steps every hero class runs each frame while dead.
+  void deathSteps(float clipSpeed);
+  void delayOut();
+  void offAddHp();
+  // Applies a heal of a share of the maximum while below it, capped, refreshed.
+  void healShare(double share);
+
+  // ---- buffs and bonuses (HeroBase_buffs.cpp)
+  void updateBuffs();
+  void delEff(int id);
+  void addHot(float gt, float ins);
+  void addGod();
+  void soGTem20();
+  // Invulnerability by source: each keeps its own expiry; isGod is their union.
+  enum class GodSrc { buff, shield, kill, mainSkill, count };
+  void setGod(GodSrc src, bool on);
+  void godFor(GodSrc src, float seconds, eng::Ref<eng::SceneObject> eff);
+  eng::SceneObject* effectOnAnchor(int effId, Vector3 local);
+
+  // ---- control, selection, swap and skill channel (HeroBase_control.cpp)
+  std::shared_ptr<AttackEventArgs> getNowArgs(int ski_Id);
+  std::shared_ptr<AttackEventArgs> getNowArgs(int ski_Id, int sklv);
+  std::shared_ptr<AttackEventArgs> getNowArgs(int ski_Id, Vector3 skiPos);
+  void DoItNow(bool flag, int ski_Id);
+  void DoItNow(bool flag, int ski_Id, int sklv);
+  void DoItNow(bool flag, int ski_Id, Vector3 skiPos);
+  void damOneEnem(eng::SceneObject* obj, const AttackArgsPtr& e);
+  void handClick();
+  virtual void seletHandle(bool ifsel, bool ifTao);
+  void zhaohuan(Vector3 pos, GameData::HeroType _ht);
+  void HideChanBtn();
+  void auMoveto(Vector3 temp);
+  // The swap button belongs to this hero's own swap panel.
+  bool ownsButton(const eng::SceneObject* button) const;
+  // A swap to this kind may go ahead: it exists, is alive and is not on the field.
+  static bool canSwapTo(GameData::HeroType kind);
+  void setShown(const eng::Ref<eng::SceneObject>& o, bool shown);
+  bool isShown(const eng::Ref<eng::SceneObject>& o) const;
+  // Scene-supplied children found by name under the unit's object.
+  void findParts();
+
+ protected:
+  // Amounts the running buffs 3 and 4 added, taken back exactly at their end.
+  int addedWfang_ = 0, addedMfang_ = 0, addedGong_ = 0;
+  double godUntil_[int(GodSrc::count)] = {};  // game time; < 0 held until cleared
+  bool godOn_[int(GodSrc::count)] = {};
 };

@@ -1,30 +1,14 @@
 #include "scenes/battle_scene.h"
 
-#include "battle/HeroHandlMSG.h"
-#include "battle/ShuijingManager.h"
-#include "data/GameData.h"
+#include "battle/build_battle.h"
 #include "battle/zidan_crystl_templates.h"
 #include "enemies/projectiles/enemy_shots.h"
-#include "engine/sprite.h"
 #include "engine/world.h"
+#include "heroes/hero_templates.h"
 #include "scenes/battle_scene_parts.h"
 #include "scenes/battle_templates.h"
 
 namespace scenes {
-namespace {
-
-void buildCrystal(eng::World& w) {
-  auto* sj = w.create("shuijing");
-  sj->tag = GameData::tagShuij;
-  sj->localPosition = {-5.2f, 0.4f, 0};
-  auto* sr = sj->add<eng::SpriteRenderer>();
-  sr->size = {1.2f, 1.6f};
-  sr->color = {0.4f, 0.8f, 1, 1};
-  sj->add<ShuijingManager>();
-  sj->add<HeroHandlMSG>();
-}
-
-}  // namespace
 
 // One place builds the whole battle scene: a subsystem that needs objects in
 // it adds its build function with one line here.
@@ -32,8 +16,10 @@ void buildBattleScene(eng::World& w) {
   registerBattleTemplates(w);
   buildBattleManagers(w);
   buildBattleField(w);
-  buildCrystal(w);
+  battle::buildCrystal(w);
   buildBattleHud(w);
+  battle::buildHud(w);
+  registerHeroTemplates(w);
   buildCrystalSkills(w);
   registerSkillTemplates(w);
   enemyshots::registerTemplates(w);

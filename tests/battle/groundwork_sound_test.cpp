@@ -35,6 +35,9 @@ class Sound : public BattleWorld {
     enter("1-2");
     am = battle::sound();
     ASSERT_NE(am, nullptr);
+    // The HUD starts the battle music at set-up: each test starts from silence.
+    am->stopAll();
+    for (auto* s : music()) s->loop = false;
     switches(true, true);
     rec->voices.clear();
   }

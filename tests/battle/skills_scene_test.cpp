@@ -61,8 +61,9 @@ TEST_F(SkillWorld, EveryBonusAppliesInTheScene) {
   sj->sj_life_now = 2;
   for (int id : bonuses) sj->doBySanone(id);
   auto& sd = data();
-  EXPECT_TRUE(sd.soGDieG20 && sd.soUpFang22 && sd.soFKilGod102 && sd.soFDunSj && sd.soFJiansu && sd.soAddhp50 &&
-              sd.sohpPer105 && sd.soDamHp105 && sd.soSjKill);
+  EXPECT_TRUE(sd.soGDieG20 && sd.soFKilGod102 && sd.soFDunSj && sd.soFJiansu && sd.soAddhp50 && sd.sohpPer105 &&
+              sd.soDamHp105 && sd.soSjKill);
+  EXPECT_FALSE(sd.soUpFang22);  // 203 gives every hero the defence now, which spends a pending 201
   EXPECT_EQ(sj->sj_life_now, 5);
   EXPECT_EQ(sj->soDunNum, 3);
   EXPECT_TRUE(sj->dunShuj->activeSelf() && sj->zhaoShuj->activeSelf() && sj->effJiasu->activeSelf());

@@ -125,7 +125,9 @@ TEST_F(MonsterWorld, EarthDragonSwallowAtLevelSeven) {
   data().s_dataObj(HT::Dilong).skill_3_lv = 7;
   int swallowed = 0, stunned = 0;
   for (int i = 0; i < 80; ++i) {
-    auto g = spawn(GT::SlameHg, {5, 0, 0}, 100000);
+    // The handle empties once the swallow asks for destruction; the object
+    // itself lives to the end of the step.
+    GuaiCtrl* g = spawn(GT::SlameHg, {5, 0, 0}, 100000).get();
     const int energy = data().douNum;
     g->beDamaged(nullptr, hit(HT::Dilong, 41, 1, {4, 0.5f, 0}));
     if (g->dead) {

@@ -23,6 +23,7 @@ class MonsterWorld : public BattleWorld {
     BattleWorld::SetUp();
     eng::ClipLibrary::instance().clear();
     enter("1-2");
+    clearField();
     // Nothing moves unless a test says so: no route yet, no walking.
     auto* cr = battle::crystal();
     ASSERT_NE(cr, nullptr);
@@ -32,6 +33,20 @@ class MonsterWorld : public BattleWorld {
     BattleWorld::TearDown();
   }
   SpawnManager& spm() { return *battle::spawnMgr(); }
+
+  // An empty field: no wave routine, no summon, no monster or unit of the
+  // round's own, so each test sees only what it places.
+  void clearField() {
+    spm().stopAllDelays();
+    step(40);  // lets a summon already under way finish
+    for (auto& g : spm().guaiStructList)
+      if (g.obj) g.obj->destroy();
+    spm().guaiStructList.clear();
+    for (auto& h : spm().heroListOnline)
+      if (h.obj) h.obj->setPosition({-25, 0, 0});
+    spm().heroListOnline.clear();
+    step();
+  }
 
   // A monster of kind gt at pos, listed as the spawner lists it, started.
   eng::Ref<GuaiCtrl> spawn(GT gt, Vector3 pos, double life = 100, int gongType = 1) {

@@ -1,0 +1,135 @@
+#include "heroes/hero_templates.h"
+
+#include <string>
+
+#include "battle/HeroHandlMSG.h"
+#include "battle/SpawnManager.h"
+#include "data/CommonSet.h"
+#include "data/SingtonData.h"
+#include "engine/clip.h"
+#include "engine/physics.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "heroes/IdleHero.h"
+#include "heroes/Jianqi.h"
+#include "heroes/QishiCtrl.h"
+#include "heroes/zhaohuan.h"
+
+namespace {
+using HT = GameData::HeroType;
+
+// Stand-in shapes, drawn above the floor and the monsters.
+constexpr int kHeroOrder = 5, kButtonOrder = 8, kFloorOrder = -20;
+
+eng::SceneObject* part(eng::SceneObject& parent, const char* name, Vector3 local, Vector2 size, eng::Color c,
+                       bool circle = false, int order = kHeroOrder) {
+  eng::SceneObject* o = eng::world().create(name, &parent);
+  o->localPosition = local;
+  auto* sr = o->add<eng::SpriteRenderer>();
+  sr->size = size;
+  sr->color = c;
+  sr->circle = circle;
+  sr->sortingOrder = order;
+  return o;
+}
+
+eng::Color colourOf(HT ht) {
+  switch (ht) {
+    case HT::Qishi: return {0.85f, 0.85f, 0.95f, 1};
+    case HT::Dilong: return {0.55f, 0.4f, 0.25f, 1};
+    case HT::Tianlong: return {0.35f, 0.6f, 0.95f, 1};
+    case HT::Tiejuren: return {0.5f, 0.5f, 0.55f, 1};
+    case HT::Yuangu: return {0.7f, 0.35f, 0.8f, 1};
+    case HT::Jujishou: return {0.3f, 0.7f, 0.4f, 1};
+    case HT::Fashi: return {0.95f, 0.6f, 0.2f, 1};
+    default: return {0.85f, 0.3f, 0.3f, 1};
+  }
+}
+
+void buildHero(eng::SceneObject& root, HT ht, const std::string& templ) {
+  root.tag = CommonSet::GetHeroTag(ht);
+  auto* sr = root.add<eng::SpriteRenderer>();
+  sr->size = {0.9f, 1.3f};
+  sr->color = colourOf(ht);
+  sr->sortingOrder = kHeroOrder;
+  auto* col = root.add<eng::Collider2D>();
+  col->size = {0.9f, 1.3f};
+  root.add<eng::Body2D>();
+  root.add<eng::ClipPlayer>()->templateName = templ;
+  HeroBase* hb = ht == HT::Qishi ? static_cast<HeroBase*>(root.add<QishiCtrl>()) : root.add<IdleHero>(ht);
+  root.add<HeroHandlMSG>();
+
+  hb->guadian = eng::world().create("guadian", &root);
+  hb->guadian->localPosition = {0, 0.2f, 0};
+  eng::SceneObject* bar = part(root, "xuetiao", {0, 0.85f, 0}, {1, 0.14f}, {0.15f, 0.15f, 0.15f, 1});
+  hb->xuetiao = bar;
+  hb->hong = part(*bar, "hong", {0, 0, 0}, {1, 0.1f}, {0.9f, 0.1f, 0.1f, 1}, false, kHeroOrder + 1);
+  eng::SceneObject* ring = part(root, "taoquan", {0, -0.6f, 0}, {1.1f, 0.4f}, {0.3f, 1, 0.4f, 0.8f}, true, kHeroOrder - 1);
+  ring->setActive(false);
+  hb->taoquan = ring;
+
+  // Swap panel with its two buttons and their lock marks.
+  eng::SceneObject* panel = eng::world().create("changeHero", &root);
+  panel->localPosition = {0, 1.35f, 0};
+  hb->changeHero = panel;
+  auto button = [&](const char* name, float x) {
+    eng::SceneObject* b = part(*panel, name, {x, 0, 0}, {0.55f, 0.55f}, {0.95f, 0.85f, 0.3f, 1}, true, kButtonOrder);
+    auto* bc = b->add<eng::Collider2D>();
+    bc->shape = eng::Collider2D::Shape::Circle;
+    bc->radius = 0.28f;
+    return b;
+  };
+  hb->leftHero = button("leftHero", -0.45f);
+  hb->rightHero = button("rightHero", 0.45f);
+  hb->lfLock = part(*panel, "lfLock", {-0.45f, 0, 0}, {0.25f, 0.25f}, {0.2f, 0.2f, 0.2f, 1}, false, kButtonOrder + 1);
+  hb->rtLock = part(*panel, "rtLock", {0.45f, 0, 0}, {0.25f, 0.25f}, {0.2f, 0.2f, 0.2f, 1}, false, kButtonOrder + 1);
+  panel->setActive(false);
+}
+
+void buildSummon(eng::SceneObject& root) {
+  auto* sr = root.add<eng::SpriteRenderer>();
+  sr->size = {1.4f, 1.4f};
+  sr->color = {0.6f, 0.9f, 1, 0.6f};
+  sr->circle = true;
+  sr->sortingOrder = kHeroOrder + 2;
+  root.add<eng::ClipPlayer>()->templateName = "eff_zhaohuan";
+  root.add<zhaohuan>();
+}
+
+void buildWave(eng::SceneObject& root, eng::Color c) {
+  auto* sr = root.add<eng::SpriteRenderer>();
+  sr->size = {0.25f, 0.6f};
+  sr->color = c;
+  sr->sortingOrder = kHeroOrder + 1;
+  root.add<eng::Body2D>();
+  root.add<Jianqi>();
+}
+
+// The battlefield floor; move orders are taps on it.
+void addFloor(eng::World& w) {
+  if (w.findWithTag("diban")) return;
+  eng::SceneObject* floor = w.create("diban");
+  floor->tag = "diban";
+  const FatRect r = SingtonData::getInstance().sceneRect;
+  floor->localPosition = {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, 5};
+  auto* sr = floor->add<eng::SpriteRenderer>();
+  sr->size = {r.x2 - r.x1, r.y2 - r.y1};
+  sr->color = {0.2f, 0.3f, 0.2f, 1};
+  sr->sortingOrder = kFloorOrder;
+  floor->add<eng::Collider2D>()->size = sr->size;
+}
+}  // namespace
+
+void registerHeroTemplates(eng::World& w) {
+  for (HT ht : {HT::Qishi, HT::Dilong, HT::Tianlong, HT::Tiejuren, HT::Yuangu, HT::Jujishou, HT::Fashi,
+                HT::Zhongjian}) {
+    const std::string templ = SpawnManager::heroTemplate(ht);
+    w.registerTemplate(templ, [ht, templ](eng::SceneObject& root) { buildHero(root, ht, templ); });
+  }
+  if (!w.hasTemplate("eff_zhaohuan")) w.registerTemplate("eff_zhaohuan", buildSummon);
+  if (!w.hasTemplate("jianqi"))
+    w.registerTemplate("jianqi", [](eng::SceneObject& r) { buildWave(r, {0.7f, 0.95f, 1, 1}); });
+  if (!w.hasTemplate("mini_dl"))
+    w.registerTemplate("mini_dl", [](eng::SceneObject& r) { buildWave(r, {0.6f, 0.45f, 0.3f, 1}); });
+  addFloor(w);
+}

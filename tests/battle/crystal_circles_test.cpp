@@ -1,0 +1,149 @@
+// The summoning circles: menus, prices in order, shortages, the empty
+// loadout entry, and turrets built 1.5 s after the tap.
+#include "crystal_fixture.h"
+#include "data/SingtonData.h"
+#include "engine/ui.h"
+#include "heroes/fu_crystle.h"
+
+using HT = GameData::HeroType;
+
+namespace {
+std::string textOf(eng::SceneObject* o) {
+  auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr;
+  return t ? t->text : "?";
+}
+}  // namespace
+
+class Circles : public CrystalWorld {
+ protected:
+  void SetUp() override {
+    CrystalWorld::SetUp();
+    enter("1-12");
+    step();
+    data().ls_hero_WtOn = {HT::Qishi, HT::Fashi, HT::Tiejuren, HT::Nobody};
+    data().lockZhen1 = data().lockZhen2 = data().lockZhen3 = data().lockZhen4 = false;
+  }
+  void summon(int circle) {
+    const std::string n = std::to_string(circle);
+    tapWorld("shuijing/fazhen" + n);
+    tapWorld("shuijing/fazhen" + n + "/youquan" + n + "/hero_" + n);
+  }
+};
+
+TEST_F(Circles, HeroPricesInOrder) {
+  data().zhaoGold = 200;
+  tapWorld("shuijing/fazhen1");
+  EXPECT_TRUE(active("shuijing/fazhen1/youquan1"));
+  EXPECT_EQ(textOf(find("shuijing/fazhen1/youquan1")), "40");
+  tapWorld("shuijing/fazhen1/youquan1/hero_1");
+  EXPECT_EQ(data().zhaoGold, 160);
+  EXPECT_TRUE(sj().ifZhaoOneHero);
+  step();
+  EXPECT_FALSE(active("shuijing/fazhen1"));
+  tapWorld("shuijing/fazhen2");
+  EXPECT_EQ(textOf(find("shuijing/fazhen2/youquan2")), "100");
+  tapWorld("shuijing/fazhen2/youquan2/hero_2");
+  EXPECT_EQ(data().zhaoGold, 60);
+}
+
+TEST_F(Circles, TooLittleGoldKeepsTheCircle) {
+  data().zhaoGold = 39;
+  ui().buzu->localPosition = {0, 2200, 2};
+  summon(1);
+  EXPECT_EQ(data().zhaoGold, 39);
+  EXPECT_FALSE(sj().ifZhaoOneHero);
+  EXPECT_LT(ui().buzu->localPosition.y, 1000);
+  step(2);
+  EXPECT_TRUE(active("shuijing/fazhen1"));
+}
+
+TEST_F(Circles, EmptyLoadoutEntryIsRefused) {
+  data().ls_hero_WtOn[2] = HT::Nobody;
+  data().zhaoGold = 200;
+  tapWorld("shuijing/fazhen2");
+  EXPECT_FALSE(active("shuijing/fazhen2/youquan2"));
+  sj().handleCircleTap("hero_2");  // even if the entry were reached
+  EXPECT_EQ(data().zhaoGold, 200);
+  EXPECT_FALSE(sj().ifZhaoOneHero);
+}
+
+TEST_F(Circles, LockedCircleIgnoresTaps) {
+  data().lockZhen1 = true;
+  tapWorld("shuijing/fazhen1");
+  EXPECT_FALSE(active("shuijing/fazhen1/youquan1"));
+}
+
+TEST_F(Circles, OneHeroMenuAtATimeBothTowerMenus) {
+  tapWorld("shuijing/fazhen1");
+  tapWorld("shuijing/fazhen2");
+  EXPECT_FALSE(active("shuijing/fazhen1/youquan1"));
+  EXPECT_TRUE(active("shuijing/fazhen2/youquan2"));
+  tapWorld("shuijing/fazhen3");
+  tapWorld("shuijing/fazhen4");
+  EXPECT_TRUE(active("shuijing/fazhen3/youquan3"));
+  EXPECT_TRUE(active("shuijing/fazhen4/youquan4"));
+  run(1.6f);
+  EXPECT_FALSE(active("shuijing/fazhen3/youquan3"));
+  EXPECT_FALSE(active("shuijing/fazhen2/youquan2"));
+}
+
+TEST_F(Circles, TurretBuiltLaterAtItsPlace) {
+  data().zhaoGold = 200;
+  const eng::Vec3 c4 = find("shuijing/fazhen4")->position();
+  tapWorld("shuijing/fazhen4");
+  EXPECT_EQ(textOf(find("shuijing/fazhen4/youquan4/ta2_fa")), "60");
+  tapWorld("shuijing/fazhen4/youquan4/ta2_fa");
+  EXPECT_EQ(data().zhaoGold, 140);
+  run(1.4f);
+  EXPECT_FALSE(data().ta2);
+  run(0.2f);
+  ASSERT_TRUE(data().ta2);
+  const eng::Vec3 p = data().ta2->position();
+  EXPECT_NEAR(p.x, c4.x - 0.2f, 1e-4);
+  EXPECT_NEAR(p.y, c4.y + 0.7f, 1e-4);
+  ASSERT_NE(data().ta2->get<fu_crystle>(), nullptr);
+  EXPECT_TRUE(data().ta2->get<fu_crystle>()->isMagic);
+  EXPECT_EQ(data().ta2->tag, GameData::tagFushui);
+  // The second turret costs 80; 59 is not enough for it.
+  data().zhaoGold = 79;
+  tapWorld("shuijing/fazhen3");
+  EXPECT_EQ(textOf(find("shuijing/fazhen3/youquan3/ta1_jian")), "80");
+  tapWorld("shuijing/fazhen3/youquan3/ta1_jian");
+  EXPECT_EQ(data().zhaoGold, 79);
+  data().zhaoGold = 80;
+  tapWorld("shuijing/fazhen3/youquan3/ta1_jian");
+  EXPECT_EQ(data().zhaoGold, 0);
+  run(1.6f);
+  ASSERT_TRUE(data().ta1);
+  EXPECT_FALSE(data().ta1->get<fu_crystle>()->isMagic);
+}
+
+TEST_F(Circles, TutorialSummonsCostNothing) {
+  data().zhaoGold = 0;
+  sj().teachFsShow();
+  EXPECT_EQ(textOf(find("shuijing/fazhen1/youquan1")), "40");
+  sj().teachFsZhao();
+  EXPECT_EQ(data().zhaoGold, 0);
+  EXPECT_TRUE(sj().ifZhaoOneHero);
+  // Without its show step the second summon still pays itself.
+  sj().priceZh_hero = 40;
+  sj().teachJjZhao();
+  EXPECT_EQ(data().zhaoGold, 0);
+  data().douNum = 0;
+  run(2.1f);
+  EXPECT_GE(data().douNum, 60);  // two timed +30s, plus the meter's ticks
+  EXPECT_LE(data().douNum, 63);
+}
+
+TEST_F(Circles, TutorialUpgradeNeverGoesBelowZero) {
+  data().zhaoGold = 0;
+  sj().price_upCry = 80;
+  sj().teachShowCry();
+  EXPECT_TRUE(active("shuijing/cry_quan"));
+  sj().teachUpCry();
+  EXPECT_EQ(sj().cry_lv, 2);
+  EXPECT_EQ(sj().sj_life_now, 7);
+  EXPECT_EQ(sj().sj_life_begin, 6);
+  EXPECT_EQ(data().zhaoGold, 0);
+  EXPECT_FALSE(active("shuijing/cry_quan"));
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A battle world with helpers to tap world objects and UI buttons.
+#include <memory>
+
+#include "battle/EnemyAttackEventArgs.h"
+#include "battle/ShuijingManager.h"
+#include "battle/SpawnManager.h"
+#include "battle/UIManager.h"
+#include "battle/battle_access.h"
+#include "battle_fixture.h"
+#include "engine/camera.h"
+#include "engine/world.h"
+
+class CrystalWorld : public BattleWorld {
+ protected:
+  ShuijingManager& sj() { return *battle::crystal(); }
+  UIManager& ui() { return *battle::ui(); }
+  SpawnManager& spm() { return *battle::spawnMgr(); }
+  eng::SceneObject* find(const std::string& path) { return eng::world().find(path); }
+  // A tap on a world object, through the camera, handled in the next step.
+  void tapWorld(eng::SceneObject* o) {
+    ASSERT_NE(o, nullptr);
+    eng::Vec3 s = eng::world().mainCamera()->worldToScreenPoint(o->position());
+    eng::world().input().queueTap({s.x, s.y});
+    step();
+  }
+  void tapWorld(const std::string& path) { tapWorld(find(path)); }
+  void press(const std::string& path) {
+    eng::SceneObject* o = find(path);
+    ASSERT_NE(o, nullptr) << path;
+    eng::world().input().queueTap(o->screenRect().center());
+    step();
+  }
+  void hit() { sj().beDamaged(nullptr, std::make_shared<EnemyAttackEventArgs>()); }
+  bool active(const std::string& path) {
+    eng::SceneObject* o = find(path);
+    return o && o->activeInHierarchy();
+  }
+};

@@ -1,0 +1,203 @@
+// The HUD: set-up by mode, skill buttons, slots, energy meter, coins,
+// pause and the sound switches.
+#include "battle/GoldFly.h"
+#include "battle/HeroHandlMSG.h"
+#include "battle/MSKpanal.h"
+#include "battle/ZhaoGoldGo.h"
+#include "crystal_fixture.h"
+#include "data/CommonSet.h"
+#include "data/SingtonData.h"
+#include "engine/ui.h"
+#include "heroes/HeroBase.h"
+
+using HT = GameData::HeroType;
+
+TEST_F(CrystalWorld, HudSetUpByMode) {
+  struct Case { const char* battle; bool card3, card5, card6, rtDown, zhaoParked; };
+  const Case cases[] = {
+      {"1-2", true, false, false, true, false},
+      {"1-2:fangxian", false, true, false, true, true},
+      {"1-2:kapai", false, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.battle);
+    enter(c.battle);
+    step();
+    EXPECT_EQ(active("Canvas/panalCard3"), c.card3);
+    EXPECT_EQ(active("Canvas/panalCard5"), c.card5);
+    EXPECT_EQ(active("Canvas/panalCard6"), c.card6);
+    EXPECT_EQ(active("Canvas/panalRtDown"), c.rtDown);
+    EXPECT_FALSE(active("Canvas/startBtn"));
+    EXPECT_EQ(ui().heroType1, HT::Qishi);
+    EXPECT_FALSE(active("Canvas/PanelLeft/skBtn1/skFu1"));
+    const eng::Vec3 zhao = find("Canvas/PanelTop/showZhao")->localPosition;
+    EXPECT_EQ(zhao.x == 2000, c.zhaoParked);
+    if (c.zhaoParked) {
+      EXPECT_EQ(find("Canvas/PanelTop/showWave")->localPosition.x, -120);
+    }
+    auto* wave = find("Canvas/PanelTop/showWave/Text")->get<eng::Text>();
+    EXPECT_EQ(wave->text, std::to_string(data().nowWave) + "/" + std::to_string(data().allWave));
+  }
+}
+
+TEST_F(CrystalWorld, CurrencyCounterRefreshesEverySecond) {
+  enter("1-2");
+  step();
+  auto* t = find("Canvas/PanelTop/showZhao/Text")->get<eng::Text>();
+  data().zhaoGold = 321;
+  run(1.05f);
+  EXPECT_EQ(t->text, "321");
+}
+
+TEST_F(CrystalWorld, SkillButtonTable) {
+  struct Case { int energy; bool ctrl, casting, nobody; int wantEnergy; };
+  const Case cases[] = {
+      {29, false, false, false, 29},
+      {30, false, false, false, 0},
+      {45, false, false, false, 15},
+      {30, true, false, false, 30},
+      {30, false, true, false, 30},
+      {30, false, false, true, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.energy * 1000 + c.ctrl * 100 + c.casting * 10 + c.nobody);
+    enter("1-2");
+    step();
+    eng::SceneObject* hero = eng::world().create("knight");
+    hero->tag = CommonSet::GetHeroTag(HT::Qishi);
+    auto* hb = hero->add<HeroBase>();
+    hero->add<HeroHandlMSG>();
+    hb->isbeCtrl = c.ctrl;
+    hb->isMainSking = c.casting;
+    if (c.nobody) ui().heroType1 = HT::Nobody;
+    data().douNum = c.energy;
+    const int task = data().mysaveData.lsJobs[14].fishNum;
+    press("Canvas/PanelLeft/skBtn1");
+    EXPECT_EQ(data().douNum, c.wantEnergy);
+    EXPECT_EQ(data().mysaveData.lsJobs[14].fishNum, task + (c.wantEnergy != c.energy ? 1 : 0));
+  }
+}
+
+TEST_F(CrystalWorld, SlotsAndWhichPos) {
+  enter("1-2");
+  step();
+  ui().upHeroOn(HT::Fashi, 2);
+  EXPECT_EQ(ui().heroType2, HT::Fashi);
+  EXPECT_EQ(ui().leftBtn_2->get<eng::Image>()->sprite, CommonSet::getHeroLogo(HT::Fashi));
+  const std::string before = ui().leftBtn_3->get<eng::Image>()->sprite;
+  ui().upHeroOn(HT::Tiejuren, 3);  // not on the field: images stay
+  EXPECT_EQ(ui().heroType3, HT::Tiejuren);
+  EXPECT_EQ(ui().leftBtn_3->get<eng::Image>()->sprite, before);
+  EXPECT_EQ(ui().getWhichPos(HT::Qishi), 1);
+  EXPECT_EQ(ui().getWhichPos(HT::Fashi), 2);
+  EXPECT_EQ(ui().getWhichPos(HT::Tiejuren), 3);
+  EXPECT_EQ(ui().getWhichPos(HT::Cike), 0);
+  ui().logoHei(ui().getWhichPos(HT::Cike));
+  for (const char* p : {"Canvas/PanelLeft/skBtn1/skFu1", "Canvas/PanelLeft/skBtn2/skFu2", "Canvas/PanelLeft/skBtn3/skFu3"})
+    EXPECT_FALSE(active(p));
+  ui().logoHei(2);
+  EXPECT_TRUE(active("Canvas/PanelLeft/skBtn2/skFu2"));
+}
+
+TEST_F(CrystalWorld, SniperJoinsTheFieldOnce) {
+  enter("1-2");
+  step();
+  eng::SceneObject* sniper = eng::world().create("sniper");
+  sniper->tag = CommonSet::GetHeroTag(HT::Jujishou);
+  sniper->add<HeroBase>();
+  const size_t before = spm().heroListOnline.size();
+  ui().onHero4();
+  ui().onHero4();
+  EXPECT_EQ(spm().heroListOnline.size(), before + 1);
+  EXPECT_TRUE(sniper->get<HeroBase>()->isOnline);
+}
+
+TEST_F(CrystalWorld, PauseAndSwitches) {
+  enter("1-2");
+  step();
+  press("Canvas/PanelTop/btnPause");
+  EXPECT_FLOAT_EQ(eng::world().time().timeScale, 0);
+  ASSERT_TRUE(active("Canvas/puaseAll"));
+  const bool music = data().mysaveData.canPlayBGM;
+  press(music ? "Canvas/puaseAll/musiOn" : "Canvas/puaseAll/musiOff");
+  EXPECT_EQ(data().mysaveData.canPlayBGM, !music);
+  EXPECT_NE(active("Canvas/puaseAll/musiOn"), music);
+  const bool eff = data().mysaveData.canPlayEffect;
+  press(eff ? "Canvas/puaseAll/effOn" : "Canvas/puaseAll/effOff");
+  EXPECT_EQ(data().mysaveData.canPlayEffect, !eff);
+  press("Canvas/puaseAll/btnResume");
+  EXPECT_FLOAT_EQ(eng::world().time().timeScale, 1);
+  EXPECT_FALSE(active("Canvas/puaseAll"));
+}
+
+TEST_F(CrystalWorld, EnergyTicksAndCap) {
+  enter("1-2");
+  step();
+  for (auto [from, want] : {std::pair{89, 90}, std::pair{90, 90}, std::pair{100, 90}, std::pair{10, 11}}) {
+    auto* m = find("Canvas/PanelRight/MSKpanal")->get<MSKpanal>();
+    m->timer2 = 0;
+    data().douNum = from;
+    run(1.0f);
+    step();
+    EXPECT_EQ(data().douNum, want) << from;
+  }
+}
+
+TEST_F(CrystalWorld, MeterDrawing) {
+  enter("1-2");
+  step();
+  auto* m = find("Canvas/PanelRight/MSKpanal")->get<MSKpanal>();
+  struct Case { int d; float f1, f2, f3; bool b1, b2, b3, masked; };
+  const Case cases[] = {
+      {0, 0, 0, 0, false, false, false, true},         {29, 29 / 30.f, 0, 0, false, false, false, true},
+      {30, 1, 0, 0, true, false, false, false},        {59, 1, 29 / 30.f, 0, true, false, false, false},
+      {60, 1, 1, 0, true, true, false, false},         {89, 1, 1, 29 / 30.f, true, true, false, false},
+      {90, 1, 1, 1, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    data().douNum = c.d;
+    m->upPanel();
+    EXPECT_NEAR(m->t1->fillAmount, c.f1, 1e-5);
+    EXPECT_NEAR(m->t2->fillAmount, c.f2, 1e-5);
+    EXPECT_NEAR(m->t3->fillAmount, c.f3, 1e-5);
+    EXPECT_EQ(m->bao1->activeSelf(), c.b1);
+    EXPECT_EQ(m->bao2->activeSelf(), c.b2);
+    EXPECT_EQ(m->bao3->activeSelf(), c.b3);
+    EXPECT_EQ(m->zhe1->activeSelf(), c.masked);
+    EXPECT_EQ(m->zhe3->activeSelf(), c.masked);
+  }
+}
+
+TEST_F(CrystalWorld, CoinPaysOnlyOnArrival) {
+  enter("1-2");
+  step();
+  data().zhaoGold = 10;
+  eng::SceneObject* coin = eng::world().create("coin");
+  coin->localPosition = {3, -1, 0};
+  coin->add<ZhaoGoldGo>();
+  coin->add<GoldFly>()->price = 7;
+  eng::Ref<eng::SceneObject> r = coin->ref();
+  int steps = 0;
+  while (r && steps < 1000) {
+    EXPECT_EQ(data().zhaoGold, 10);
+    step();
+    ++steps;
+  }
+  EXPECT_FALSE(r);
+  EXPECT_LT(steps, 1000);
+  EXPECT_EQ(data().zhaoGold, 17);
+}
+
+TEST_F(CrystalWorld, FloatingTextOnlyWhenRed) {
+  enter("1-2");
+  step();
+  eng::SceneObject* layer = find("Canvas/piaozi");
+  ui().showzi(false, "12", {0, 0, 0});
+  EXPECT_EQ(layer->childCount(), 0);
+  ui().showzi(true, "12", {0, 0, 0});
+  ASSERT_EQ(layer->childCount(), 1);
+  EXPECT_EQ(layer->child(0)->get<eng::Text>()->text, "12");
+  run(1.6f);
+  EXPECT_EQ(layer->childCount(), 0);
+}
