@@ -262,7 +262,8 @@ void GuaiCtrl::updateBossZuandi() {
     default:
       break;
   }
-  if (tempTimer > 2 && stepAct != 61 && stepAct != 91 && stepAct != 11) stepAct = 9;
+  // Not in the frame it went under: step 31 must stand, or it never travels.
+  if (!ifDown && tempTimer > 2 && stepAct != 61 && stepAct != 91 && stepAct != 11) stepAct = 9;
 }
 
 void GuaiCtrl::castDanmu(int angl, float tm) {
