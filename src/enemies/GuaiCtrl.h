@@ -65,13 +65,14 @@ class GuaiCtrl : public GuaiBase {
   void updateByKind();    // behaviour by _gongType
   void landFlight();
   void nextRoutePoint();  // the walker reached its route point
-  // Kinds built later (casters, exploders, nest, bosses, reapers, burrowers).
-  void updateSpecialKind() {}
-  void updateStateSpecial() {}
-  void fireFirstSkill() {}
-  void fireSecondSkill() {}
-  void splitCheck() {}
-  void castTou(Vector3) {}
+  // Kinds built later (casters, exploders, nest, bosses, reapers, burrowers):
+  // defined in enemies/special/.
+  void updateSpecialKind();
+  void updateStateSpecial();
+  void fireFirstSkill();
+  void fireSecondSkill();
+  void splitCheck();
+  void castTou(Vector3 pos);
   bool canFly() const;
   void explodeAtEnd();  // the blast of the exploding kinds after their death clip
 
@@ -133,4 +134,29 @@ class GuaiCtrl : public GuaiBase {
   // The crystal, found by its tag when first needed and again once it is gone.
   eng::Ref<ShuijingManager> shuij;
   ShuijingManager* crystalNow();
+
+  // ==== special kinds (enemies/special/) ====
+  void updateCaster();      // kind 2
+  void updateRoller();      // kind 3
+  void updateBomb();        // kind 4
+  void updateNest();        // kind 5
+  void updateReaper();      // kind 7
+  void updateBurrower();    // kind 9
+  void updateFenmo();       // the wind boss (kind 1)
+  void updateBossZuandi();  // kind 8
+  void stateCaster();       // states owned by kinds 2-5
+  void stateReaper();       // states owned by kind 7
+  void danmuJump();         // Danmu's move to another height
+  void casterCastTest();
+  // Fuse blast of the rollers and the bomb: crystal (when `withCrystal`) and
+  // units within 2 of pos.
+  void fuseBlast(Vector3 pos, bool withCrystal);
+  void fenmoAttackClip();
+  // A ring of ten slow wind blades turned by angl degrees, after tm seconds.
+  void castDanmu(int angl, float tm);
+  void fireDanmuRing(int angl);
+  Vector3 getZuanTo();
+  void castGaosi();  // the reaper comes 2 s after marking its target
+  void laserStrike();
+  void unlockTarget();
 };
