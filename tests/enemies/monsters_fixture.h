@@ -42,8 +42,9 @@ class MonsterWorld : public BattleWorld {
     for (auto& g : spm().guaiStructList)
       if (g.obj) g.obj->destroy();
     spm().guaiStructList.clear();
-    for (auto& h : spm().heroListOnline)
-      if (h.obj) h.obj->setPosition({-25, 0, 0});
+    // The round's own heroes leave too: lookups by tag find only the units a test places.
+    for (auto& h : spm().heroListOffline)
+      if (h.obj) h.obj->destroy();
     spm().heroListOnline.clear();
     step();
   }

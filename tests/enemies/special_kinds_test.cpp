@@ -211,6 +211,8 @@ TEST_F(SpecialWorld, ReaperWithoutTargetStaysParkedAndLosesAVanishingTarget) {
 
 TEST_F(SpecialWorld, ReaperStrikesBesideItsTarget) {
   auto* h = unit({0, 0, 0}, HT::Qishi, true);
+  // The scythe hits hard: a unit that outlives one strike, so its loss can be read.
+  h->get<HeroBase>()->_life_begin = h->get<HeroBase>()->_life_now = 1e6;
   auto g = make(GT::Sishen, {8, 0, 0});
   g->herGong = 10;
   ASSERT_TRUE(until([&] { return g->_state == GS::WT_shAtk; }, 8) >= 0);
