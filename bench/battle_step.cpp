@@ -28,6 +28,7 @@
 
 namespace {
 long g_allocs = 0;
+long g_hits = 0;
 }  // namespace
 
 // Counting replacements of the global allocation functions (malloc-backed).
@@ -98,6 +99,7 @@ struct BenchShot : eng::Component {
       const int id = o->instanceId();
       if (std::find(struck.begin(), struck.end(), id) != struck.end()) continue;
       struck.push_back(id);
+      ++g_hits;
       if (auto* e = o->get<EneBeDam>()) e->eneBeDam(&obj(), args);
     }
   }
@@ -252,6 +254,7 @@ void BM_BattleStep(benchmark::State& st) {
   std::vector<double> times;
   long allocs = 0;
   long steps = 0;
+  g_hits = 0;
   for (auto _ : st) {
     const long a0 = g_allocs;
     const auto t0 = std::chrono::steady_clock::now();
@@ -278,6 +281,8 @@ void BM_BattleStep(benchmark::State& st) {
   st.counters["ref_median_us"] = refMed;
   st.counters["ratio"] = med / refMed;
   st.counters["monsters"] = double(live);
+  st.counters["hits_step"] = double(g_hits) / double(std::max(1L, steps));
+  st.counters["objects"] = double(w.objectCount());
   eng::resetWorld();
   SingtonData::destroyInstanceForTests();
 }
