@@ -1,8 +1,9 @@
 // One 0.02 s step of a crowded "Battle2": 500 monsters walking and fighting
-// (their own searches, reach tests and hit intake), 60 friendly units
-// choosing the nearest monster, 1000 shots testing hits against the live
-// monster list every step. Beside it, the same searches and hit tests over
-// plain arrays; the ratio is printed as a counter.
+// (their own searches, reach tests and hit intake), 60 soldiers choosing and
+// fighting their targets, 1000 sword waves testing hits against the live
+// monster list every step, all through the game's own code. Beside it, the
+// same searches and hit tests over plain arrays; the ratio is printed as a
+// counter.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "enemies/EneBeDam.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/world.h"
+#include "heroes/Jianqi.h"
 #include "heroes/cry_bing.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -49,56 +51,25 @@ namespace {
 constexpr int kMonsters = 500, kUnits = 60, kShots = 1000;
 constexpr float kUnitRange = 4.5f, kShotRadius = 0.5f;
 
-// A friendly unit's target choice: the nearest live monster in range, walking
-// the director's list in order (the hero side's own search is not built yet).
-struct BenchUnit : eng::Component {
-  eng::Ref<eng::SceneObject> target;
-  eng::Ref<SpawnManager> spm;
-  void start() override { spm = battle::spawnMgr(); }
+// Keeps the field full of sword waves: one that reached the near edge comes
+// round again at the far side with a clean hit list (before the waves move,
+// as it was made first). Their flight and hits are the real sword wave's.
+struct ShotLoop : eng::Component {
+  std::vector<eng::Ref<Jianqi>> shots;
+  std::vector<size_t> seen;  // hit-list sizes last step, for counting hits
+  long hits = 0;
   void update() override {
-    SpawnManager* sp = spm.get();
-    const Vector3 p = obj().localPosition;
-    eng::SceneObject* best = nullptr;
-    float bestD = kUnitRange;
-    for (auto& g : sp->guaiStructList) {
-      eng::SceneObject* o = g.obj.get();
-      if (!o || o->destroyRequested()) continue;
-      auto* gc = o->get<GuaiCtrl>();
-      if (!gc || gc->dead || gc->ifDown) continue;
-      const float d = CommonSet::GetDistance(p, o->localPosition);
-      if (d < bestD) {
-        best = o;
-        bestD = d;
+    seen.resize(shots.size());
+    for (size_t i = 0; i < shots.size(); ++i) {
+      Jianqi* j = shots[i].get();
+      if (!j) continue;
+      hits += long(j->guaiIDList.size() - seen[i]);
+      auto& p = j->obj().localPosition;
+      if (p.x < -6) {
+        p.x = 12;
+        j->guaiIDList.clear();
       }
-    }
-    target = best;
-  }
-};
-
-// A sword-wave shot: flies along -x, strikes every monster within 0.5 once
-// through its damage entry, and comes round again at the far side.
-struct BenchShot : eng::Component {
-  AttackArgsPtr args;
-  std::vector<int> struck;
-  float speed = 3;
-  eng::Ref<SpawnManager> spm;
-  void start() override { spm = battle::spawnMgr(); }
-  void update() override {
-    auto& p = obj().localPosition;
-    p.x -= speed * eng::world().deltaTime();
-    if (p.x < -6) {
-      p.x = 12;
-      struck.clear();
-    }
-    SpawnManager* sp = spm.get();
-    for (auto& g : sp->guaiStructList) {
-      eng::SceneObject* o = g.obj.get();
-      if (!o || o->destroyRequested()) continue;
-      if (CommonSet::GetDistance(p, o->localPosition) >= kShotRadius) continue;
-      const int id = o->instanceId();
-      if (std::find(struck.begin(), struck.end(), id) != struck.end()) continue;
-      struck.push_back(id);
-      if (auto* e = o->get<EneBeDam>()) e->eneBeDam(&obj(), args);
+      seen[i] = j->guaiIDList.size();
     }
   }
 };
@@ -141,17 +112,18 @@ void buildBattle() {
     b->isOnline = true;
     b->_life_begin = b->_life_now = 1e12;
     o->add<HeroHandlMSG>();
-    o->add<BenchUnit>();
     sp->heroListOnline.push_back({o->ref(), GameData::HeroType::Bing_jian});
   }
   auto args = std::make_shared<AttackEventArgs>(1, GameData::HeroType::Bing_jian, nullptr, 1, 10, Vector3{}, true,
                                                 "Bing_jian英雄施放了技能1", nullptr);
+  auto* loop = w.create("shot_loop")->add<ShotLoop>();
   for (int i = 0; i < kShots; ++i) {
-    auto* o = w.create("jianqi");
-    o->localPosition = {frand(-6, 12), frand(-3, 3.5f), 0};
-    auto* s = o->add<BenchShot>();
-    s->args = args;
-    s->struck.reserve(64);
+    auto* o = w.instantiate("jianqi", {frand(-6, 12), frand(-3, 3.5f), 0});
+    auto* j = o->get<Jianqi>();
+    j->speed = 3;  // flies left at 3 a second
+    j->args = args;
+    j->guaiIDList.reserve(64);
+    loop->shots.push_back(j->ref<Jianqi>());
   }
   for (int i = 0; i < 60; ++i) w.step();  // routes chosen, first locks made
 }
@@ -252,6 +224,8 @@ void BM_BattleStep(benchmark::State& st) {
   std::vector<double> times;
   long allocs = 0;
   long steps = 0;
+  ShotLoop* loop = w.findComponent<ShotLoop>();
+  const long hits0 = loop->hits;
   for (auto _ : st) {
     const long a0 = g_allocs;
     const auto t0 = std::chrono::steady_clock::now();
@@ -278,6 +252,8 @@ void BM_BattleStep(benchmark::State& st) {
   st.counters["ref_median_us"] = refMed;
   st.counters["ratio"] = med / refMed;
   st.counters["monsters"] = double(live);
+  st.counters["hits_step"] = double(loop->hits - hits0) / double(std::max(1L, steps));
+  st.counters["objects"] = double(w.objectCount());
   eng::resetWorld();
   SingtonData::destroyInstanceForTests();
 }

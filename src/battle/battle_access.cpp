@@ -15,7 +15,7 @@ namespace battle {
 namespace {
 template <class T>
 T* byTag(const std::string& tag) {
-  auto* o = eng::world().findWithTag(tag);
+  auto* o = eng::world().findWithTagCached(tag);
   return o && !o->destroyRequested() ? o->get<T>() : nullptr;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The battle's managers, found by their tags for the current step; null when
-// absent. Never keep the pointers across steps.
+// The battle's managers, found by their tags for the current step (the world
+// remembers each while it lives); null when absent. Never keep the pointers
+// across steps.
 class SpawnManager;
 class ShuijingManager;
 class UIManager;

@@ -21,11 +21,6 @@ using HT = GameData::HeroType;
 
 // ---- distances and areas ----
 
-float CommonSet::GetDistance(Vector3 v1, Vector3 v2) {
-  float dx = v1.x - v2.x, dy = v1.y - v2.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
 bool CommonSet::ifInFatRect(Vector3 pos, FatRect f) {
   return f.x1 < pos.x && pos.x < f.x2 && f.y1 < pos.y && pos.y < f.y2;
 }

@@ -3,6 +3,7 @@
 // range tests, random draws, id maps, icons, names, prices, time stamps and
 // text splitting. As a scene object it is kept across scene loads: one
 // instance, later copies destroy themselves.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,10 @@ class CommonSet : public eng::Component {
   using GuaiType = GameData::GuaiType;
 
   // ---- distances and areas ----
-  static float GetDistance(Vector3 v1, Vector3 v2);
+  static float GetDistance(Vector3 v1, Vector3 v2) {  // inline: hit tests call it per monster
+    float dx = v1.x - v2.x, dy = v1.y - v2.y;
+    return std::sqrt(dx * dx + dy * dy);
+  }
   static bool inScene(Vector3 pos);     // inside the data object's warRect
   static bool allInScene(Vector3 pos);  // inside its sceneRect
   static bool ifInFatRect(Vector3 pos, FatRect fat);

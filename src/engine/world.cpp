@@ -164,6 +164,22 @@ SceneObject* World::findWithTag(const std::string& tag) const {
   return found;
 }
 
+SceneObject* World::findWithTagCached(const std::string& tag) const {
+  auto it = tagCache_.find(tag);
+  if (it != tagCache_.end()) {
+    SceneObject* o = it->second.get();
+    if (o && o->tag == tag && o->activeInHierarchy()) return o;
+  }
+  SceneObject* o = findWithTag(tag);
+  if (!o) {
+    if (it != tagCache_.end()) it->second.reset();
+    return nullptr;
+  }
+  if (it == tagCache_.end()) tagCache_.emplace(tag, o->ref());
+  else it->second = o->ref();
+  return o;
+}
+
 std::vector<SceneObject*> World::findAllWithTag(const std::string& tag) const {
   std::vector<SceneObject*> out;
   forEach([&](SceneObject& o) {
@@ -282,6 +298,9 @@ void World::freeDead() {
   // Destroyed subtrees leave their parent's list (or the roots) in one pass per list.
   auto detached = [](SceneObject* x) { return x->detached_; };
   if (rootsLost_) std::erase_if(roots_, detached);
+  // One pass per parent however many of its children went.
+  std::sort(detachedFrom_.begin(), detachedFrom_.end());
+  detachedFrom_.erase(std::unique(detachedFrom_.begin(), detachedFrom_.end()), detachedFrom_.end());
   for (SceneObject* p : detachedFrom_) std::erase_if(p->children_, detached);
   rootsLost_ = false;
   detachedFrom_.clear();
@@ -335,7 +354,8 @@ void World::setScreenSize(int w, int h) {
 }
 
 Camera* World::mainCamera() const {
-  SceneObject* o = findWithTag("MainCamera");
+  static const std::string kTag = "MainCamera";
+  SceneObject* o = findWithTagCached(kTag);
   return o ? o->get<Camera>() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input.h"
@@ -72,6 +73,10 @@ class World {
 
   // ---- lookups (active objects only, as the game expects)
   SceneObject* findWithTag(const std::string& tag) const;
+  // For a tag one object carries (a manager, the main camera): the answer is
+  // kept while that object lives, keeps the tag and stays active, so hot
+  // paths skip the walk; otherwise looked up again as findWithTag does.
+  SceneObject* findWithTagCached(const std::string& tag) const;
   std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;
   // A name, or a path from a root: "Canvas/PanelTop/ButtonNX".
   SceneObject* find(const std::string& nameOrPath) const;
@@ -174,6 +179,7 @@ class World {
   std::vector<std::shared_ptr<Tween>> tweens_;
   std::vector<SceneObject*> toDestroy_, graveyard_;
   std::vector<Component*> toRemove_, deadComps_;
+  mutable std::unordered_map<std::string, Ref<SceneObject>> tagCache_;
   std::vector<SceneObject*> detachedFrom_;  // parents whose child lists lost entries
   bool rootsLost_ = false;
   // Live components in creation order: every one (for awake and start), and

@@ -1,9 +1,11 @@
 #include "heroes/Jianqi.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/SpawnManager.h"
 #include "battle/battle_access.h"
+#include "battle/list_walk.h"
 #include "data/CommonSet.h"
 #include "enemies/EneBeDam.h"
 #include "engine/physics.h"
@@ -22,16 +24,22 @@ void Jianqi::update() {
   if (eng::Body2D* b = body.get()) b->velocity = {-speed, b->velocity.y};
   const Vector3 p = obj().position();
   if (SpawnManager* sm = battle::spawnMgr()) {
-    auto list = sm->guaiStructList;  // a hit may remove a monster from the director's list
-    for (auto& g : list) {
+    // A hit may remove a monster from the director's list: the walk sees the list as it was.
+    auto wants = [&](const SpawnManager::GuaiStruct& g) {
       eng::SceneObject* m = g.obj.get();
-      if (!m || m->destroyRequested()) continue;
+      if (!m || m->destroyRequested()) return false;
+      const Vector3 mp = m->position();
+      // Far apart along x is out of reach whatever the rounding; only near ones take the square root.
+      if (std::fabs(mp.x - p.x) > touchDis * 1.01f) return false;
+      if (CommonSet::GetDistance(p, mp) >= touchDis) return false;
+      return std::find(guaiIDList.begin(), guaiIDList.end(), m->instanceId()) == guaiIDList.end();
+    };
+    battle::walkAsOfNow(sm->guaiStructList, wants, [&](const SpawnManager::GuaiStruct& g) {
+      eng::SceneObject* m = g.obj.get();
       const int id = m->instanceId();
-      if (CommonSet::GetDistance(p, m->position()) >= touchDis) continue;
-      if (std::find(guaiIDList.begin(), guaiIDList.end(), id) != guaiIDList.end()) continue;
       if (auto* d = m->get<EneBeDam>(); d && args) d->eneBeDam(&obj(), args);
       guaiIDList.push_back(id);
-    }
+    });
   }
   if (!CommonSet::allInScene(obj().position())) obj().destroy();
 }
