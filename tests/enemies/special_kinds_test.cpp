@@ -216,7 +216,8 @@ TEST_F(SpecialWorld, ReaperStrikesBesideItsTarget) {
   auto g = make(GT::Sishen, {8, 0, 0});
   g->herGong = 10;
   ASSERT_TRUE(until([&] { return g->_state == GS::WT_shAtk; }, 8) >= 0);
-  EXPECT_NEAR(g->obj().localPosition.x, 1.0f, 1e-4f);
+  // Beside the unit where it stood when the reaper came (the unit may walk meanwhile).
+  EXPECT_NEAR(g->obj().localPosition.x, h->position().x + 1.0f, 0.2f);
   const double before = lifeOf(h);
   ASSERT_TRUE(until([&] { return g->_state == GS::Idle; }, 3) >= 0);
   EXPECT_LT(lifeOf(h), before);
