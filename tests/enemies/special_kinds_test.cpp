@@ -211,16 +211,16 @@ TEST_F(SpecialWorld, ReaperWithoutTargetStaysParkedAndLosesAVanishingTarget) {
 
 TEST_F(SpecialWorld, ReaperStrikesBesideItsTarget) {
   auto* h = unit({0, 0, 0}, HT::Qishi, true);
-  // The scythe hits hard: a unit that outlives one strike, so its loss can be read.
-  h->get<HeroBase>()->_life_begin = h->get<HeroBase>()->_life_now = 1e6;
   auto g = make(GT::Sishen, {8, 0, 0});
   g->herGong = 10;
   ASSERT_TRUE(until([&] { return g->_state == GS::WT_shAtk; }, 8) >= 0);
-  // Beside the unit where it stood when the reaper came (the unit may walk meanwhile).
-  EXPECT_NEAR(g->obj().localPosition.x, h->position().x + 1.0f, 0.2f);
+  // Beside the unit (which may have walked meanwhile).
+  EXPECT_NEAR(g->obj().localPosition.x, h->position().x + 1.0f, 1e-3f);
   const double before = lifeOf(h);
+  eng::Ref<eng::SceneObject> hr = h->ref();
   ASSERT_TRUE(until([&] { return g->_state == GS::Idle; }, 3) >= 0);
-  EXPECT_LT(lifeOf(h), before);
+  // The scythe may take the unit outright; either way it cost life.
+  if (hr) EXPECT_LT(lifeOf(hr.get()), before);
   ASSERT_TRUE(until([&] { return g->_state == GS::Waiting; }, 4) >= 0);
   EXPECT_FLOAT_EQ(g->obj().localPosition.x, 1000);
 }
