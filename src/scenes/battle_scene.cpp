@@ -17,8 +17,7 @@ void buildBattleScene(eng::World& w) {
   buildBattleManagers(w);
   buildBattleField(w);
   battle::buildCrystal(w);
-  buildBattleHud(w);
-  battle::buildHud(w);
+  buildBattleHud(w);  // after the crystal: the HUD keeps it
   registerHeroTemplates(w);
   buildCrystalSkills(w);
   registerSkillTemplates(w);

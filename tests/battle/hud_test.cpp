@@ -19,21 +19,23 @@ TEST_F(CrystalWorld, HudSetUpByMode) {
       {"1-2:fangxian", false, true, false, true, true},
       {"1-2:kapai", false, false, true, false, false},
   };
+  float zhaoHome = 0;  // the currency counter's place in a basic round, the first case
   for (const Case& c : cases) {
     SCOPED_TRACE(c.battle);
     enter(c.battle);
     step();
+    if (!c.zhaoParked && zhaoHome == 0) zhaoHome = find("Canvas/PanelTop/showZhao")->localPosition.x;
     EXPECT_EQ(active("Canvas/panalCard3"), c.card3);
     EXPECT_EQ(active("Canvas/panalCard5"), c.card5);
     EXPECT_EQ(active("Canvas/panalCard6"), c.card6);
     EXPECT_EQ(active("Canvas/panalRtDown"), c.rtDown);
-    EXPECT_FALSE(active("Canvas/startBtn"));
+    EXPECT_FALSE(active("Canvas/PanelTop/startBtn"));
     EXPECT_EQ(ui().heroType1, HT::Qishi);
-    EXPECT_FALSE(active("Canvas/PanelLeft/skBtn1/skFu1"));
+    EXPECT_FALSE(active("Canvas/panalRtDown/skill1/skHei1"));
     const eng::Vec3 zhao = find("Canvas/PanelTop/showZhao")->localPosition;
     EXPECT_EQ(zhao.x == 2000, c.zhaoParked);
     if (c.zhaoParked) {
-      EXPECT_EQ(find("Canvas/PanelTop/showWave")->localPosition.x, -120);
+      EXPECT_EQ(find("Canvas/PanelTop/showWave")->localPosition.x, zhaoHome);
     }
     auto* wave = find("Canvas/PanelTop/showWave/Text")->get<eng::Text>();
     EXPECT_EQ(wave->text, std::to_string(data().nowWave) + "/" + std::to_string(data().allWave));
@@ -72,7 +74,7 @@ TEST_F(CrystalWorld, SkillButtonTable) {
     if (c.nobody) ui().heroType1 = HT::Nobody;
     data().douNum = c.energy;
     const int task = data().mysaveData.lsJobs[14].fishNum;
-    press("Canvas/PanelLeft/skBtn1");
+    press("Canvas/panalRtDown/skill1");
     EXPECT_EQ(data().douNum, c.wantEnergy);
     EXPECT_EQ(data().mysaveData.lsJobs[14].fishNum, task + (c.wantEnergy != c.energy ? 1 : 0));
   }
@@ -93,10 +95,10 @@ TEST_F(CrystalWorld, SlotsAndWhichPos) {
   EXPECT_EQ(ui().getWhichPos(HT::Tiejuren), 3);
   EXPECT_EQ(ui().getWhichPos(HT::Cike), 0);
   ui().logoHei(ui().getWhichPos(HT::Cike));
-  for (const char* p : {"Canvas/PanelLeft/skBtn1/skFu1", "Canvas/PanelLeft/skBtn2/skFu2", "Canvas/PanelLeft/skBtn3/skFu3"})
+  for (const char* p : {"Canvas/panalRtDown/skill1/skHei1", "Canvas/panalRtDown/skill2/skHei2", "Canvas/panalRtDown/skill3/skHei3"})
     EXPECT_FALSE(active(p));
   ui().logoHei(2);
-  EXPECT_TRUE(active("Canvas/PanelLeft/skBtn2/skFu2"));
+  EXPECT_TRUE(active("Canvas/panalRtDown/skill2/skHei2"));
 }
 
 TEST_F(CrystalWorld, SniperJoinsTheFieldOnce) {
@@ -125,7 +127,7 @@ TEST_F(CrystalWorld, PauseAndSwitches) {
   const bool eff = data().mysaveData.canPlayEffect;
   press(eff ? "Canvas/puaseAll/effOn" : "Canvas/puaseAll/effOff");
   EXPECT_EQ(data().mysaveData.canPlayEffect, !eff);
-  press("Canvas/puaseAll/btnResume");
+  press("Canvas/puaseAll/btnGoOn");
   EXPECT_FLOAT_EQ(eng::world().time().timeScale, 1);
   EXPECT_FALSE(active("Canvas/puaseAll"));
 }
