@@ -65,10 +65,12 @@ TEST_F(CrystalWorld, SkillButtonTable) {
     SCOPED_TRACE(c.energy * 1000 + c.ctrl * 100 + c.casting * 10 + c.nobody);
     enter("1-2");
     step();
-    eng::SceneObject* hero = eng::world().create("knight");
-    hero->tag = CommonSet::GetHeroTag(HT::Qishi);
-    auto* hb = hero->add<HeroBase>();
-    hero->add<HeroHandlMSG>();
+    // The director's knight, on the field from the start.
+    eng::SceneObject* hero = eng::world().findWithTag(CommonSet::GetHeroTag(HT::Qishi));
+    ASSERT_NE(hero, nullptr);
+    auto* hb = hero->get<HeroBase>();
+    ASSERT_NE(hb, nullptr);
+    ASSERT_NE(hero->get<HeroHandlMSG>(), nullptr);
     hb->isbeCtrl = c.ctrl;
     hb->isMainSking = c.casting;
     if (c.nobody) ui().heroType1 = HT::Nobody;
@@ -104,9 +106,11 @@ TEST_F(CrystalWorld, SlotsAndWhichPos) {
 TEST_F(CrystalWorld, SniperJoinsTheFieldOnce) {
   enter("1-2");
   step();
-  eng::SceneObject* sniper = eng::world().create("sniper");
-  sniper->tag = CommonSet::GetHeroTag(HT::Jujishou);
-  sniper->add<HeroBase>();
+  // The director brings every hero into the scene, the sniper off the field.
+  eng::SceneObject* sniper = eng::world().findWithTag(CommonSet::GetHeroTag(HT::Jujishou));
+  ASSERT_NE(sniper, nullptr);
+  ASSERT_NE(sniper->get<HeroBase>(), nullptr);
+  EXPECT_FALSE(sniper->get<HeroBase>()->isOnline);
   const size_t before = spm().heroListOnline.size();
   ui().onHero4();
   ui().onHero4();
