@@ -120,14 +120,7 @@ void buildCrystal(eng::World& w) {
                          {0.6f, 0.6f}, {0.6f, 0.8f, 0.6f, 1}, 11)
                     ->ref();
 
-  // Skill and bonus pictures, the muzzle, scenery.
-  sm->dunShuj = shape(w, "dunShuj", sj, {0, 0, -0.2f}, {1.8f, 2.2f}, {0.4f, 0.9f, 1, 0.35f}, 2, true)->ref();
-  sm->zhaoShuj = shape(w, "zhaoShuj", sj, {0, 0, -0.3f}, {2.0f, 2.4f}, {0.4f, 0.9f, 1, 0.2f}, 2, true)->ref();
-  sm->effJiasu = shape(w, "effJiasu", sj, {0, -0.5f, 0.2f}, {9, 4}, {0.5f, 0.6f, 1, 0.15f}, 0, true)->ref();
-  sm->effFeng = shape(w, "effFeng", sj, {1.5f, 0, 0}, {3, 2}, {0.8f, 1, 0.9f, 0.3f}, 2)->ref();
-  for (auto* o : {&sm->dunShuj, &sm->zhaoShuj, &sm->effJiasu, &sm->effFeng}) (*o)->setActive(false);
-  sm->shotDian = w.create("shotDian", sj)->ref();
-  sm->shotDian->localPosition = {0, 1, 0};
+  // The skill and bonus pictures and the muzzle come with the crystal skills.
   // The chapter scenery and pedestals belong to the field; made here only
   // when the scene has none.
   sm->scenObj1 = scenery(w, "scenObj1", sj)->ref();

@@ -1,14 +1,17 @@
 // The battle HUD canvas: counters, energy meter, hero bar and card panels,
 // wired to the UIManager and meter fields they fill. The overlays and dialogs
 // are in battle_scene_hud_dialogs.cpp.
+#include "battle/GoldFly.h"
 #include "battle/MSKpanal.h"
 #include "battle/UIManager.h"
+#include "battle/ZhaoGoldGo.h"
 #include "battle/piaozi.h"
 #include "data/GameData.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "scenes/battle_hud_kit.h"
 #include "scenes/battle_scene_parts.h"
+#include "scenes/battle_templates.h"
 #include "scenes/scene_common.h"
 
 namespace scenes {
@@ -169,7 +172,13 @@ void buildCards(Hud& h) {
   ui.zhezhao2->setActive(false);
 }
 
-void buildFloatingText(Hud& h) {
+// Floating texts rise on their own layer; a dropped coin (effect "sprite_zhao")
+// hops, then flies to the currency counter and pays there.
+void buildFloatingTextAndCoins(Hud& h) {
+  setEffectBehaviour("sprite_zhao", [](SceneObject& coin) {
+    coin.add<ZhaoGoldGo>();
+    coin.add<GoldFly>();
+  });
   registerFloatingText();
   auto* layer = eng::makeUI("piaozi", h.canvas, {0, 0}, {1280, 720});
   layer->add<piaozi>();
@@ -190,11 +199,11 @@ eng::SceneObject* buildBattleHud(eng::World& w) {
   hud::buildEnergy(h);
   hud::buildHeroBar(h);
   hud::buildCards(h);
-  hud::buildFloatingText(h);
+  hud::buildFloatingTextAndCoins(h);
+  hud::buildTutorials(h);  // under the dialogs: a prompt never hides the result
   hud::buildPopups(h);
   hud::buildResult(h);
   hud::buildOffer(h);
-  hud::buildTutorials(h);
   return h.canvas;
 }
 

@@ -1,5 +1,10 @@
 // The HUD: set-up by mode, skill buttons, slots, energy meter, coins,
 // pause and the sound switches.
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "battle/EffectManager.h"
 #include "battle/GoldFly.h"
 #include "battle/HeroHandlMSG.h"
 #include "battle/MSKpanal.h"
@@ -206,4 +211,66 @@ TEST_F(CrystalWorld, FloatingTextOnlyWhenRed) {
   EXPECT_EQ(layer->child(0)->get<eng::Text>()->text, "12");
   run(1.6f);
   EXPECT_EQ(layer->childCount(), 0);
+}
+
+// The scene builds each HUD and crystal object once: no two siblings share a
+// name (floating texts and life pips aside: copies of one template each).
+TEST_F(CrystalWorld, HudAndCrystalObjectsAreBuiltOnce) {
+  enter("1-2");
+  step();
+  std::vector<std::string> twice;
+  std::function<void(eng::SceneObject*)> walk = [&](eng::SceneObject* o) {
+    std::set<std::string> seen;
+    for (eng::SceneObject* c : o->children()) {
+      const bool copy = o->name == "piaozi" || c->name == sj().hpPrefab1 || c->name == sj().hpPrefab2;
+      if (!copy && !seen.insert(c->name).second) twice.push_back(c->path());
+      walk(c);
+    }
+  };
+  walk(find("Canvas"));
+  walk(find("shuijing"));
+  EXPECT_TRUE(twice.empty()) << (twice.empty() ? "" : twice.front());
+  std::set<std::string> roots;
+  for (eng::SceneObject* r : eng::world().roots())
+    for (const char* n : {"Canvas", "scenObj1", "scenObj2", "nodeCry1", "nodeCry2"}) {
+      if (r->name == n) { EXPECT_TRUE(roots.insert(n).second) << n; }
+    }
+  // Each field holds the object at its path, not a copy built elsewhere.
+  UIManager& u = ui();
+  auto* meter = find("Canvas/PanelRight/MSKpanal")->get<MSKpanal>();
+  const std::pair<const eng::Ref<eng::SceneObject>*, const char*> fields[] = {
+      {&u.showZhao, "PanelTop/showZhao"},
+      {&u.showWave, "PanelTop/showWave"},
+      {&u.btnPause, "PanelTop/btnPause"},
+      {&u.startBtn, "PanelTop/startBtn"},
+      {&u.leftBtn_2, "panalRtDown/hero2/leftBtn_2"},
+      {&u.rightBtn_3, "panalRtDown/hero3/rightBtn_3"},
+      {&u.skBtn_per_1, "panalRtDown/skill1/skHei1/skBtn_per_1"},
+      {&u.cb_p2_fu, "panalCard3/bingCard_2/cb_p2_fu"},
+      {&u.piaozi, "piaozi"},
+      {&u.puaseAll, "puaseAll"},
+      {&u.btnsFail, "uiSuccess/btnsFail"},
+      {&u.btnFback, "uiSuccess/btnsFail/btnFback"},
+      {&u.teach12, "teach12"},
+      {&meter->tiao2, "PanelRight/MSKpanal/tiao2"},
+  };
+  eng::SceneObject* canvas = find("Canvas");
+  for (auto [field, path] : fields) EXPECT_EQ(field->get(), canvas->find(path)) << path;  // hidden ones too
+  EXPECT_EQ(sj().scenObj1.get(), *std::find_if(eng::world().roots().begin(), eng::world().roots().end(),
+                                               [](eng::SceneObject* r) { return r->name == "scenObj1"; }));
+}
+
+TEST_F(CrystalWorld, DroppedCoinFliesToTheCounterAndPays) {
+  enter("1-2");
+  step();
+  data().zhaoGold = 10;
+  eng::SceneObject* coin = battle::effects()->getEffct(27);
+  ASSERT_NE(coin, nullptr);
+  coin->setPosition({3, -1, 0});
+  ASSERT_NE(coin->get<GoldFly>(), nullptr);
+  coin->get<GoldFly>()->price = 7;
+  eng::Ref<eng::SceneObject> r = coin->ref();
+  run(5);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(data().zhaoGold, 17);
 }
