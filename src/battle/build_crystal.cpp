@@ -42,6 +42,13 @@ void label(eng::World& w, eng::SceneObject* parent, const std::string& text) {
   t->add<eng::Text>()->text = text;
 }
 
+// A root object of that name, hidden ones included, else an empty child of sj.
+eng::SceneObject* scenery(eng::World& w, const std::string& name, eng::SceneObject* sj) {
+  for (eng::SceneObject* r : w.roots())
+    if (r->name == name && !r->destroyRequested()) return r;
+  return w.create(name, sj);
+}
+
 void registerTemplates(eng::World& w) {
   auto pip = [](eng::Color c) {
     return [c](eng::SceneObject& o) {
@@ -113,18 +120,13 @@ void buildCrystal(eng::World& w) {
                          {0.6f, 0.6f}, {0.6f, 0.8f, 0.6f, 1}, 11)
                     ->ref();
 
-  // Skill and bonus pictures, the muzzle, scenery.
-  sm->dunShuj = shape(w, "dunShuj", sj, {0, 0, -0.2f}, {1.8f, 2.2f}, {0.4f, 0.9f, 1, 0.35f}, 2, true)->ref();
-  sm->zhaoShuj = shape(w, "zhaoShuj", sj, {0, 0, -0.3f}, {2.0f, 2.4f}, {0.4f, 0.9f, 1, 0.2f}, 2, true)->ref();
-  sm->effJiasu = shape(w, "effJiasu", sj, {0, -0.5f, 0.2f}, {9, 4}, {0.5f, 0.6f, 1, 0.15f}, 0, true)->ref();
-  sm->effFeng = shape(w, "effFeng", sj, {1.5f, 0, 0}, {3, 2}, {0.8f, 1, 0.9f, 0.3f}, 2)->ref();
-  for (auto* o : {&sm->dunShuj, &sm->zhaoShuj, &sm->effJiasu, &sm->effFeng}) (*o)->setActive(false);
-  sm->shotDian = w.create("shotDian", sj)->ref();
-  sm->shotDian->localPosition = {0, 1, 0};
-  sm->scenObj1 = shape(w, "scenObj1", sj, {0, -0.9f, 0.3f}, {2.2f, 0.5f}, {0.35f, 0.3f, 0.25f, 1}, 0)->ref();
-  sm->scenObj2 = shape(w, "scenObj2", sj, {0, -0.9f, 0.3f}, {2.2f, 0.5f}, {0.3f, 0.25f, 0.35f, 1}, 0)->ref();
-  sm->nodeCry1 = w.create("nodeCry1", sj)->ref();
-  sm->nodeCry2 = w.create("nodeCry2", sj)->ref();
+  // The skill and bonus pictures and the muzzle come with the crystal skills.
+  // The chapter scenery and pedestals belong to the field; made here only
+  // when the scene has none.
+  sm->scenObj1 = scenery(w, "scenObj1", sj)->ref();
+  sm->scenObj2 = scenery(w, "scenObj2", sj)->ref();
+  sm->nodeCry1 = scenery(w, "nodeCry1", sj)->ref();
+  sm->nodeCry2 = scenery(w, "nodeCry2", sj)->ref();
   sm->hpPrefab1 = "sj_hp1";
   sm->hpPrefab2 = "sj_hp2";
   sm->wuta1 = "sj_wuta1", sm->mota1 = "sj_mota1", sm->wuta2 = "sj_wuta2", sm->mota2 = "sj_mota2";

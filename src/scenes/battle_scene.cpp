@@ -19,8 +19,7 @@ void buildBattleScene(eng::World& w) {
   buildBattleManagers(w);
   buildBattleField(w);
   battle::buildCrystal(w);
-  buildBattleHud(w);
-  battle::buildHud(w);
+  buildBattleHud(w);  // after the crystal: the HUD keeps it
   registerHeroTemplates(w);
   registerDragonTemplates(w);  // after the hero templates: gives four kinds their behaviour
   buildCrystalSkills(w);

@@ -15,7 +15,8 @@ void buildBattleManagers(eng::World& w);
 // The floor tagged "diban" over the battle rectangle and the chapter scenery.
 void buildBattleField(eng::World& w);
 // The HUD canvas "Canvas" (tag "UI") with every panel the HUD, the energy
-// meter, the result dialog, the bonus offer and the tutorials use.
+// meter, the result dialog, the bonus offer and the tutorials use, each
+// wired to the field it fills. Runs after the crystal is built.
 eng::SceneObject* buildBattleHud(eng::World& w);
 // The hidden cheat panel "Canvas/AtstUIM" (after the HUD, so it lies on top).
 void buildCheatPanel(eng::World& w);

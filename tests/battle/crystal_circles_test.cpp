@@ -120,6 +120,7 @@ TEST_F(Circles, TurretBuiltLaterAtItsPlace) {
 
 TEST_F(Circles, TutorialSummonsCostNothing) {
   data().zhaoGold = 0;
+  data().mysaveData.ifTeach5 = false;  // the mage's own prompt grants energy of its own
   sj().teachFsShow();
   EXPECT_EQ(textOf(find("shuijing/fazhen1/youquan1")), "40");
   sj().teachFsZhao();

@@ -163,7 +163,7 @@ TEST_F(CrystalWorld, DefeatThenContinue) {
   EXPECT_TRUE(active("Canvas/uiSuccess/fail_show"));
   EXPECT_FLOAT_EQ(eng::world().time().timeScale, 0);
   step(20);  // nothing moves at time scale 0
-  press("Canvas/uiSuccess/btnsFail/btnContinue");
+  press("Canvas/uiSuccess/btnsFail/btnCotu");
   EXPECT_FLOAT_EQ(eng::world().time().timeScale, 1);
   EXPECT_EQ(sj().sj_life_now, 5);
   EXPECT_FALSE(sj().isdead);

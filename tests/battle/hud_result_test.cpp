@@ -169,13 +169,13 @@ TEST_F(Results, BackAndRetry) {
   data().mysaveData.ifTchNe1 = false;  // the first-battle tutorial hides the back button
   ui().showSuccess(false, true);
   ASSERT_FLOAT_EQ(eng::world().time().timeScale, 0);
-  press("Canvas/uiSuccess/btnsFail/btnRetry");
+  press("Canvas/uiSuccess/btnsFail/btnReGame");
   step();
   EXPECT_EQ(eng::world().activeScene(), "Battle2");
   EXPECT_FLOAT_EQ(eng::world().time().timeScale, 1);
   EXPECT_EQ(battle::crystal()->sj_life_now, 5);
   battle::ui()->showSuccess(false, true);
-  press("Canvas/uiSuccess/btnsFail/btnBack");
+  press("Canvas/uiSuccess/btnsFail/btnFback");
   step();
   EXPECT_EQ(eng::world().activeScene(), "0508");
   EXPECT_EQ(data().zhaoGold, 0);

@@ -1,5 +1,10 @@
 // The HUD: set-up by mode, skill buttons, slots, energy meter, coins,
 // pause and the sound switches.
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "battle/EffectManager.h"
 #include "battle/GoldFly.h"
 #include "battle/HeroHandlMSG.h"
 #include "battle/MSKpanal.h"
@@ -19,21 +24,23 @@ TEST_F(CrystalWorld, HudSetUpByMode) {
       {"1-2:fangxian", false, true, false, true, true},
       {"1-2:kapai", false, false, true, false, false},
   };
+  float zhaoHome = 0;  // the currency counter's place in a basic round, the first case
   for (const Case& c : cases) {
     SCOPED_TRACE(c.battle);
     enter(c.battle);
     step();
+    if (!c.zhaoParked && zhaoHome == 0) zhaoHome = find("Canvas/PanelTop/showZhao")->localPosition.x;
     EXPECT_EQ(active("Canvas/panalCard3"), c.card3);
     EXPECT_EQ(active("Canvas/panalCard5"), c.card5);
     EXPECT_EQ(active("Canvas/panalCard6"), c.card6);
     EXPECT_EQ(active("Canvas/panalRtDown"), c.rtDown);
-    EXPECT_FALSE(active("Canvas/startBtn"));
+    EXPECT_FALSE(active("Canvas/PanelTop/startBtn"));
     EXPECT_EQ(ui().heroType1, HT::Qishi);
-    EXPECT_FALSE(active("Canvas/PanelLeft/skBtn1/skFu1"));
+    EXPECT_FALSE(active("Canvas/panalRtDown/skill1/skHei1"));
     const eng::Vec3 zhao = find("Canvas/PanelTop/showZhao")->localPosition;
     EXPECT_EQ(zhao.x == 2000, c.zhaoParked);
     if (c.zhaoParked) {
-      EXPECT_EQ(find("Canvas/PanelTop/showWave")->localPosition.x, -120);
+      EXPECT_EQ(find("Canvas/PanelTop/showWave")->localPosition.x, zhaoHome);
     }
     auto* wave = find("Canvas/PanelTop/showWave/Text")->get<eng::Text>();
     EXPECT_EQ(wave->text, std::to_string(data().nowWave) + "/" + std::to_string(data().allWave));
@@ -63,16 +70,18 @@ TEST_F(CrystalWorld, SkillButtonTable) {
     SCOPED_TRACE(c.energy * 1000 + c.ctrl * 100 + c.casting * 10 + c.nobody);
     enter("1-2");
     step();
-    eng::SceneObject* hero = eng::world().create("knight");
-    hero->tag = CommonSet::GetHeroTag(HT::Qishi);
-    auto* hb = hero->add<HeroBase>();
-    hero->add<HeroHandlMSG>();
+    // The director's knight, on the field from the start.
+    eng::SceneObject* hero = eng::world().findWithTag(CommonSet::GetHeroTag(HT::Qishi));
+    ASSERT_NE(hero, nullptr);
+    auto* hb = hero->get<HeroBase>();
+    ASSERT_NE(hb, nullptr);
+    ASSERT_NE(hero->get<HeroHandlMSG>(), nullptr);
     hb->isbeCtrl = c.ctrl;
     hb->isMainSking = c.casting;
     if (c.nobody) ui().heroType1 = HT::Nobody;
     data().douNum = c.energy;
     const int task = data().mysaveData.lsJobs[14].fishNum;
-    press("Canvas/PanelLeft/skBtn1");
+    press("Canvas/panalRtDown/skill1");
     EXPECT_EQ(data().douNum, c.wantEnergy);
     EXPECT_EQ(data().mysaveData.lsJobs[14].fishNum, task + (c.wantEnergy != c.energy ? 1 : 0));
   }
@@ -93,18 +102,20 @@ TEST_F(CrystalWorld, SlotsAndWhichPos) {
   EXPECT_EQ(ui().getWhichPos(HT::Tiejuren), 3);
   EXPECT_EQ(ui().getWhichPos(HT::Cike), 0);
   ui().logoHei(ui().getWhichPos(HT::Cike));
-  for (const char* p : {"Canvas/PanelLeft/skBtn1/skFu1", "Canvas/PanelLeft/skBtn2/skFu2", "Canvas/PanelLeft/skBtn3/skFu3"})
+  for (const char* p : {"Canvas/panalRtDown/skill1/skHei1", "Canvas/panalRtDown/skill2/skHei2", "Canvas/panalRtDown/skill3/skHei3"})
     EXPECT_FALSE(active(p));
   ui().logoHei(2);
-  EXPECT_TRUE(active("Canvas/PanelLeft/skBtn2/skFu2"));
+  EXPECT_TRUE(active("Canvas/panalRtDown/skill2/skHei2"));
 }
 
 TEST_F(CrystalWorld, SniperJoinsTheFieldOnce) {
   enter("1-2");
   step();
-  eng::SceneObject* sniper = eng::world().create("sniper");
-  sniper->tag = CommonSet::GetHeroTag(HT::Jujishou);
-  sniper->add<HeroBase>();
+  // The director brings every hero into the scene, the sniper off the field.
+  eng::SceneObject* sniper = eng::world().findWithTag(CommonSet::GetHeroTag(HT::Jujishou));
+  ASSERT_NE(sniper, nullptr);
+  ASSERT_NE(sniper->get<HeroBase>(), nullptr);
+  EXPECT_FALSE(sniper->get<HeroBase>()->isOnline);
   const size_t before = spm().heroListOnline.size();
   ui().onHero4();
   ui().onHero4();
@@ -125,7 +136,7 @@ TEST_F(CrystalWorld, PauseAndSwitches) {
   const bool eff = data().mysaveData.canPlayEffect;
   press(eff ? "Canvas/puaseAll/effOn" : "Canvas/puaseAll/effOff");
   EXPECT_EQ(data().mysaveData.canPlayEffect, !eff);
-  press("Canvas/puaseAll/btnResume");
+  press("Canvas/puaseAll/btnGoOn");
   EXPECT_FLOAT_EQ(eng::world().time().timeScale, 1);
   EXPECT_FALSE(active("Canvas/puaseAll"));
 }
@@ -200,4 +211,66 @@ TEST_F(CrystalWorld, FloatingTextOnlyWhenRed) {
   EXPECT_EQ(layer->child(0)->get<eng::Text>()->text, "12");
   run(1.6f);
   EXPECT_EQ(layer->childCount(), 0);
+}
+
+// The scene builds each HUD and crystal object once: no two siblings share a
+// name (floating texts and life pips aside: copies of one template each).
+TEST_F(CrystalWorld, HudAndCrystalObjectsAreBuiltOnce) {
+  enter("1-2");
+  step();
+  std::vector<std::string> twice;
+  std::function<void(eng::SceneObject*)> walk = [&](eng::SceneObject* o) {
+    std::set<std::string> seen;
+    for (eng::SceneObject* c : o->children()) {
+      const bool copy = o->name == "piaozi" || c->name == sj().hpPrefab1 || c->name == sj().hpPrefab2;
+      if (!copy && !seen.insert(c->name).second) twice.push_back(c->path());
+      walk(c);
+    }
+  };
+  walk(find("Canvas"));
+  walk(find("shuijing"));
+  EXPECT_TRUE(twice.empty()) << (twice.empty() ? "" : twice.front());
+  std::set<std::string> roots;
+  for (eng::SceneObject* r : eng::world().roots())
+    for (const char* n : {"Canvas", "scenObj1", "scenObj2", "nodeCry1", "nodeCry2"}) {
+      if (r->name == n) { EXPECT_TRUE(roots.insert(n).second) << n; }
+    }
+  // Each field holds the object at its path, not a copy built elsewhere.
+  UIManager& u = ui();
+  auto* meter = find("Canvas/PanelRight/MSKpanal")->get<MSKpanal>();
+  const std::pair<const eng::Ref<eng::SceneObject>*, const char*> fields[] = {
+      {&u.showZhao, "PanelTop/showZhao"},
+      {&u.showWave, "PanelTop/showWave"},
+      {&u.btnPause, "PanelTop/btnPause"},
+      {&u.startBtn, "PanelTop/startBtn"},
+      {&u.leftBtn_2, "panalRtDown/hero2/leftBtn_2"},
+      {&u.rightBtn_3, "panalRtDown/hero3/rightBtn_3"},
+      {&u.skBtn_per_1, "panalRtDown/skill1/skHei1/skBtn_per_1"},
+      {&u.cb_p2_fu, "panalCard3/bingCard_2/cb_p2_fu"},
+      {&u.piaozi, "piaozi"},
+      {&u.puaseAll, "puaseAll"},
+      {&u.btnsFail, "uiSuccess/btnsFail"},
+      {&u.btnFback, "uiSuccess/btnsFail/btnFback"},
+      {&u.teach12, "teach12"},
+      {&meter->tiao2, "PanelRight/MSKpanal/tiao2"},
+  };
+  eng::SceneObject* canvas = find("Canvas");
+  for (auto [field, path] : fields) EXPECT_EQ(field->get(), canvas->find(path)) << path;  // hidden ones too
+  EXPECT_EQ(sj().scenObj1.get(), *std::find_if(eng::world().roots().begin(), eng::world().roots().end(),
+                                               [](eng::SceneObject* r) { return r->name == "scenObj1"; }));
+}
+
+TEST_F(CrystalWorld, DroppedCoinFliesToTheCounterAndPays) {
+  enter("1-2");
+  step();
+  data().zhaoGold = 10;
+  eng::SceneObject* coin = battle::effects()->getEffct(27);
+  ASSERT_NE(coin, nullptr);
+  coin->setPosition({3, -1, 0});
+  ASSERT_NE(coin->get<GoldFly>(), nullptr);
+  coin->get<GoldFly>()->price = 7;
+  eng::Ref<eng::SceneObject> r = coin->ref();
+  run(5);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(data().zhaoGold, 17);
 }

@@ -5,6 +5,7 @@
 
 #include "../battle/battle_fixture.h"
 #include "battle/HeroHandlMSG.h"
+#include "battle/MSKpanal.h"
 #include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/battle_access.h"
@@ -35,9 +36,11 @@ class MonsterWorld : public BattleWorld {
   SpawnManager& spm() { return *battle::spawnMgr(); }
 
   // An empty field: no wave routine, no summon, no monster or unit of the
-  // round's own, so each test sees only what it places.
+  // round's own, so each test sees only what it places; the energy meter
+  // stands still, so energy moves only by the test's events.
   void clearField() {
     spm().stopAllDelays();
+    if (auto* meter = eng::world().findComponent<MSKpanal>()) meter->setEnabled(false);
     step(40);  // lets a summon already under way finish
     for (auto& g : spm().guaiStructList)
       if (g.obj) g.obj->destroy();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../battle/battle_fixture.h"
+#include "battle/MSKpanal.h"
 #include "battle/SpawnManager.h"
 #include "battle/battle_access.h"
 #include "data/CommonSet.h"
@@ -45,9 +46,11 @@ class HeroWorld : public BattleWorld {
     step();  // first frames: set-up from the hero stats
     quietField();
   }
-  // Each test sets its own field: no waves, no summons under way, every hero benched.
+  // Each test sets its own field: no waves, no summons under way, every hero
+  // benched, and no energy but what the test's events give.
   void quietField() {
     spm->stopAllDelays();
+    if (auto* meter = eng::world().findComponent<MSKpanal>()) meter->setEnabled(false);
     eng::world().forEach([](eng::SceneObject& o) {
       if (o.get<zhaohuan>()) o.destroy();
     });

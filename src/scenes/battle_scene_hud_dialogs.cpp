@@ -1,0 +1,141 @@
+// The HUD's overlays and dialogs: shortage popup, pause, result with its
+// drops, the bonus offer and the tutorial panels.
+#include "battle/SuccedMgr.h"
+#include "battle/UIManager.h"
+#include "data/GameData.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "scenes/battle_hud_kit.h"
+#include "scenes/scene_common.h"
+
+namespace scenes::hud {
+using eng::SceneObject;
+
+void buildPopups(Hud& h) {
+  UIManager& ui = *h.ui;
+  auto* buzu = panel("buzu", h.canvas, {0, 0}, {300, 80}, {0.1f, 0.05f, 0.05f, 0.9f});
+  buzu->localPosition = {0, 2200, 2};  // out of sight until it pops
+  label(buzu, "召唤币不足", 28, {1, 0.4f, 0.3f, 1});
+  ui.buzu = buzu->ref();
+
+  auto* ps = panel("puaseAll", h.canvas, {0, 0}, {1280, 720}, {0, 0, 0, 0.6f});
+  ps->get<eng::Image>()->raycastTarget = true;  // the paused game takes no taps
+  ui.puaseAll = ps->ref();
+  makeText("Title", ps, "暂停", 48, {0, 200}, {400, 80});
+  bind(button("btnGoOn", ps, "继续", {0, -200}, {220, 80}), h.ui, &UIManager::cha_pasue);
+  struct Toggle { const char* name; const char* text; float x; void (UIManager::*fn)(); eng::Ref<SceneObject>* field; };
+  const Toggle toggles[] = {
+      {"effOn", "音效 开", -150, &UIManager::EffOn, &ui.effOn},
+      {"effOff", "音效 关", -150, &UIManager::EffOff, &ui.effOff},
+      {"musiOn", "音乐 开", 150, &UIManager::MusicOn, &ui.musiOn},
+      {"musiOff", "音乐 关", 150, &UIManager::MusicOff, &ui.musiOff},
+  };
+  for (const Toggle& t : toggles) {
+    auto* b = button(t.name, ps, t.text, {t.x, 60}, {200, 70});
+    bind(b, h.ui, t.fn);
+    *t.field = b->ref();
+  }
+  auto* lf = button("ps_cao_bing_left", ps, "左", {-150, -60}, {200, 70});
+  bind(lf, h.ui, &UIManager::cl_ps_bing_lf);
+  ui.ps_cao_bing_left = lf->ref();
+  auto* rt = button("ps_cao_bing_right", ps, "右", {150, -60}, {200, 70});
+  bind(rt, h.ui, &UIManager::cl_ps_bing_rt);
+  ui.ps_cao_bing_right = rt->ref();
+  ps->setActive(false);
+}
+
+void buildResult(Hud& h) {
+  UIManager& ui = *h.ui;
+  auto* dlg = panel("uiSuccess", h.canvas, {0, 0}, {900, 560}, {0.1f, 0.1f, 0.15f, 0.95f});
+  dlg->get<eng::Image>()->raycastTarget = true;
+  ui.uiSuccess = dlg->ref();
+  auto* sm = dlg->add<SuccedMgr>();
+  ui.sucBg1 = panel("sucBg1", dlg, {0, 0}, {880, 540}, {0.2f, 0.3f, 0.45f, 1}, {0.5f, 0.5f}, "界面/结束界面/背景1")->ref();
+  ui.sucBg2 = panel("sucBg2", dlg, {0, 0}, {880, 540}, {0.45f, 0.3f, 0.2f, 1}, {0.5f, 0.5f}, "界面/结束界面/背景2")->ref();
+  struct Banner { const char* name; const char* sprite; const char* text; eng::Color c; eng::Ref<SceneObject>* field; };
+  const Banner banners[] = {
+      {"suc_show1", "界面/结束界面/胜利1", "胜利", {1, 0.85f, 0.3f, 1}, &ui.suc_show1},
+      {"suc_show2", "界面/结束界面/胜利2", "胜利", {1, 0.75f, 0.3f, 1}, &ui.suc_show2},
+      {"fail_show", GameData::posFailSc1.c_str(), "失败", {0.6f, 0.6f, 0.65f, 1}, &ui.fail_show},
+  };
+  for (const Banner& b : banners) {
+    auto* o = panel(b.name, dlg, {0, 180}, {420, 110}, b.c, {0.5f, 0.5f}, b.sprite);
+    label(o, b.text, 56, {0.1f, 0.1f, 0.1f, 1});
+    *b.field = o->ref();
+  }
+  auto* drops = eng::makeUI("dropNode", dlg, {0, 10}, {600, 130});
+  sm->dropNode = drops->ref();
+  eng::Ref<SceneObject>* d[3] = {&sm->drop1, &sm->drop2, &sm->drop3};
+  // The special drop's picture comes with the drop; gold and diamonds are fixed.
+  const std::string icons[3] = {"", GameData::uiPos_coin_gold, GameData::uiPos_coin_zuan};
+  for (int i = 0; i < 3; ++i) {
+    auto* o = panel("drop" + std::to_string(i + 1), drops, {-200 + 200 * float(i), 0}, {110, 110},
+                    {0.9f, 0.9f, 0.9f, 1}, {0.5f, 0.5f}, icons[i]);
+    makeText("Text", o, "", 22, {0, -70}, {110, 30});
+    *d[i] = o->ref();
+  }
+  auto* suc = eng::makeUI("btnsSuc", dlg, {0, -200}, {600, 90});
+  ui.btnsSuc = suc->ref();
+  bind(button("btnReGame", suc, "再来一次", {-130, 0}, {220, 80}), h.ui, &UIManager::reGame);
+  bind(button("btnBack", suc, "返回", {130, 0}, {220, 80}), h.ui, &UIManager::backMainScene);
+  auto* fail = eng::makeUI("btnsFail", dlg, {0, -200}, {800, 90});
+  ui.btnsFail = fail->ref();
+  bind(button("btnCotu", fail, "继续", {-260, 0}, {220, 80}), h.ui, &UIManager::CotuGame);
+  bind(button("btnReGame", fail, "重来", {0, 0}, {220, 80}), h.ui, &UIManager::reGame);
+  auto* back = button("btnFback", fail, "返回", {260, 0}, {220, 80});
+  bind(back, h.ui, &UIManager::backMainScene);
+  ui.btnFback = back->ref();
+  dlg->setActive(false);
+}
+
+void buildOffer(Hud& h) {
+  UIManager& ui = *h.ui;
+  auto* so = panel("sanOneUI", h.canvas, {0, 0}, {1100, 520}, {0.08f, 0.08f, 0.12f, 0.95f});
+  so->get<eng::Image>()->raycastTarget = true;
+  ui.sanOneUI = so->ref();
+  const char* bg[3] = {"zuoBiao", "midBiao", "youBiao"};
+  const char* text[3] = {"gongShow", "fangShow", "fuShow"};
+  const char* logo[3] = {"gongLogo", "fangLogo", "fuLogo"};
+  for (int i = 0; i < 3; ++i) {
+    auto* o = panel(bg[i], so, {-340 + 340 * float(i), 0}, {300, 440}, {0.3f, 0.3f, 0.4f, 1}, {0.5f, 0.5f},
+                    std::string("UI/sanone/") + bg[i]);
+    o->get<eng::Image>()->raycastTarget = true;
+    o->add<eng::Button>();
+    panel(logo[i], o, {0, 100}, {120, 120}, {0.9f, 0.8f, 0.5f, 1}, {0.5f, 0.5f}, std::string("UI/sanone/") + logo[i]);
+    makeText(text[i], o, "", 20, {0, -80}, {260, 160});
+  }
+  so->setActive(false);
+
+  auto* big = panel("sanOneBig", h.canvas, {0, 0}, {800, 300}, {0.1f, 0.1f, 0.2f, 0.95f});
+  big->localPosition = {-2000, 0, 0};  // parked until an advanced skill is announced
+  ui.sanOneBig = big->ref();
+  panel("logoBig", big, {-280, 0}, {180, 180}, {0.9f, 0.8f, 0.4f, 1}, {0.5f, 0.5f}, "UI/sanone/logoBig");
+  makeText("color_name", big, "", 30, {80, 90}, {500, 50});
+  makeText("lb_name", big, "", 26, {80, 30}, {500, 50});
+  makeText("lb_show", big, "", 20, {80, -60}, {500, 120});
+}
+
+// Tutorial prompts and panels: hidden until the tutorial shows them. Without
+// their art they are captioned boxes under the top bar, so a shown one does
+// not hide the field.
+void buildTutorials(Hud& h) {
+  UIManager& ui = *h.ui;
+  struct Panel { const char* name; eng::Ref<SceneObject>* field; };
+  const Panel panels[] = {
+      {"showTchNe1", &ui.showTchNe1}, {"showTchNe2", &ui.showTchNe2}, {"showTchNe61", &ui.showTchNe61},
+      {"showTchNe62", nullptr},       {"teach1", &ui.teach1},         {"teach2", &ui.teach2},
+      {"teach3", nullptr},            {"teach4", &ui.teach4},         {"teach5", &ui.teach5},
+      {"teach6", &ui.teach6},         {"teach8", &ui.teach8},         {"teach10", &ui.teach10},
+      {"teach11", &ui.teach11},       {"teach12", &ui.teach12},       {"teachLei_1", nullptr},
+      {"teachLei_2", nullptr},        {"teachLei_3", nullptr},        {"teachBatl", nullptr},
+      {"teachSk", &ui.teachSk},
+  };
+  for (const Panel& p : panels) {
+    auto* t = panel(p.name, h.canvas, {0, -130}, {420, 60}, {0, 0, 0, 0.6f}, {0.5f, 1});
+    caption(t, p.name);
+    t->setActive(false);
+    if (p.field) *p.field = t->ref();
+  }
+}
+
+}  // namespace scenes::hud
