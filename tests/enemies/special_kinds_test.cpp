@@ -220,7 +220,9 @@ TEST_F(SpecialWorld, ReaperStrikesBesideItsTarget) {
   eng::Ref<eng::SceneObject> hr = h->ref();
   ASSERT_TRUE(until([&] { return g->_state == GS::Idle; }, 3) >= 0);
   // The scythe may take the unit outright; either way it cost life.
-  if (hr) EXPECT_LT(lifeOf(hr.get()), before);
+  if (hr) {
+    EXPECT_LT(lifeOf(hr.get()), before);
+  }
   ASSERT_TRUE(until([&] { return g->_state == GS::Waiting; }, 4) >= 0);
   EXPECT_FLOAT_EQ(g->obj().localPosition.x, 1000);
 }
