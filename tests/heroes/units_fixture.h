@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 // A bare battle world for soldiers, towers, turrets, ranged heroes and shots:
 // the data object, a director whose own steps are held back (its lists are
 // filled by hand), our templates, and still monsters that record every hit.
@@ -67,7 +68,8 @@ class UnitWorld : public ::testing::Test {
   void run(float seconds) { step(int(seconds / (eng::Time::kStep * eng::world().time().timeScale) + 0.5f)); }
 
   // A monster that stands still and takes hits; listed in spawn order.
-  GuaiBase* monster(Vector3 p, double life = 100) {
+  // Its life is large unless a test gives one: the real hit path can kill it.
+  GuaiBase* monster(Vector3 p, double life = 1e9) {
     eng::SceneObject* o = eng::world().create("guai");
     o->localPosition = p;
     auto* g = o->add<GuaiBase>();
@@ -76,8 +78,11 @@ class UnitWorld : public ::testing::Test {
     SpawnManager::GuaiStruct e;
     e.setValue(o->ref(), GameData::GuaiType::SlameHg);
     spm->guaiStructList.push_back(e);
+    objectOf[g] = o;
     return g;
   }
+  // Monsters by their record, kept so counting hits never touches a monster already gone.
+  std::map<const GuaiBase*, const eng::SceneObject*> objectOf;
   template <class T>
   T* make(const std::string& templ, Vector3 p) {
     eng::SceneObject* o = eng::world().instantiate(templ, p);
@@ -90,7 +95,9 @@ class UnitWorld : public ::testing::Test {
   }
   int hitsOn(const GuaiBase* g) const {
     int n = 0;
-    for (auto& h : hits) n += h.monster == &g->obj();
+    auto it = objectOf.find(g);
+    const eng::SceneObject* o = it != objectOf.end() ? it->second : nullptr;
+    for (auto& h : hits) n += h.monster == o;
     return n;
   }
 };
