@@ -10,7 +10,7 @@
 #include "platform/resources.h"
 #include "hero_fixture.h"
 
-struct Hit {
+struct DragonHit {
   eng::SceneObject* monster;
   int skill;
 };
@@ -59,5 +59,5 @@ class DragonWorld : public HeroWorld {
     for (auto& r : raised) n += r.id == id;
     return n;
   }
-  std::vector<Hit> hits;
+  std::vector<DragonHit> hits;
 };
