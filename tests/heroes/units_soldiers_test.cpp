@@ -96,9 +96,11 @@ TEST_F(Soldiers, BarbarianBlastHitsWithinThreeAsASoldierHit) {
   GuaiBase* out = monster({3.5f, 0, 0}, 100);
   cry_bing* b = soldier(HT::Bing_yeman, {0, 0, 0});
   step();
+  eng::Ref<eng::SceneObject> body = b->obj().ref();
   b->handle_damage(100000);
   step();
-  EXPECT_TRUE(b->obj().destroyRequested() || !b->obj().activeInHierarchy() || count("bing_yeman") == 0);
+  // Gone, or on its way out.
+  EXPECT_TRUE(!body || !body->activeInHierarchy() || count("bing_yeman") == 0);
   run(1.0f);  // the blast clip ends
   ASSERT_EQ(hitsOn(close), 1);
   EXPECT_EQ(hitsOn(out), 0);
