@@ -143,6 +143,11 @@ class HeroBase : public eng::Component {
   bool isShown(const eng::Ref<eng::SceneObject>& o) const;
   // Scene-supplied children found by name under the unit's object.
   void findParts();
+  // Turns towards p: the facing and draw depth follow.
+  void face(Vector3 p);
+  void clearLock();
+  // 0.6 s after arriving at a move target the hero looks for monsters again.
+  void startLook();
 
  protected:
   // Amounts the running buffs 3 and 4 added, taken back exactly at their end.

@@ -200,6 +200,25 @@ void HeroBase::findParts() {
   part(rtLock, "changeHero/rtLock");
 }
 
+void HeroBase::face(Vector3 p) {
+  heroDir = p - obj().position();
+  updateDir();
+}
+
+void HeroBase::clearLock() {
+  lockHero.reset();
+  ifLockTarget = false;
+}
+
+void HeroBase::startLook() {
+  delayNamed("startLook", 0.6f, [this] {
+    if (!isMainSking && _state == GameData::QishiState::WT_SG) {
+      clearLock();
+      _state = GameData::QishiState::Idle;
+    }
+  });
+}
+
 // The codes every hero class shares; the knight has its own main skill.
 void HeroBase::doByMSG(int msgID) {
   switch (msgID) {

@@ -45,23 +45,12 @@ void HeroCycle::startAs(GameData::HeroType kind, const std::string& idle) {
 }
 
 void HeroCycle::doByMSG(int msgID) {
-  switch (msgID) {
-    case 4:
-      isMainSking = true;
-      _state = mainSkillState();
-      break;
-    case 5:
-      Selected = false;
-      setShown(taoquan, false);
-      break;
-    case 6:
-      Selected = true;
-      setShown(taoquan, true);
-      break;
-    case 7: ++foucusCount; break;
-    case 8: --foucusCount; break;
-    default: break;
+  if (msgID != 4) {
+    HeroBase::doByMSG(msgID);
+    return;
   }
+  isMainSking = true;
+  _state = mainSkillState();
 }
 
 void HeroCycle::update() {
@@ -110,29 +99,10 @@ const std::string& HeroCycle::lastClip() const {
   return anim ? anim->lastClip() : none;
 }
 
-void HeroCycle::face(Vector3 p) {
-  heroDir = p - obj().position();
-  updateDir();
-}
-
-void HeroCycle::clearLock() {
-  lockHero.reset();
-  ifLockTarget = false;
-}
-
 void HeroCycle::stepTo(float spd, float dt, Vector3 p) {
   const Vector3 at = obj().position();
   const Vector2 to = heroes::moveTowards(at.xy(), p.xy(), spd * dt);
   obj().setPosition({to.x, to.y, at.z});
-}
-
-void HeroCycle::startLook() {
-  delayNamed("startLook", 0.6f, [this] {
-    if (!isMainSking && _state == QS::WT_SG) {
-      clearLock();
-      _state = QS::Idle;
-    }
-  });
 }
 
 void HeroCycle::seletGo(float dt, const std::string& clip, float clipSpeed) {

@@ -27,9 +27,8 @@ class HeroCycle : public HeroBase {
   eng::Ref<eng::ClipPlayer> anim;
 
   void update() override;
+  // The shared codes, with each hero's own main-skill state.
   void doByMSG(int msgID) override;
-  // 0.6 s after arriving at a move target the hero looks for monsters again.
-  void startLook();
 
  protected:
   struct Rules {
@@ -60,8 +59,6 @@ class HeroCycle : public HeroBase {
   bool clipOn() const;
   bool playing(const std::string& clip) const;
   const std::string& lastClip() const;
-  void face(Vector3 p);
-  void clearLock();
   // Steps by spd × dt towards p in x and y, never past it.
   void stepTo(float spd, float dt, Vector3 p);
   // The walk of a move order, with its clip.

@@ -100,16 +100,6 @@ bool QishiCtrl::playing(const std::string& clip) const {
   return anim && anim->isPlaying() && anim->lastClip() == clip;
 }
 
-void QishiCtrl::face(Vector3 p) {
-  heroDir = p - obj().position();
-  updateDir();
-}
-
-void QishiCtrl::clearLock() {
-  lockHero.reset();
-  ifLockTarget = false;
-}
-
 bool QishiCtrl::busy() const {
   return _state == QS::WT_bd_sk1_before || _state == QS::WT_qsHold || committed();
 }
@@ -132,15 +122,6 @@ void QishiCtrl::MovetoAttackPos(float spd, float dt, Vector3 point) {
 }
 
 bool QishiCtrl::inAttackPos(Vector3 point) const { return std::fabs(obj().position().y - point.y) < 0.05f; }
-
-void QishiCtrl::startLook() {
-  delayNamed("startLook", 0.6f, [this] {
-    if (!isMainSking && _state == QS::WT_SG) {
-      clearLock();
-      _state = QS::Idle;
-    }
-  });
-}
 
 void QishiCtrl::update() {
   const float dt = eng::world().deltaTime();

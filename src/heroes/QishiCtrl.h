@@ -42,7 +42,6 @@ class QishiCtrl : public HeroBase {
   void MoveToPoint2D(float spd, float dt, Vector3 point);
   void MovetoAttackPos(float spd, float dt, Vector3 point);
   bool inAttackPos(Vector3 point) const;
-  void startLook();
 
  private:
   void fieldStep(float dt);
@@ -57,6 +56,4 @@ class QishiCtrl : public HeroBase {
   bool committed() const;
   void play(const std::string& clip, bool loop, float spd);
   bool playing(const std::string& clip) const;
-  void face(Vector3 p);
-  void clearLock();
 };

@@ -34,26 +34,6 @@ void RangedHero::start() {
 
 bool RangedHero::locked() const { return ifLockTarget && units::live(lockHero); }
 
-void RangedHero::doByMSG(int msgID) {
-  switch (msgID) {
-    case 4:
-      isMainSking = true;
-      _state = QS::Skill_2;
-      break;
-    case 5:
-      Selected = false;
-      setShown(taoquan, false);
-      break;
-    case 6:
-      Selected = true;
-      setShown(taoquan, true);
-      break;
-    case 7: ++foucusCount; break;
-    case 8: --foucusCount; break;
-    default: break;
-  }
-}
-
 void RangedHero::play(const std::string& clip, bool loop, float spd) {
   if (eng::ClipPlayer* a = anim.get()) {
     a->speed = spd;
@@ -71,16 +51,6 @@ bool RangedHero::clipEnded() const {
   return !a || !a->isPlaying();
 }
 
-void RangedHero::face(Vector3 p) {
-  heroDir = p - obj().position();
-  updateDir();
-}
-
-void RangedHero::clearLock() {
-  lockHero = nullptr;
-  ifLockTarget = false;
-}
-
 void RangedHero::MoveToPoint2D(float spe, float deltaTime, Vector3 thisPos) {
   Vector3 p = obj().position();
   obj().setPosition(units::moveTowards(p, {thisPos.x, thisPos.y, p.z}, spe * deltaTime));
@@ -89,15 +59,6 @@ void RangedHero::MoveToPoint2D(float spe, float deltaTime, Vector3 thisPos) {
 void RangedHero::MovetoAttackPos(float spe, float deltaTime, Vector3 endPos) {
   Vector3 p = obj().position();
   MoveToPoint2D(spe, deltaTime, {p.x, endPos.y, p.z});
-}
-
-void RangedHero::startLook() {
-  delayNamed("startLook", 0.6f, [this] {
-    if (!isMainSking && _state == QS::WT_SG) {
-      clearLock();
-      _state = QS::Idle;
-    }
-  });
 }
 
 void RangedHero::update() {

@@ -23,13 +23,11 @@ class RangedHero : public HeroBase {
   explicit RangedHero(GameData::HeroType kind);
   void start() override;
   void update() override;
-  void doByMSG(int msgID) override;
 
   virtual bool inAttackPos(Vector3 endPos) const = 0;
   // Vertical line-up step and straight step, at spe units per second.
   void MovetoAttackPos(float spe, float deltaTime, Vector3 endPos);
   void MoveToPoint2D(float spe, float deltaTime, Vector3 thisPos);
-  void startLook();
 
   bool busy() const { return isBusy(_state); }
   bool locked() const;
@@ -53,8 +51,6 @@ class RangedHero : public HeroBase {
   void play(const std::string& clip, bool loop, float spd);
   void keepLooping(const std::string& clip);
   bool clipEnded() const;
-  void face(Vector3 p);
-  void clearLock();
   void upkeep(float dt);
   // The shared choice once lined up: skill 1, skill 2 (facing), attack (facing).
   void chooseAction(eng::SceneObject* m, bool faceForSkill1);

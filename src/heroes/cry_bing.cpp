@@ -127,16 +127,6 @@ void cry_bing::playLoop(const char* clip) {
   }
 }
 
-void cry_bing::clearLock() {
-  lockHero = nullptr;
-  ifLockTarget = false;
-}
-
-void cry_bing::face(Vector3 p) {
-  heroDir = p - obj().position();
-  updateDir();
-}
-
 bool cry_bing::inAttackPos(Vector3 point) const {
   if (ht == HT::Bing_mofa) return true;
   return std::fabs(point.y - obj().position().y) < 0.05f;

@@ -40,7 +40,5 @@ class cry_bing : public HeroBase {
   void fieldStep(float dt);
   void deathStep();
   void chooseTarget();
-  void clearLock();
-  void face(Vector3 p);
   void playLoop(const char* clip);
 };

@@ -13,6 +13,7 @@
 #include "heroes/Xiaolong.h"
 #include "heroes/YuanguCtrl.h"
 #include "heroes/dan_xl.h"
+#include "heroes/hero_parts.h"
 #include "heroes/huixuandao.h"
 #include "heroes/longjuan.h"
 #include "heroes/tieqiu.h"
@@ -23,47 +24,24 @@
 
 namespace {
 using HT = GameData::HeroType;
-constexpr int kHeroOrder = 5, kShotOrder = 15;
-
-eng::SceneObject* part(eng::SceneObject& parent, const char* name, Vector3 local, Vector2 size, eng::Color c,
-                       bool circle = false, int order = kHeroOrder) {
-  eng::SceneObject* o = eng::world().create(name, &parent);
-  o->localPosition = local;
-  auto* sr = o->add<eng::SpriteRenderer>();
-  sr->size = size;
-  sr->color = c;
-  sr->circle = circle;
-  sr->sortingOrder = order;
-  return o;
-}
+constexpr int kHeroOrder = heroparts::kBodyOrder, kShotOrder = 15;
 
 // The hero object: body, tag, clips, router and the children the hero base
-// finds by name (bar, anchor, ring, swap panel with its buttons).
+// finds by name when it starts (bar, anchor, ring, swap panel with its
+// buttons, each button followed by its lock mark).
 template <class T>
 void buildHero(eng::SceneObject& root, HT ht, eng::Color c) {
   const std::string templ = SpawnManager::heroTemplate(ht);
   root.tag = CommonSet::GetHeroTag(ht);
-  auto* sr = root.add<eng::SpriteRenderer>();
-  sr->size = {0.9f, 1.3f};
-  sr->color = c;
-  sr->sortingOrder = kHeroOrder;
-  root.add<eng::Collider2D>()->size = {0.9f, 1.3f};
-  root.add<eng::Body2D>();
-  root.add<eng::ClipPlayer>()->templateName = templ;
+  heroparts::heroBody(root, templ, c);
   root.add<T>();
   root.add<HeroHandlMSG>();
-  eng::world().create("guadian", &root)->localPosition = {0, 0.2f, 0};
-  eng::SceneObject* bar = part(root, "xuetiao", {0, 0.85f, 0}, {1, 0.14f}, {0.15f, 0.15f, 0.15f, 1});
-  part(*bar, "hong", {}, {1, 0.1f}, {0.9f, 0.1f, 0.1f, 1}, false, kHeroOrder + 1);
-  part(root, "taoquan", {0, -0.6f, 0}, {1.1f, 0.4f}, {0.3f, 1, 0.4f, 0.8f}, true, kHeroOrder - 1)->setActive(false);
-  eng::SceneObject* panel = eng::world().create("changeHero", &root);
-  panel->localPosition = {0, 1.35f, 0};
+  heroparts::barAndAnchor(root, nullptr, 0.2f, 0.85f, {1, 0.14f}, {1, 0.1f});
+  heroparts::selectionRing(root, nullptr);
+  eng::SceneObject* panel = heroparts::swapPanel(root, nullptr);
   for (auto [name, lock, x] : {std::tuple{"leftHero", "lfLock", -0.45f}, std::tuple{"rightHero", "rtLock", 0.45f}}) {
-    eng::SceneObject* b = part(*panel, name, {x, 0, 0}, {0.55f, 0.55f}, {0.95f, 0.85f, 0.3f, 1}, true, 8);
-    auto* bc = b->add<eng::Collider2D>();
-    bc->shape = eng::Collider2D::Shape::Circle;
-    bc->radius = 0.28f;
-    part(*panel, lock, {x, 0, 0}, {0.25f, 0.25f}, {0.2f, 0.2f, 0.2f, 1}, false, 9);
+    heroparts::swapButton(*panel, name, x);
+    heroparts::lockMark(*panel, lock, x);
   }
   panel->setActive(false);
   if (ht == HT::Tianlong) eng::world().create("shot_zui", &root)->localPosition = {0.5f, 0.3f, 0};

@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "heroes/IdleHero.h"
 #include "heroes/Jianqi.h"
+#include "heroes/hero_parts.h"
 #include "heroes/QishiCtrl.h"
 #include "heroes/zhaohuan.h"
 
@@ -19,19 +20,7 @@ namespace {
 using HT = GameData::HeroType;
 
 // Stand-in shapes, drawn above the floor and the monsters.
-constexpr int kHeroOrder = 5, kButtonOrder = 8, kFloorOrder = -20;
-
-eng::SceneObject* part(eng::SceneObject& parent, const char* name, Vector3 local, Vector2 size, eng::Color c,
-                       bool circle = false, int order = kHeroOrder) {
-  eng::SceneObject* o = eng::world().create(name, &parent);
-  o->localPosition = local;
-  auto* sr = o->add<eng::SpriteRenderer>();
-  sr->size = size;
-  sr->color = c;
-  sr->circle = circle;
-  sr->sortingOrder = order;
-  return o;
-}
+constexpr int kHeroOrder = heroparts::kBodyOrder, kFloorOrder = -20;
 
 eng::Color colourOf(HT ht) {
   switch (ht) {
@@ -48,42 +37,11 @@ eng::Color colourOf(HT ht) {
 
 void buildHero(eng::SceneObject& root, HT ht, const std::string& templ) {
   root.tag = CommonSet::GetHeroTag(ht);
-  auto* sr = root.add<eng::SpriteRenderer>();
-  sr->size = {0.9f, 1.3f};
-  sr->color = colourOf(ht);
-  sr->sortingOrder = kHeroOrder;
-  auto* col = root.add<eng::Collider2D>();
-  col->size = {0.9f, 1.3f};
-  root.add<eng::Body2D>();
-  root.add<eng::ClipPlayer>()->templateName = templ;
+  heroparts::heroBody(root, templ, colourOf(ht));
   HeroBase* hb = ht == HT::Qishi ? static_cast<HeroBase*>(root.add<QishiCtrl>()) : root.add<IdleHero>(ht);
   root.add<HeroHandlMSG>();
-
-  hb->guadian = eng::world().create("guadian", &root);
-  hb->guadian->localPosition = {0, 0.2f, 0};
-  eng::SceneObject* bar = part(root, "xuetiao", {0, 0.85f, 0}, {1, 0.14f}, {0.15f, 0.15f, 0.15f, 1});
-  hb->xuetiao = bar;
-  hb->hong = part(*bar, "hong", {0, 0, 0}, {1, 0.1f}, {0.9f, 0.1f, 0.1f, 1}, false, kHeroOrder + 1);
-  eng::SceneObject* ring = part(root, "taoquan", {0, -0.6f, 0}, {1.1f, 0.4f}, {0.3f, 1, 0.4f, 0.8f}, true, kHeroOrder - 1);
-  ring->setActive(false);
-  hb->taoquan = ring;
-
-  // Swap panel with its two buttons and their lock marks.
-  eng::SceneObject* panel = eng::world().create("changeHero", &root);
-  panel->localPosition = {0, 1.35f, 0};
-  hb->changeHero = panel;
-  auto button = [&](const char* name, float x) {
-    eng::SceneObject* b = part(*panel, name, {x, 0, 0}, {0.55f, 0.55f}, {0.95f, 0.85f, 0.3f, 1}, true, kButtonOrder);
-    auto* bc = b->add<eng::Collider2D>();
-    bc->shape = eng::Collider2D::Shape::Circle;
-    bc->radius = 0.28f;
-    return b;
-  };
-  hb->leftHero = button("leftHero", -0.45f);
-  hb->rightHero = button("rightHero", 0.45f);
-  hb->lfLock = part(*panel, "lfLock", {-0.45f, 0, 0}, {0.25f, 0.25f}, {0.2f, 0.2f, 0.2f, 1}, false, kButtonOrder + 1);
-  hb->rtLock = part(*panel, "rtLock", {0.45f, 0, 0}, {0.25f, 0.25f}, {0.2f, 0.2f, 0.2f, 1}, false, kButtonOrder + 1);
-  panel->setActive(false);
+  heroparts::barAndAnchor(root, hb, 0.2f, 0.85f, {1, 0.14f}, {1, 0.1f});
+  heroparts::ringAndPanel(root, hb);
 }
 
 void buildSummon(eng::SceneObject& root) {

@@ -18,6 +18,7 @@
 #include "heroes/Zibao.h"
 #include "heroes/cry_bing.h"
 #include "heroes/danPao.h"
+#include "heroes/hero_parts.h"
 #include "heroes/dan_fs.h"
 #include "heroes/juji_lei.h"
 #include "heroes/unit_common.h"
@@ -27,55 +28,17 @@ namespace {
 using HT = GameData::HeroType;
 using Build = std::function<void(eng::SceneObject&)>;
 
-constexpr int kUnitOrder = 5, kShotOrder = 15;
-
-eng::SceneObject* part(eng::SceneObject& parent, const char* name, Vector3 local, Vector2 size, eng::Color c,
-                       bool circle = false, int order = kUnitOrder) {
-  eng::SceneObject* o = eng::world().create(name, &parent);
-  o->localPosition = local;
-  auto* sr = o->add<eng::SpriteRenderer>();
-  sr->size = size;
-  sr->color = c;
-  sr->circle = circle;
-  sr->sortingOrder = order;
-  return o;
-}
+constexpr int kUnitOrder = heroparts::kBodyOrder, kShotOrder = 15;
 
 void shape(eng::SceneObject& root, const std::string& templ, Vector2 size, eng::Color c, bool circle, int order) {
-  auto* sr = root.add<eng::SpriteRenderer>();
-  sr->size = size;
-  sr->color = c;
-  sr->circle = circle;
-  sr->sortingOrder = order;
+  heroparts::bodyShape(root, size, c, circle, order);
   root.add<eng::ClipPlayer>()->templateName = templ;
 }
 
 // Health bar, effect anchor and (heroes) ring and swap panel, wired into the unit.
 void unitParts(eng::SceneObject& root, HeroBase* hb, float height, bool hero) {
-  hb->guadian = eng::world().create("guadian", &root);
-  hb->guadian->localPosition = {0, height * 0.2f, 0};
-  eng::SceneObject* bar = part(root, "xuetiao", {0, height * 0.65f, 0}, {0.9f, 0.12f}, {0.15f, 0.15f, 0.15f, 1});
-  hb->xuetiao = bar;
-  hb->hong = part(*bar, "hong", {}, {0.9f, 0.08f}, {0.9f, 0.1f, 0.1f, 1}, false, kUnitOrder + 1);
-  if (!hero) return;
-  eng::SceneObject* ring = part(root, "taoquan", {0, -0.6f, 0}, {1.1f, 0.4f}, {0.3f, 1, 0.4f, 0.8f}, true, kUnitOrder - 1);
-  ring->setActive(false);
-  hb->taoquan = ring;
-  eng::SceneObject* panel = eng::world().create("changeHero", &root);
-  panel->localPosition = {0, 1.35f, 0};
-  hb->changeHero = panel;
-  auto button = [&](const char* name, float x) {
-    eng::SceneObject* b = part(*panel, name, {x, 0, 0}, {0.55f, 0.55f}, {0.95f, 0.85f, 0.3f, 1}, true, 8);
-    auto* bc = b->add<eng::Collider2D>();
-    bc->shape = eng::Collider2D::Shape::Circle;
-    bc->radius = 0.28f;
-    return b;
-  };
-  hb->leftHero = button("leftHero", -0.45f);
-  hb->rightHero = button("rightHero", 0.45f);
-  hb->lfLock = part(*panel, "lfLock", {-0.45f, 0, 0}, {0.25f, 0.25f}, {0.2f, 0.2f, 0.2f, 1}, false, 9);
-  hb->rtLock = part(*panel, "rtLock", {0.45f, 0, 0}, {0.25f, 0.25f}, {0.2f, 0.2f, 0.2f, 1}, false, 9);
-  panel->setActive(false);
+  heroparts::barAndAnchor(root, hb, height * 0.2f, height * 0.65f, {0.9f, 0.12f}, {0.9f, 0.08f});
+  if (hero) heroparts::ringAndPanel(root, hb);
 }
 
 template <class T>

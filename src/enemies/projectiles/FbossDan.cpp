@@ -6,6 +6,7 @@
 #include "battle/battle_access.h"
 #include "battle/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
+#include "enemies/projectiles/straight_flight.h"
 
 void FbossDan::start() {
   guaiIDList.clear();
@@ -23,13 +24,12 @@ bool FbossDan::inBox(Vector3 self, Vector3 unit) const {
 void FbossDan::update() {
   auto& o = obj();
   if (o.destroyRequested()) return;
-  skillfx::MoveByVector2d(o, speed, _dir);
-  Vector3 p = o.position();
-  if (!CommonSet::allInScene(p)) {
+  Vector3 p;
+  if (!straightshot::flyStep(o, speed, _dir, p)) {
     o.destroy();
     return;
   }
-  if (auto* sj = skillfx::crystalObj(); sj && CommonSet::GetDistance(sj->position(), p) < 0.3f) {
+  if (eng::SceneObject* sj = straightshot::crystalWithin(p, 0.3f)) {
     skillfx::strikeUnit(*sj, &o, args);
     o.destroy();
   }

@@ -5,6 +5,7 @@
 #include "battle/battle_access.h"
 #include "battle/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
+#include "enemies/projectiles/straight_flight.h"
 
 void danTegong::start() {
   spm = battle::spawnMgr();
@@ -16,13 +17,12 @@ void danTegong::start() {
 void danTegong::update() {
   auto& o = obj();
   if (o.destroyRequested()) return;
-  skillfx::MoveByVector2d(o, speed, _dir);
-  Vector3 p = o.position();
-  if (!CommonSet::allInScene(p)) {
+  Vector3 p;
+  if (!straightshot::flyStep(o, speed, _dir, p)) {
     o.destroy();
     return;
   }
-  if (auto* sj = skillfx::crystalObj(); sj && CommonSet::GetDistance(sj->position(), p) < 0.6f) {
+  if (eng::SceneObject* sj = straightshot::crystalWithin(p, 0.6f)) {
     skillfx::strikeUnit(*sj, &o, args);
     skillfx::effect2(20, nullptr, {p.x, p.y, -7});
     o.destroy();

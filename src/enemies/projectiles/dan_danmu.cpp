@@ -4,6 +4,7 @@
 #include "battle/battle_access.h"
 #include "battle/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
+#include "enemies/projectiles/straight_flight.h"
 #include "platform/log.h"
 
 void dan_danmu::start() {
@@ -15,14 +16,13 @@ void dan_danmu::start() {
 void dan_danmu::update() {
   auto& o = obj();
   if (o.destroyRequested()) return;
-  skillfx::MoveByVector2d(o, speed, _dir);
-  Vector3 p = o.position();
-  if (!CommonSet::allInScene(p)) {
+  Vector3 p;
+  if (!straightshot::flyStep(o, speed, _dir, p)) {
     plat::logDebug("danmu destroy", _dir.x, ",", _dir.y);
     o.destroy();
     return;
   }
-  if (auto* sj = skillfx::crystalObj(); sj && CommonSet::GetDistance(sj->position(), p) < 0.3f) {
+  if (eng::SceneObject* sj = straightshot::crystalWithin(p, 0.3f)) {
     skillfx::strikeUnit(*sj, &o, args);
     o.destroy();
   }

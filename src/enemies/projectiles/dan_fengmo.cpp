@@ -6,6 +6,7 @@
 #include "battle/battle_access.h"
 #include "battle/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
+#include "enemies/projectiles/straight_flight.h"
 
 void dan_fengmo::start() {
   spm = battle::spawnMgr();
@@ -17,9 +18,8 @@ void dan_fengmo::start() {
 void dan_fengmo::update() {
   auto& o = obj();
   if (o.destroyRequested()) return;
-  skillfx::MoveByVector2d(o, speed, _dir);
-  Vector3 p = o.position();
-  if (!CommonSet::allInScene(p)) {
+  Vector3 p;
+  if (!straightshot::flyStep(o, speed, _dir, p)) {
     o.destroy();
     return;
   }
