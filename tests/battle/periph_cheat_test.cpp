@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "battle/AtstUIM.h"
+#include "battle/ShuijingManager.h"
 #include "battle/SpawnManager.h"
 #include "battle/battle_access.h"
 #include "battle_fixture.h"
+#include "enemies/GuaiCtrl.h"
 #include "engine/app.h"
 #include "engine/ui.h"
 #include "platform/files.h"
@@ -217,4 +219,39 @@ TEST_F(CheatPanel, TypeOptionFillsTheFieldInAHeadlessRun) {
     }
   }
   EXPECT_TRUE(field && buttons);
+}
+
+// With the whole battle in place: freeze, the skill button and the one victory.
+TEST_F(CheatPanel, FreezeSkillAndVictoryButtonsActOnTheBattle) {
+  enterUnlocked();
+  type("301730");
+  ASSERT_TRUE(shown(kButtons));
+  SpawnManager* spm = battle::spawnMgr();
+  ASSERT_NE(spm, nullptr);
+  run(2);  // the first monsters are out
+  ASSERT_FALSE(spm->guaiStructList.empty());
+
+  ASSERT_TRUE(tap(std::string(kButtons) + "/btnTst1"));
+  for (auto& g : spm->guaiStructList)
+    if (g.obj) {
+      const auto* gc = g.obj->get<GuaiCtrl>();
+      ASSERT_NE(gc, nullptr);
+      EXPECT_TRUE(gc->isbeCtrl) << g.obj->name;  // frozen
+    }
+
+  const int gold = data().zhaoGold;
+  ASSERT_TRUE(tap(std::string(kButtons) + "/btnTst8"));
+  EXPECT_EQ(data().zhaoGold, gold + 999);
+  auto* sj = battle::crystal();
+  ASSERT_NE(sj, nullptr);
+  EXPECT_TRUE(sj->canHdian);  // fire lightning, level 5
+  EXPECT_EQ(sj->huodianlv, 5);
+
+  ASSERT_TRUE(tap(std::string(kButtons) + "/btnTst2"));
+  EXPECT_EQ(spm->result(), BattleResult::victory);
+  run(1);
+  ASSERT_TRUE(tap(std::string(kButtons) + "/btnTst2"));  // a second press changes nothing
+  EXPECT_EQ(spm->result(), BattleResult::victory);
+  ASSERT_TRUE(tap(std::string(kButtons) + "/btnTst4"));  // nor does a defeat after it
+  EXPECT_EQ(spm->result(), BattleResult::victory);
 }
