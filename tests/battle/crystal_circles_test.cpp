@@ -1,8 +1,10 @@
 // The summoning circles: menus, prices in order, shortages, the empty
 // loadout entry, and turrets built 1.5 s after the tap.
 #include "crystal_fixture.h"
+#include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "engine/ui.h"
+#include "heroes/HeroBase.h"
 #include "heroes/fu_crystle.h"
 
 using HT = GameData::HeroType;
@@ -44,6 +46,21 @@ TEST_F(Circles, HeroPricesInOrder) {
   EXPECT_EQ(textOf(find("shuijing/fazhen2/youquan2")), "100");
   tapWorld("shuijing/fazhen2/youquan2/hero_2");
   EXPECT_EQ(data().zhaoGold, 60);
+}
+
+// The tap brings the loadout hero onto the field through the summon effect.
+TEST_F(Circles, HeroEntrySummonsTheLoadoutHero) {
+  data().zhaoGold = 200;
+  auto online = [&](HT kind) {
+    for (auto& h : spm().heroListOnline)
+      if (h.heroType == kind && h.obj) return true;
+    return false;
+  };
+  ASSERT_FALSE(online(HT::Fashi));
+  summon(1);
+  run(1.5f);
+  EXPECT_TRUE(online(HT::Fashi));
+  EXPECT_EQ(data().zhaoGold, 160);
 }
 
 TEST_F(Circles, TooLittleGoldKeepsTheCircle) {
@@ -132,8 +149,14 @@ TEST_F(Circles, TutorialSummonsCostNothing) {
   EXPECT_EQ(data().zhaoGold, 0);
   data().douNum = 0;
   run(2.1f);
-  EXPECT_GE(data().douNum, 60);  // two timed +30s, plus the meter's ticks
-  EXPECT_LE(data().douNum, 63);
+  // Two timed +30s, each spent at once on the summoned hero's main skill;
+  // what is left is the meter's ticks.
+  EXPECT_LE(data().douNum, 3);
+  for (HT kind : {HT::Fashi, HT::Jujishou}) {
+    eng::SceneObject* h = eng::world().findWithTag(CommonSet::GetHeroTag(kind));
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->get<HeroBase>()->isOnline);
+  }
 }
 
 TEST_F(Circles, TutorialUpgradeNeverGoesBelowZero) {
