@@ -135,6 +135,34 @@ TEST_F(Circles, TurretBuiltLaterAtItsPlace) {
   EXPECT_FALSE(data().ta1->get<fu_crystle>()->isMagic);
 }
 
+// In the real scene the turrets' bolts fly to their target and hit it.
+TEST_F(Circles, TurretBoltsFlyAndHit) {
+  data().zhaoGold = 200;
+  tapWorld("shuijing/fazhen3");
+  tapWorld("shuijing/fazhen3/youquan3/ta1_jian");
+  tapWorld("shuijing/fazhen4");
+  tapWorld("shuijing/fazhen4/youquan4/ta2_fa");
+  run(1.6f);
+  ASSERT_TRUE(data().ta1);
+  ASSERT_TRUE(data().ta2);
+  for (int i = 0; i < 50 * 30 && spm().guaiStructList.empty(); ++i) step();
+  ASSERT_FALSE(spm().guaiStructList.empty());
+  for (auto* ta : {data().ta1.get(), data().ta2.get()}) {
+    fu_crystle* fc = ta->get<fu_crystle>();
+    fc->gongRange = 100;  // wherever the first monster stands
+    fc->castAttack();
+  }
+  std::vector<eng::SceneObject*> bolts;
+  eng::world().forEach([&](eng::SceneObject& o) {
+    if (!o.destroyRequested() && (o.name == "dan_fu_cry" || o.name == "dan_feijian")) bolts.push_back(&o);
+  });
+  ASSERT_EQ(bolts.size(), 2u);
+  std::vector<eng::Ref<eng::SceneObject>> refs;
+  for (auto* b : bolts) refs.push_back(b->ref());
+  run(5);
+  for (auto& r : refs) EXPECT_FALSE(r) << "a bolt still flies or never moved";
+}
+
 TEST_F(Circles, TutorialSummonsCostNothing) {
   data().zhaoGold = 0;
   data().mysaveData.ifTeach5 = false;  // the mage's own prompt grants energy of its own
