@@ -15,6 +15,7 @@
 #include "heroes/hero_parts.h"
 #include "heroes/QishiCtrl.h"
 #include "heroes/zhaohuan.h"
+#include "scenes/battle_templates.h"
 
 namespace {
 using HT = GameData::HeroType;
@@ -84,6 +85,8 @@ void registerHeroTemplates(eng::World& w) {
     const std::string templ = SpawnManager::heroTemplate(ht);
     w.registerTemplate(templ, [ht, templ](eng::SceneObject& root) { buildHero(root, ht, templ); });
   }
+  // The effect manager's summon effect (effect 20) carries the summon itself.
+  scenes::setEffectBehaviour("eff_zhaohuan", [](eng::SceneObject& root) { root.add<zhaohuan>(); });
   if (!w.hasTemplate("eff_zhaohuan")) w.registerTemplate("eff_zhaohuan", buildSummon);
   if (!w.hasTemplate("jianqi"))
     w.registerTemplate("jianqi", [](eng::SceneObject& r) { buildWave(r, {0.7f, 0.95f, 1, 1}); });

@@ -23,6 +23,7 @@
 #include "heroes/juji_lei.h"
 #include "heroes/unit_common.h"
 #include "heroes/zhunxing.h"
+#include "scenes/battle_templates.h"
 
 namespace {
 using HT = GameData::HeroType;
@@ -179,6 +180,9 @@ void registerUnitTemplates(eng::World& w) {
   for (auto& r : effectRows()) w.registerTemplate(r.templ, r.build);
   for (auto& r : kBoltStandIns)
     if (!w.hasTemplate(r.templ)) w.registerTemplate(r.templ, r.build);
+  // The effect manager's turret and tower bolts (effects 15 and 29) home in as the crystal's do.
+  for (const char* n : {"dan_fu_cry", "dan_feijian"})
+    scenes::setEffectBehaviour(n, [](eng::SceneObject& root) { root.add<zidan_crystl>(); });
   w.registerTemplate("fu_hp", [](eng::SceneObject& o) {
     auto* sr = o.add<eng::SpriteRenderer>();
     sr->size = {0.18f, 0.18f};

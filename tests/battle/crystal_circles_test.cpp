@@ -1,8 +1,10 @@
 // The summoning circles: menus, prices in order, shortages, the empty
 // loadout entry, and turrets built 1.5 s after the tap.
 #include "crystal_fixture.h"
+#include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "engine/ui.h"
+#include "heroes/HeroBase.h"
 #include "heroes/fu_crystle.h"
 
 using HT = GameData::HeroType;
@@ -44,6 +46,21 @@ TEST_F(Circles, HeroPricesInOrder) {
   EXPECT_EQ(textOf(find("shuijing/fazhen2/youquan2")), "100");
   tapWorld("shuijing/fazhen2/youquan2/hero_2");
   EXPECT_EQ(data().zhaoGold, 60);
+}
+
+// The tap brings the loadout hero onto the field through the summon effect.
+TEST_F(Circles, HeroEntrySummonsTheLoadoutHero) {
+  data().zhaoGold = 200;
+  auto online = [&](HT kind) {
+    for (auto& h : spm().heroListOnline)
+      if (h.heroType == kind && h.obj) return true;
+    return false;
+  };
+  ASSERT_FALSE(online(HT::Fashi));
+  summon(1);
+  run(1.5f);
+  EXPECT_TRUE(online(HT::Fashi));
+  EXPECT_EQ(data().zhaoGold, 160);
 }
 
 TEST_F(Circles, TooLittleGoldKeepsTheCircle) {
@@ -118,6 +135,34 @@ TEST_F(Circles, TurretBuiltLaterAtItsPlace) {
   EXPECT_FALSE(data().ta1->get<fu_crystle>()->isMagic);
 }
 
+// In the real scene the turrets' bolts fly to their target and hit it.
+TEST_F(Circles, TurretBoltsFlyAndHit) {
+  data().zhaoGold = 200;
+  tapWorld("shuijing/fazhen3");
+  tapWorld("shuijing/fazhen3/youquan3/ta1_jian");
+  tapWorld("shuijing/fazhen4");
+  tapWorld("shuijing/fazhen4/youquan4/ta2_fa");
+  run(1.6f);
+  ASSERT_TRUE(data().ta1);
+  ASSERT_TRUE(data().ta2);
+  for (int i = 0; i < 50 * 30 && spm().guaiStructList.empty(); ++i) step();
+  ASSERT_FALSE(spm().guaiStructList.empty());
+  for (auto* ta : {data().ta1.get(), data().ta2.get()}) {
+    fu_crystle* fc = ta->get<fu_crystle>();
+    fc->gongRange = 100;  // wherever the first monster stands
+    fc->castAttack();
+  }
+  std::vector<eng::SceneObject*> bolts;
+  eng::world().forEach([&](eng::SceneObject& o) {
+    if (!o.destroyRequested() && (o.name == "dan_fu_cry" || o.name == "dan_feijian")) bolts.push_back(&o);
+  });
+  ASSERT_EQ(bolts.size(), 2u);
+  std::vector<eng::Ref<eng::SceneObject>> refs;
+  for (auto* b : bolts) refs.push_back(b->ref());
+  run(5);
+  for (auto& r : refs) EXPECT_FALSE(r) << "a bolt still flies or never moved";
+}
+
 TEST_F(Circles, TutorialSummonsCostNothing) {
   data().zhaoGold = 0;
   data().mysaveData.ifTeach5 = false;  // the mage's own prompt grants energy of its own
@@ -132,8 +177,14 @@ TEST_F(Circles, TutorialSummonsCostNothing) {
   EXPECT_EQ(data().zhaoGold, 0);
   data().douNum = 0;
   run(2.1f);
-  EXPECT_GE(data().douNum, 60);  // two timed +30s, plus the meter's ticks
-  EXPECT_LE(data().douNum, 63);
+  // Two timed +30s, each spent at once on the summoned hero's main skill;
+  // what is left is the meter's ticks.
+  EXPECT_LE(data().douNum, 3);
+  for (HT kind : {HT::Fashi, HT::Jujishou}) {
+    eng::SceneObject* h = eng::world().findWithTag(CommonSet::GetHeroTag(kind));
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->get<HeroBase>()->isOnline);
+  }
 }
 
 TEST_F(Circles, TutorialUpgradeNeverGoesBelowZero) {
