@@ -146,6 +146,8 @@ struct Reference {
   std::vector<RefMonster> m;
   std::vector<RefUnit> u;
   std::vector<RefShot> s;
+  std::vector<std::pair<float, int>> byX;
+  std::vector<int> near;
   Reference() {
     plat::seedRandom(7);
     for (int i = 0; i < kMonsters; ++i) m.push_back({frand(-3, 11), frand(-3, 3.5f), 1e12f});
@@ -197,13 +199,23 @@ struct Reference {
       }
       b.target = best;
     }
+    // The shots look only at monsters near them along x (sorted once a step),
+    // in list order, as the sword waves do.
+    byX.resize(m.size());
+    for (int j = 0; j < int(m.size()); ++j) byX[size_t(j)] = {m[size_t(j)].x, j};
+    std::sort(byX.begin(), byX.end());
     for (auto& sh : s) {
       sh.x -= 3 * dt;
       if (sh.x < -6) {
         sh.x = 12;
         sh.struck.clear();
       }
-      for (int j = 0; j < int(m.size()); ++j) {
+      near.clear();
+      auto it = std::lower_bound(byX.begin(), byX.end(), std::pair{sh.x - kShotRadius, -1});
+      for (; it != byX.end() && it->first <= sh.x + kShotRadius; ++it)
+        if (std::fabs(m[size_t(it->second)].y - sh.y) < kShotRadius) near.push_back(it->second);
+      std::sort(near.begin(), near.end());
+      for (int j : near) {
         if (dist(m[j].x - sh.x, m[j].y - sh.y) >= kShotRadius) continue;
         if (std::find(sh.struck.begin(), sh.struck.end(), j) != sh.struck.end()) continue;
         sh.struck.push_back(j);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/AttackEventArgs.h"
+#include "battle/spot_index.h"
 #include "data/GameData.h"
 #include "data/Vec.h"
 #include "engine/component.h"
@@ -140,4 +141,6 @@ class SpawnManager : public eng::Component {
   void clearDefeat() {
     if (result_ == BattleResult::defeat) result_ = BattleResult::none;
   }
+  // Where guaiStructList's monsters stood this step, for the sword waves' hit tests.
+  battle::SpotIndex guaiSpots;
 };

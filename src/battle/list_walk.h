@@ -8,12 +8,10 @@
 
 namespace battle {
 
+// The same from entry i on, when i is known to be the first wanted entry.
 template <class T, class Wants, class Act>
-void walkAsOfNow(const std::vector<T>& list, Wants wants, Act act) {
-  size_t i = 0;
-  for (; i < list.size(); ++i)
-    if (wants(list[i])) break;
-  if (i == list.size()) return;
+void walkAsOfNowFrom(const std::vector<T>& list, size_t i, Wants wants, Act act) {
+  if (i >= list.size()) return;
   thread_local std::vector<std::vector<T>> spare;  // one per depth of nested walks
   std::vector<T> rest;
   if (!spare.empty()) {
@@ -25,6 +23,14 @@ void walkAsOfNow(const std::vector<T>& list, Wants wants, Act act) {
     if (k == 0 || wants(rest[k])) act(rest[k]);
   rest.clear();
   spare.push_back(std::move(rest));
+}
+
+template <class T, class Wants, class Act>
+void walkAsOfNow(const std::vector<T>& list, Wants wants, Act act) {
+  size_t i = 0;
+  for (; i < list.size(); ++i)
+    if (wants(list[i])) break;
+  walkAsOfNowFrom(list, i, wants, act);
 }
 
 }  // namespace battle

@@ -231,6 +231,19 @@ void SceneObject::setAsLastSibling() {
   list.push_back(this);
 }
 
+void SceneObject::moveChildrenLast(const std::vector<SceneObject*>& kids) {
+  bool any = false;
+  for (SceneObject* k : kids)
+    if (k && k->parent_ == this && !k->moveMark_ && !k->detached_) k->moveMark_ = any = true;
+  if (!any) return;
+  std::erase_if(children_, [](SceneObject* c) { return c->moveMark_; });
+  for (SceneObject* k : kids)
+    if (k && k->moveMark_) {
+      k->moveMark_ = false;
+      children_.push_back(k);
+    }
+}
+
 void SceneObject::attach(Component* c) {
   c->owner_ = this;
   c->id_ = world_->nextId();

@@ -65,6 +65,9 @@ class SceneObject {
   std::string path() const;
   int siblingIndex() const;
   void setAsLastSibling();
+  // Moves these children, in this order, behind all the others (drawn last):
+  // one pass over the child list however many move.
+  void moveChildrenLast(const std::vector<SceneObject*>& kids);
 
   // ---- components
   template <class T, class... A>
@@ -147,6 +150,7 @@ class SceneObject {
   bool destroyRequested_ = false;
   bool queuedForDestroy_ = false;
   bool detached_ = false;  // out of the hierarchy, freed at the end of the frame
+  bool moveMark_ = false;  // picked by moveChildrenLast
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<Component*> comps_;

@@ -20,5 +20,6 @@ class Jianqi : public eng::Component {
   void update() override;
 
  private:
+  void leaveIfOut();
   eng::Ref<eng::Body2D> body;
 };

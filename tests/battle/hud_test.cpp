@@ -204,13 +204,70 @@ TEST_F(CrystalWorld, FloatingTextOnlyWhenRed) {
   enter("1-2");
   step();
   eng::SceneObject* layer = find("Canvas/piaozi");
+  auto shown = [&] {
+    std::vector<eng::SceneObject*> out;
+    for (eng::SceneObject* c : layer->children())
+      if (c->activeSelf()) out.push_back(c);
+    return out;
+  };
   ui().showzi(false, "12", {0, 0, 0});
   EXPECT_EQ(layer->childCount(), 0);
   ui().showzi(true, "12", {0, 0, 0});
-  ASSERT_EQ(layer->childCount(), 1);
-  EXPECT_EQ(layer->child(0)->get<eng::Text>()->text, "12");
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_EQ(shown()[0]->get<eng::Text>()->text, "12");
   run(1.6f);
-  EXPECT_EQ(layer->childCount(), 0);
+  EXPECT_TRUE(shown().empty());
+}
+
+// A spent number is shown again: the same punch, rise and fade from its new
+// place, drawn above the numbers still on screen.
+TEST_F(CrystalWorld, FloatingTextReusedMovesAsNew) {
+  enter("1-2");
+  step();
+  eng::SceneObject* layer = find("Canvas/piaozi");
+  struct Look {
+    eng::Vec3 pos, scale;
+    float alpha;
+  };
+  auto showing = [&](const std::string& text) -> eng::SceneObject* {
+    for (eng::SceneObject* c : layer->children())
+      if (c->activeSelf() && c->get<eng::Text>()->text == text) return c;
+    return nullptr;
+  };
+  auto track = [&](eng::SceneObject* o, int steps) {
+    std::vector<Look> seen;
+    for (int i = 0; i < steps; ++i) {
+      seen.push_back({o->localPosition, o->localScale, o->get<eng::Text>()->color.a});
+      step();
+    }
+    return seen;
+  };
+  ui().showzi(true, "7", {1, 1, 0});
+  ui().showzi(true, "9", {2, 1, 0});
+  eng::SceneObject* first = showing("7");
+  ASSERT_TRUE(first);
+  const std::vector<Look> a = track(first, 80);
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_NEAR(a[16].pos.y - a[0].pos.y, 50, 0.01f);
+  EXPECT_NEAR(a[47].pos.y - a[0].pos.y, 100, 0.01f);
+  EXPECT_FLOAT_EQ(a[16].alpha, 1);
+  EXPECT_FLOAT_EQ(a[47].alpha, 0);
+  EXPECT_NE(a[3].scale.x, 1);
+  EXPECT_EQ(a[40].scale.x, 1);
+  ui().showzi(true, "old", {2, 1, 0});
+  step();
+  ui().showzi(true, "8", {1, 1, 0});
+  eng::SceneObject* again = showing("8");
+  EXPECT_EQ(again, first);
+  ASSERT_TRUE(again);
+  const std::vector<Look> b = track(again, 80);
+  EXPECT_EQ(layer->children().back(), again);
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].pos, b[i].pos) << i;
+    EXPECT_EQ(a[i].scale, b[i].scale) << i;
+    EXPECT_EQ(a[i].alpha, b[i].alpha) << i;
+  }
 }
 
 // The scene builds each HUD and crystal object once: no two siblings share a

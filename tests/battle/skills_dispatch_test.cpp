@@ -1,5 +1,7 @@
 // The skill channel: area tables by caster and skill, caps, saved levels and
 // the projectiles and summons it creates.
+#include <algorithm>
+
 #include "battle/SpawnManager_skills.h"
 #include "battle/cam_shake.h"
 #include "data/SingtonData.h"
@@ -151,6 +153,34 @@ TEST_F(Dispatch, SwordWaveAndSpinningBladeAreMadeFacingTheCaster) {
   EXPECT_FLOAT_EQ(blades[0]->speed, -13);
   EXPECT_GT(blades[0]->obj().localScale.x, 0);  // seen, not scaled to nothing
   EXPECT_NEAR(blades[0]->startPos.x, 1.5f, 1e-5);
+}
+
+// The waves test only monsters that stood near them this step: one that
+// walked in since, or joined the list, is still struck, once.
+TEST_F(Dispatch, SwordWaveStrikesWhatComesIntoReachLater) {
+  eng::SceneObject* a = monster({0, 0, 0});
+  eng::SceneObject* far = monster({6, 0, 0});
+  auto* made = eng::world().instantiate("jianqi", {0, 0, 0})->get<Jianqi>();
+  made->speed = 0;
+  made->args = std::make_shared<AttackEventArgs>(1, HT::Qishi, nullptr, 1.f, 50, Vector3{}, true, "test", nullptr);
+  const eng::Ref<Jianqi> wave = made->ref<Jianqi>();
+  auto struck = [&](eng::SceneObject* m) {
+    const auto& ids = wave->guaiIDList;
+    return std::count(ids.begin(), ids.end(), m->instanceId());
+  };
+  step();
+  step();
+  ASSERT_TRUE(wave);
+  EXPECT_EQ(struck(a), 1);
+  EXPECT_EQ(struck(far), 0);
+  far->localPosition = {0.2f, 0.1f, 0};
+  eng::SceneObject* late = monster({-0.3f, 0, 0});
+  step();
+  step();
+  ASSERT_TRUE(wave);
+  EXPECT_EQ(struck(a), 1);
+  EXPECT_EQ(struck(far), 1);
+  EXPECT_EQ(struck(late), 1);
 }
 
 TEST_F(Dispatch, MiniDragonsBySavedLevelFlyRight) {
