@@ -136,6 +136,19 @@ void buildTutorials(Hud& h) {
     t->setActive(false);
     if (p.field) *p.field = t->ref();
   }
+  // The defence-line prompt pauses the battle when it shows. Until the
+  // tutorial's own panels exist, a tap on it closes it and plays on, so a
+  // fresh save is never left paused.
+  if (ui.showTchNe61) {
+    SceneObject* prompt = ui.showTchNe61.get();
+    eng::Ref<SceneObject> self = prompt->ref();
+    if (auto* img = prompt->get<eng::Image>()) img->raycastTarget = true;
+    prompt->add<eng::Button>()->addListener([self] {
+      if (!self) return;
+      self->setActive(false);
+      eng::world().setTimeScale(1);
+    });
+  }
 }
 
 }  // namespace scenes::hud
