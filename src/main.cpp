@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "crystal-guard: %s\n", err.c_str());
         return 2;
       }
+      choice.wave = int(opts.wave);
       if (!battle::prepareBattle(choice, err)) {
         fprintf(stderr, "crystal-guard: %s\n", err.c_str());
         return 1;

@@ -108,6 +108,11 @@ bool prepareBattle(const BattleChoice& c, std::string& error) {
             std::to_string(roundRow) + ")";
     return false;
   }
+  if (c.wave > 0 && !sd.roundCfgDic.hasRow(std::to_string(waveRow - 1 + c.wave))) {
+    error = "round " + std::to_string(c.sceneNum) + "-" + std::to_string(c.roundNum) + " has no wave " +
+            std::to_string(c.wave);
+    return false;
+  }
   sd.initDataStart();
   sd.sceneNum = c.sceneNum;
   sd.roundNum = c.roundNum;
@@ -115,6 +120,7 @@ bool prepareBattle(const BattleChoice& c, std::string& error) {
   sd.ifGameNew = false;
   sd.reInitGameData(c.sceneNum, c.roundNum, c.mode);
   sd.degree = c.degree;
+  if (c.wave > 0) sd.nowWave = c.wave;
   setLoadout(sd);
   WarConfig::setLsDrop(sd.ifGameNew, int(sd.degree));
   sd.mysaveData.LaseRoundNum = c.roundNum;

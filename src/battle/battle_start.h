@@ -11,6 +11,7 @@ struct BattleChoice {
   int roundNum = 1;
   GameData::RoundMod mode = GameData::RoundMod::basic;
   GameData::EasyLv degree = GameData::EasyLv::com;  // DEGREE 1, 2, 3
+  int wave = 0;  // start at this wave (0: the first); a tool for reaching late waves
 };
 
 // Reads "S-R[:MODE[:DEGREE]]"; false with a message on a malformed text.

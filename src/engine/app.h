@@ -30,6 +30,7 @@ struct AppOptions {
   std::vector<Type> types;
   std::vector<Tap> taps;
   std::string battle;  // --battle S-R[:MODE[:DEGREE]], checked by the game
+  long wave = 0;       // --wave N: the battle starts at wave N (0: the first)
 };
 
 // Returns false with a message on bad arguments.

@@ -86,3 +86,26 @@ TEST_F(BattleWorld, MissingRoundIsAnError) {
   EXPECT_FALSE(battle::prepareBattle(c, err));
   EXPECT_NE(err.find("1-99"), std::string::npos) << err;
 }
+
+// --wave starts a round at a later wave; a wave the round lacks is an error.
+TEST_F(BattleWorld, StartAtALaterWave) {
+  battle::BattleChoice c;
+  std::string err;
+  ASSERT_TRUE(battle::parseBattleChoice("1-2", c, err));
+  c.wave = 99;
+  EXPECT_FALSE(battle::prepareBattle(c, err));
+  EXPECT_NE(err.find("no wave 99"), std::string::npos) << err;
+  c.wave = 3;
+  ASSERT_TRUE(battle::prepareBattle(c, err)) << err;
+  eng::world().loadScene(scenes::kBattleScene);
+  step(2);
+  EXPECT_EQ(data().nowWave, 3);
+  EXPECT_GT(data().guaiNumWave, 0);
+
+  eng::AppOptions o;
+  const char* bad[] = {"crystal-guard", "--wave", "0"};
+  EXPECT_FALSE(eng::parseOptions(3, const_cast<char**>(bad), o, err));
+  const char* good[] = {"crystal-guard", "--battle", "1-2", "--wave", "4"};
+  ASSERT_TRUE(eng::parseOptions(5, const_cast<char**>(good), o, err)) << err;
+  EXPECT_EQ(o.wave, 4);
+}
