@@ -139,7 +139,7 @@ class UIManager : public eng::Component {
   void showTeach4();
   void showTeach5();
 
-  // The cooldown overlay of a hero slot (card hand code); placeholder.
+  // The cooldown overlay of a hero slot; the card hand fills it in.
   void startTimer(int /*which*/, int /*type*/) {}
 
  private:

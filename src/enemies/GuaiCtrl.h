@@ -49,7 +49,7 @@ class GuaiCtrl : public GuaiBase {
   // ---- death (monsters)
   void handle_dead();
 
-  // ==== behaviour helpers (monsters helper) ====
+  // ==== behaviour helpers ====
   // ---- movement (GuaiCtrl_move.cpp)
   void MovePoints(float spe, float _deltaTime, Vector3 togoThere);
   void MovetoAttackPos(float spe, float deltaTime, Vector3 endPos_);
