@@ -13,17 +13,17 @@
 #include <new>
 #include <vector>
 
-#include "battle/HeroHandlMSG.h"
-#include "battle/SpawnManager.h"
-#include "battle/battle_access.h"
-#include "battle/battle_start.h"
+#include "battle/director/HeroHandlMSG.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/director/battle_start.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/EneBeDam.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/world.h"
-#include "heroes/Jianqi.h"
-#include "heroes/cry_bing.h"
+#include "heroes/knight/Jianqi.h"
+#include "heroes/units/cry_bing.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "scenes/scenes.h"

@@ -1,7 +1,7 @@
 // crystal-guard: the game's entry point.
 #include <cstdio>
 
-#include "battle/battle_start.h"
+#include "battle/director/battle_start.h"
 #include "engine/app.h"
 #include "engine/clip.h"
 #include "platform/files.h"

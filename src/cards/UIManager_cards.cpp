@@ -1,9 +1,9 @@
 // The card hand, bonus offer and tutorial calls the battle makes on the HUD.
 // Stand-ins until the card and tutorial screens exist: they keep the data the
 // battle relies on and never pause the game, so a battle always runs on.
-#include "battle/ShuijingManager.h"
-#include "battle/UIManager.h"
-#include "battle/battle_access.h"
+#include "battle/crystal/ShuijingManager.h"
+#include "battle/hud/UIManager.h"
+#include "battle/director/battle_access.h"
 #include "data/SingtonData.h"
 #include "platform/log.h"
 

@@ -1,7 +1,7 @@
 // Helpers the battle objects share: hit records, the hero objects by kind,
 // the pointer against the interface and the camera.
-#include "battle/AttackEventArgs.h"
-#include "battle/CardEventArgs.h"
+#include "battle/records/AttackEventArgs.h"
+#include "battle/records/CardEventArgs.h"
 #include "data/CommonSet.h"
 #include "engine/camera.h"
 #include "engine/ui.h"

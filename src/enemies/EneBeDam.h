@@ -1,7 +1,7 @@
 #pragma once
 // The damage entry on every monster object: hero-side and card hits arrive here.
-#include "battle/AttackEventArgs.h"
-#include "battle/CardEventArgs.h"
+#include "battle/records/AttackEventArgs.h"
+#include "battle/records/CardEventArgs.h"
 #include "engine/component.h"
 
 class GuaiCtrl;

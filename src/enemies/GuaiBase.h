@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BuffBean.h"
+#include "battle/records/BuffBean.h"
 #include "data/GameData.h"
 #include "data/Vec.h"
 #include "engine/component.h"

@@ -2,9 +2,9 @@
 // The monster component: set-up by kind (GuaiCtrl_setup.cpp) and the
 // behaviour (state machine, targeting, damage, buffs, death) in the other
 // GuaiCtrl_*.cpp files.
-#include "battle/AttackEventArgs.h"
-#include "battle/CardEventArgs.h"
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/AttackEventArgs.h"
+#include "battle/records/CardEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "enemies/GuaiBase.h"
 
 class ShuijingManager;

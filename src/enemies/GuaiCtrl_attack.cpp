@@ -1,14 +1,14 @@
 // What a monster attacks: target searches by attack kind, the engagement
 // count kept through each unit's router, the hit record and melee delivery.
-#include "battle/HeroHandlMSG.h"
-#include "battle/ShuijingManager.h"
-#include "battle/SpawnManager.h"
-#include "battle/battle_access.h"
-#include "battle/battle_names.h"
+#include "battle/director/HeroHandlMSG.h"
+#include "battle/crystal/ShuijingManager.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/director/battle_names.h"
 #include "data/CommonSet.h"
 #include "enemies/GuaiCtrl.h"
-#include "heroes/HeroBase.h"
-#include "heroes/Xiaolong.h"
+#include "heroes/base/HeroBase.h"
+#include "heroes/dragons/Xiaolong.h"
 #include "platform/log.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // effects over time, speed changes, armour and shield breaks, and their marks.
 #include <algorithm>
 
-#include "battle/EffectManager.h"
-#include "battle/SpawnManager.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/director/SpawnManager.h"
 #include "data/CommonSet.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/clip.h"

@@ -2,9 +2,9 @@
 // healer's heal, hit effects and the knock-back presets.
 #include <string>
 
-#include "battle/EffectManager.h"
-#include "battle/UIManager.h"
-#include "battle/battle_access.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/hud/UIManager.h"
+#include "battle/director/battle_access.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"

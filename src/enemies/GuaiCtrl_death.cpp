@@ -1,15 +1,15 @@
 // A monster's death: the kill bonus, the kill count and save, the death
 // start, the earth dragon's swallow and the death sounds.
-#include "battle/AudioManager.h"
-#include "battle/EffectManager.h"
-#include "battle/GoldFly.h"
-#include "battle/SpawnManager.h"
-#include "battle/UIManager.h"
-#include "battle/battle_access.h"
+#include "battle/effects/AudioManager.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/hud/GoldFly.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/hud/UIManager.h"
+#include "battle/director/battle_access.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"
-#include "heroes/HeroBase.h"
+#include "heroes/base/HeroBase.h"
 
 namespace {
 using GT = GameData::GuaiType;

@@ -9,7 +9,7 @@
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/world.h"
-#include "heroes/QishiCtrl.h"
+#include "heroes/knight/QishiCtrl.h"
 #include "platform/log.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/AudioManager.h"
-#include "battle/EffectManager.h"
-#include "battle/GoldFly.h"
-#include "battle/ShuijingManager.h"
-#include "battle/SpawnManager.h"
-#include "battle/UIManager.h"
-#include "battle/battle_access.h"
-#include "battle/cam_shake.h"
+#include "battle/effects/AudioManager.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/hud/GoldFly.h"
+#include "battle/crystal/ShuijingManager.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/hud/UIManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/effects/cam_shake.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"

@@ -2,8 +2,8 @@
 // stats from the monster and round tables scaled by difficulty.
 #include <cmath>
 
-#include "battle/AudioManager.h"
-#include "battle/battle_access.h"
+#include "battle/effects/AudioManager.h"
+#include "battle/director/battle_access.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"

@@ -1,6 +1,6 @@
 #include "enemies/monster_templates.h"
 
-#include "battle/SpawnManager.h"
+#include "battle/director/SpawnManager.h"
 #include "enemies/EneBeDam.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/clip.h"

@@ -4,7 +4,7 @@
 // reads as the field it fills. Panels without art are labelled shapes.
 #include <string>
 
-#include "battle/UIManager.h"
+#include "battle/hud/UIManager.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui.h"

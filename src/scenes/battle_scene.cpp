@@ -1,21 +1,21 @@
 #include "scenes/battle_scene.h"
 
-#include "battle/build_battle.h"
-#include "battle/zidan_crystl_templates.h"
+#include "battle/crystal/build_battle.h"
+#include "battle/skills/zidan_crystl_templates.h"
 #include "enemies/projectiles/enemy_shots.h"
-#include "heroes/unit_templates.h"
-#include "heroes/dragon_templates.h"
+#include "heroes/units/unit_templates.h"
+#include "heroes/dragons/dragon_templates.h"
 #include "engine/world.h"
-#include "heroes/hero_templates.h"
+#include "heroes/base/hero_templates.h"
 #include "scenes/battle_scene_parts.h"
-#include "scenes/battle_templates.h"
+#include "battle/effects/templates.h"
 
 namespace scenes {
 
 // One place builds the whole battle scene: a subsystem that needs objects in
 // it adds its build function with one line here.
 void buildBattleScene(eng::World& w) {
-  registerBattleTemplates(w);
+  templates::registerBattleTemplates(w);
   buildBattleManagers(w);
   buildBattleField(w);
   battle::buildCrystal(w);

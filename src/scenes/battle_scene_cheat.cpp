@@ -4,7 +4,7 @@
 // the component lets them show.
 #include <string>
 
-#include "battle/AtstUIM.h"
+#include "battle/trials/AtstUIM.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "scenes/battle_scene_parts.h"

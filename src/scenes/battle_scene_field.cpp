@@ -1,5 +1,5 @@
 // The battle floor and the scenery of the two chapters.
-#include "battle/battle_access.h"
+#include "battle/director/battle_access.h"
 #include "data/SingtonData.h"
 #include "engine/physics.h"
 #include "engine/sprite.h"

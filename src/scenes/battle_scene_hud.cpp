@@ -1,17 +1,17 @@
 // The battle HUD canvas: counters, energy meter, hero bar and card panels,
 // wired to the UIManager and meter fields they fill. The overlays and dialogs
 // are in battle_scene_hud_dialogs.cpp.
-#include "battle/GoldFly.h"
-#include "battle/MSKpanal.h"
-#include "battle/UIManager.h"
-#include "battle/ZhaoGoldGo.h"
-#include "battle/piaozi.h"
+#include "battle/hud/GoldFly.h"
+#include "battle/hud/MSKpanal.h"
+#include "battle/hud/UIManager.h"
+#include "battle/hud/ZhaoGoldGo.h"
+#include "battle/hud/piaozi.h"
 #include "data/GameData.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "scenes/battle_hud_kit.h"
 #include "scenes/battle_scene_parts.h"
-#include "scenes/battle_templates.h"
+#include "battle/effects/templates.h"
 #include "scenes/scene_common.h"
 
 namespace scenes {
@@ -175,7 +175,7 @@ void buildCards(Hud& h) {
 // Floating texts rise on their own layer; a dropped coin (effect "sprite_zhao")
 // hops, then flies to the currency counter and pays there.
 void buildFloatingTextAndCoins(Hud& h) {
-  setEffectBehaviour("sprite_zhao", [](SceneObject& coin) {
+  templates::setEffectBehaviour("sprite_zhao", [](SceneObject& coin) {
     coin.add<ZhaoGoldGo>();
     coin.add<GoldFly>();
   });

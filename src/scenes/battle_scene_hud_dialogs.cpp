@@ -1,7 +1,7 @@
 // The HUD's overlays and dialogs: shortage popup, pause, result with its
 // drops, the bonus offer and the tutorial panels.
-#include "battle/SuccedMgr.h"
-#include "battle/UIManager.h"
+#include "battle/hud/SuccedMgr.h"
+#include "battle/hud/UIManager.h"
 #include "data/GameData.h"
 #include "engine/ui.h"
 #include "engine/world.h"

@@ -1,6 +1,6 @@
 #include "scenes/scenes.h"
 
-#include "battle/battle_dump.h"
+#include "battle/director/battle_dump.h"
 #include "data/SingtonData.h"
 #include "economy/gomore.h"
 #include "engine/world.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/battle_start.h"
+#include "battle/director/battle_start.h"
 #include "data/SingtonData.h"
 #include "engine/world.h"
 #include "platform/files.h"

@@ -4,8 +4,8 @@
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "engine/ui.h"
-#include "heroes/HeroBase.h"
-#include "heroes/fu_crystle.h"
+#include "heroes/base/HeroBase.h"
+#include "heroes/units/fu_crystle.h"
 
 using HT = GameData::HeroType;
 

@@ -2,11 +2,11 @@
 // A battle world with helpers to tap world objects and UI buttons.
 #include <memory>
 
-#include "battle/EnemyAttackEventArgs.h"
-#include "battle/ShuijingManager.h"
-#include "battle/SpawnManager.h"
-#include "battle/UIManager.h"
-#include "battle/battle_access.h"
+#include "battle/records/EnemyAttackEventArgs.h"
+#include "battle/crystal/ShuijingManager.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/hud/UIManager.h"
+#include "battle/director/battle_access.h"
 #include "battle_fixture.h"
 #include "engine/camera.h"
 #include "engine/world.h"

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/SpawnManager.h"
-#include "battle/battle_access.h"
-#include "battle/cam_shake.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/effects/cam_shake.h"
 #include "battle_fixture.h"
 #include "data/CommonSet.h"
 #include "enemies/GuaiCtrl.h"

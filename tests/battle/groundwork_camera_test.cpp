@@ -1,7 +1,7 @@
 // Camera fit by aspect class and the viewport shake.
-#include "battle/CamManager.h"
-#include "battle/battle_access.h"
-#include "battle/cam_shake.h"
+#include "battle/effects/CamManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/effects/cam_shake.h"
 #include "battle_fixture.h"
 #include "engine/camera.h"
 

@@ -1,11 +1,11 @@
 // Effects by id: the four id spaces, copy names, the chapter switch of 24,
 // the card preview scales, placed effects, the manager kept across loads, and
 // what the templates do with their lives.
-#include "battle/EffectManager.h"
-#include "battle/battle_access.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/director/battle_access.h"
 #include "battle_fixture.h"
 #include "engine/sprite.h"
-#include "scenes/battle_templates.h"
+#include "battle/effects/templates.h"
 
 namespace {
 int liveWithName(const std::string& name) {
@@ -142,11 +142,11 @@ TEST_F(BattleWorld, HitsRemoveThemselvesFlightsWaitForTheirOwner) {
 
 TEST_F(BattleWorld, BehaviourReplacesTheSelfRemoval) {
   struct Flight : eng::Component {};
-  scenes::setEffectBehaviour("eff2_3", [](eng::SceneObject& r) { r.add<Flight>(); });
+  templates::setEffectBehaviour("eff2_3", [](eng::SceneObject& r) { r.add<Flight>(); });
   enter("1-2");
   eng::ObjRef o = battle::effects()->getEff2(3)->ref();
   EXPECT_NE(o->get<Flight>(), nullptr);
   run(1.0f);
   EXPECT_TRUE(o);
-  scenes::setEffectBehaviour("eff2_3", nullptr);
+  templates::setEffectBehaviour("eff2_3", nullptr);
 }

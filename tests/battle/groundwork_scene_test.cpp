@@ -1,11 +1,11 @@
 // The Battle2 scene: tagged managers, the sound object's sources, the HUD
 // panels at their paths, the floor and every effect template.
-#include "battle/AudioManager.h"
-#include "battle/CamManager.h"
-#include "battle/EffectManager.h"
-#include "battle/UIManager.h"
-#include "battle/battle_access.h"
-#include "battle/cam_shake.h"
+#include "battle/effects/AudioManager.h"
+#include "battle/effects/CamManager.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/hud/UIManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/effects/cam_shake.h"
 #include "battle_fixture.h"
 #include "engine/audio.h"
 #include "engine/physics.h"

@@ -2,11 +2,11 @@
 // backdrop, the press punch, the breathing pulse and the timed removal.
 #include <cmath>
 
-#include "battle/EffClick.h"
-#include "battle/HerBaseNoSee.h"
-#include "battle/QuanScale.h"
-#include "battle/ShiDrop.h"
-#include "battle/UseOnceEff.h"
+#include "battle/hud/EffClick.h"
+#include "battle/hud/HerBaseNoSee.h"
+#include "battle/hud/QuanScale.h"
+#include "battle/effects/ShiDrop.h"
+#include "battle/effects/UseOnceEff.h"
 #include "battle_fixture.h"
 #include "engine/clip.h"
 #include "engine/ui.h"

@@ -1,8 +1,8 @@
 // Sound by id: which ids play, the two switches, and the three music sources.
 #include <memory>
 
-#include "battle/AudioManager.h"
-#include "battle/battle_access.h"
+#include "battle/effects/AudioManager.h"
+#include "battle/director/battle_access.h"
 #include "battle_fixture.h"
 #include "engine/audio.h"
 

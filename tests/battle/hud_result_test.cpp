@@ -1,6 +1,6 @@
 // The result: progress bookkeeping by chapter, difficulty and challenge, the
 // drops with their chances, and the round drop list.
-#include "battle/SuccedMgr.h"
+#include "battle/hud/SuccedMgr.h"
 #include "crystal_fixture.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"

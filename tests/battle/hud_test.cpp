@@ -4,16 +4,16 @@
 #include <functional>
 #include <set>
 
-#include "battle/EffectManager.h"
-#include "battle/GoldFly.h"
-#include "battle/HeroHandlMSG.h"
-#include "battle/MSKpanal.h"
-#include "battle/ZhaoGoldGo.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/hud/GoldFly.h"
+#include "battle/director/HeroHandlMSG.h"
+#include "battle/hud/MSKpanal.h"
+#include "battle/hud/ZhaoGoldGo.h"
 #include "crystal_fixture.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "engine/ui.h"
-#include "heroes/HeroBase.h"
+#include "heroes/base/HeroBase.h"
 
 using HT = GameData::HeroType;
 

@@ -1,11 +1,11 @@
 // The battle scene builds headless and its managers are found by tag.
-#include "battle/AudioManager.h"
-#include "battle/EffectManager.h"
-#include "battle/ShuijingManager.h"
-#include "battle/SpawnManager.h"
-#include "battle/UIManager.h"
-#include "battle/battle_access.h"
-#include "battle/cam_shake.h"
+#include "battle/effects/AudioManager.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/crystal/ShuijingManager.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/hud/UIManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/effects/cam_shake.h"
 #include "battle_fixture.h"
 #include "engine/app.h"
 

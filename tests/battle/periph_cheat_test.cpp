@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/AtstUIM.h"
-#include "battle/ShuijingManager.h"
-#include "battle/SpawnManager.h"
-#include "battle/battle_access.h"
+#include "battle/trials/AtstUIM.h"
+#include "battle/crystal/ShuijingManager.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
 #include "battle_fixture.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/app.h"

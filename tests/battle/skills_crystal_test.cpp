@@ -1,9 +1,9 @@
 // Crystal bonuses and skills: decoding, timers, damage values, shield refill,
 // the ground wave, homing shots and chain lightning.
-#include "battle/DiboCtrl.h"
-#include "battle/ZhuiZong.h"
-#include "battle/dianBean.h"
-#include "battle/sjHuodan.h"
+#include "battle/skills/DiboCtrl.h"
+#include "battle/skills/ZhuiZong.h"
+#include "battle/skills/dianBean.h"
+#include "battle/skills/sjHuodan.h"
 #include "data/SingtonData.h"
 #include "skills_fixture.h"
 

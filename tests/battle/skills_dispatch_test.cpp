@@ -2,12 +2,12 @@
 // the projectiles and summons it creates.
 #include <algorithm>
 
-#include "battle/SpawnManager_skills.h"
-#include "battle/cam_shake.h"
+#include "battle/skills/SpawnManager_skills.h"
+#include "battle/effects/cam_shake.h"
 #include "data/SingtonData.h"
-#include "heroes/Jianqi.h"
-#include "heroes/Xiaolong.h"
-#include "heroes/huixuandao.h"
+#include "heroes/knight/Jianqi.h"
+#include "heroes/dragons/Xiaolong.h"
+#include "heroes/shots/huixuandao.h"
 #include "skills_fixture.h"
 
 namespace {

@@ -4,14 +4,14 @@
 // every hit delivery.
 #include <vector>
 
-#include "battle/ShuijingManager.h"
-#include "battle/SpawnManager.h"
-#include "battle/battle_access.h"
-#include "battle/HeroHandlMSG.h"
-#include "battle/zidan_crystl_shared.h"
+#include "battle/crystal/ShuijingManager.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/director/HeroHandlMSG.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "battle_fixture.h"
 #include "enemies/GuaiCtrl.h"
-#include "heroes/HeroBase.h"
+#include "heroes/base/HeroBase.h"
 
 // Runs the crystal's skill steps once per frame (the crystal's own frame is off).
 class SkillDriver : public eng::Component {

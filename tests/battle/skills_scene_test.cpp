@@ -1,10 +1,10 @@
 // Every crystal skill family at every level and every bonus, applied through
 // doBySanone in a real battle scene: the skill objects appear and strike.
-#include "battle/DiboCtrl.h"
-#include "battle/ZhuiZong.h"
-#include "battle/dianBean.h"
-#include "battle/hDianBean.h"
-#include "battle/sjHuodan.h"
+#include "battle/skills/DiboCtrl.h"
+#include "battle/skills/ZhuiZong.h"
+#include "battle/skills/dianBean.h"
+#include "battle/skills/hDianBean.h"
+#include "battle/skills/sjHuodan.h"
 #include "skills_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Death steps, rewards, the exploders' blast, counting a kill once, the save.
-#include "battle/cam_shake.h"
+#include "battle/effects/cam_shake.h"
 #include "monsters_fixture.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "../battle/battle_fixture.h"
-#include "battle/HeroHandlMSG.h"
-#include "battle/MSKpanal.h"
-#include "battle/ShuijingManager.h"
-#include "battle/SpawnManager.h"
-#include "battle/battle_access.h"
+#include "battle/director/HeroHandlMSG.h"
+#include "battle/hud/MSKpanal.h"
+#include "battle/crystal/ShuijingManager.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
 #include "enemies/EneBeDam.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/clip.h"
-#include "heroes/cry_bing.h"
+#include "heroes/units/cry_bing.h"
 
 using GT = GameData::GuaiType;
 using GS = GameData::GuaiState;

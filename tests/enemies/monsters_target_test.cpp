@@ -1,6 +1,6 @@
 // Target searches by attack kind, engagement counts, the hit record.
-#include "battle/battle_names.h"
-#include "heroes/HeroBase.h"
+#include "battle/director/battle_names.h"
+#include "heroes/base/HeroBase.h"
 #include "monsters_fixture.h"
 
 namespace {

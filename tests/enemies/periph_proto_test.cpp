@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "../battle/battle_fixture.h"
-#include "battle/AttackEventArgs.h"
+#include "battle/records/AttackEventArgs.h"
 #include "enemies/prototypes/BianfuCtrl.h"
 #include "enemies/prototypes/RenmaAMove.h"
 #include "enemies/prototypes/YanmoMove.h"
 #include "engine/clip.h"
-#include "heroes/HeroBase.h"
+#include "heroes/base/HeroBase.h"
 
 class Prototypes : public BattleWorld {
  protected:

@@ -1,6 +1,6 @@
 // The earth dragon: charge, mini dragons, the vortex, the walk back.
 #include "dragons_fixture.h"
-#include "heroes/DilongCtrl.h"
+#include "heroes/dragons/DilongCtrl.h"
 
 namespace {
 class Dilong : public DragonWorld {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/zidan_crystl_shared.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "data/SingtonData.h"
 #include "platform/resources.h"
 #include "hero_fixture.h"

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "dragons_fixture.h"
-#include "heroes/HeroCtrl.h"
-#include "heroes/YuanguCtrl.h"
-#include "heroes/huixuandao.h"
-#include "heroes/tieqiu.h"
+#include "heroes/giants/HeroCtrl.h"
+#include "heroes/giants/YuanguCtrl.h"
+#include "heroes/shots/huixuandao.h"
+#include "heroes/shots/tieqiu.h"
 
 namespace {
 class Giant : public DragonWorld {

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "dragons_fixture.h"
-#include "heroes/TianlongCtrl.h"
-#include "heroes/Xiaolong.h"
-#include "heroes/dan_xl.h"
-#include "heroes/longjuan.h"
+#include "heroes/dragons/TianlongCtrl.h"
+#include "heroes/dragons/Xiaolong.h"
+#include "heroes/shots/dan_xl.h"
+#include "heroes/shots/longjuan.h"
 
 namespace {
 class Sky : public DragonWorld {

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "../battle/battle_fixture.h"
-#include "battle/MSKpanal.h"
-#include "battle/SpawnManager.h"
-#include "battle/battle_access.h"
+#include "battle/hud/MSKpanal.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
 #include "data/CommonSet.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/clip.h"
 #include "engine/physics.h"
 #include "engine/world.h"
-#include "heroes/HeroBase.h"
-#include "heroes/QishiCtrl.h"
-#include "heroes/zhaohuan.h"
+#include "heroes/base/HeroBase.h"
+#include "heroes/knight/QishiCtrl.h"
+#include "heroes/base/zhaohuan.h"
 
 // A skill id a unit raised, with the game time.
 struct Raised {

@@ -1,6 +1,6 @@
 // Selection, floor taps with the marker, and the swap buttons.
-#include "battle/UIManager.h"
-#include "heroes/zhaohuan.h"
+#include "battle/hud/UIManager.h"
+#include "heroes/base/zhaohuan.h"
 #include "hero_fixture.h"
 
 namespace {

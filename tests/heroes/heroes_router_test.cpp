@@ -1,5 +1,5 @@
 // The router's answer tables by tag, which the monsters rely on.
-#include "battle/HeroHandlMSG.h"
+#include "battle/director/HeroHandlMSG.h"
 #include "hero_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The summon timeline: held at 0.6 s, listed at 1.3 s, acting at 1.6 s.
-#include "heroes/zhaohuan.h"
+#include "heroes/base/zhaohuan.h"
 #include "hero_fixture.h"
 
 TEST_F(HeroWorld, SummonTimeline) {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/SpawnManager.h"
+#include "battle/director/SpawnManager.h"
 #include "data/SingtonData.h"
 #include "enemies/EneBeDam.h"
 #include "enemies/GuaiBase.h"
 #include "engine/world.h"
-#include "heroes/HeroBase.h"
-#include "heroes/unit_common.h"
-#include "heroes/unit_templates.h"
+#include "heroes/base/HeroBase.h"
+#include "heroes/base/unit_common.h"
+#include "heroes/units/unit_templates.h"
 #include "platform/files.h"
 #include "platform/random.h"
 

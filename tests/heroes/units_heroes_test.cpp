@@ -2,12 +2,12 @@
 #include <algorithm>
 
 #include "data/CommonSet.h"
-#include "heroes/FashiCtrl.h"
-#include "heroes/Jujishou.h"
-#include "heroes/StraightShot.h"
-#include "heroes/Zhongjian.h"
-#include "heroes/dan_fs.h"
-#include "heroes/juji_lei.h"
+#include "heroes/ranged/FashiCtrl.h"
+#include "heroes/ranged/Jujishou.h"
+#include "heroes/shots/StraightShot.h"
+#include "heroes/ranged/Zhongjian.h"
+#include "heroes/shots/dan_fs.h"
+#include "heroes/shots/juji_lei.h"
 #include "units_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Soldiers: target spreading, line-up rules, the arrow, the barbarian's blast.
-#include "heroes/StraightShot.h"
-#include "heroes/cry_bing.h"
+#include "heroes/shots/StraightShot.h"
+#include "heroes/units/cry_bing.h"
 #include "units_fixture.h"
 
 namespace {

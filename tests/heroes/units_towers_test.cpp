@@ -2,10 +2,10 @@
 #include <cmath>
 #include <set>
 
-#include "battle/zidan_crystl.h"
-#include "heroes/ToweCtrl.h"
-#include "heroes/danPao.h"
-#include "heroes/fu_crystle.h"
+#include "battle/skills/zidan_crystl.h"
+#include "heroes/units/ToweCtrl.h"
+#include "heroes/shots/danPao.h"
+#include "heroes/units/fu_crystle.h"
 #include "units_fixture.h"
 
 using TT = GameData::TowerType;

@@ -1,7 +1,7 @@
 #pragma once
 // Trial script: a handler of the skill event's shape that logs the record;
 // nothing subscribes it.
-#include "battle/AttackEventArgs.h"
+#include "battle/records/AttackEventArgs.h"
 #include "engine/component.h"
 #include "engine/object.h"
 

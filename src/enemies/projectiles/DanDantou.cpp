@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "battle/EffectManager.h"
-#include "battle/SpawnManager.h"
-#include "battle/battle_access.h"
-#include "battle/cam_shake.h"
-#include "battle/zidan_crystl_shared.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/effects/cam_shake.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
 #include "platform/log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Arcing shell (dantou): one of three arcs to the left, a landing ring, and
 // an area strike on landing.
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "data/Vec.h"
 #include "engine/component.h"
 #include "engine/object.h"

@@ -3,7 +3,7 @@
 // trailing behind it, each unit once.
 #include <vector>
 
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "data/Vec.h"
 #include "engine/component.h"
 #include "engine/object.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The healer's shot: steers towards a wounded monster and heals the first
 // monster of another kind it touches.
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "data/Vec.h"
 #include "engine/component.h"
 #include "engine/object.h"

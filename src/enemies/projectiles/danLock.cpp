@@ -1,6 +1,6 @@
 #include "enemies/projectiles/danLock.h"
 
-#include "battle/zidan_crystl_shared.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
 
 namespace {

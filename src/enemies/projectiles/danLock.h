@@ -1,6 +1,6 @@
 #pragma once
 // Homing bolt of the reaper's servant: homes on its locked unit.
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "data/Vec.h"
 #include "engine/component.h"
 #include "engine/object.h"

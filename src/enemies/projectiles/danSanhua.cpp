@@ -1,6 +1,6 @@
 #include "enemies/projectiles/danSanhua.h"
 
-#include "battle/zidan_crystl_shared.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/projectiles/dan_fengmo.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The fire shot's burst (sanhua = scattered flowers): eight wind blades 0.2 s
 // after it appears; then it removes itself.
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "engine/component.h"
 
 class danSanhua : public eng::Component {

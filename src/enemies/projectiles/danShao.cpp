@@ -1,8 +1,8 @@
 #include "enemies/projectiles/danShao.h"
 
-#include "battle/EffectManager.h"
-#include "battle/battle_access.h"
-#include "battle/zidan_crystl_shared.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
 #include "enemies/projectiles/danSanhua.h"
 

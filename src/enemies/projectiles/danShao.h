@@ -1,7 +1,7 @@
 #pragma once
 // Fire shot (shao = burn): homes on the point where its unit stood at launch,
 // strikes the unit if it is still there, then bursts into eight wind blades.
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "data/Vec.h"
 #include "engine/component.h"
 #include "engine/object.h"

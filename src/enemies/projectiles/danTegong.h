@@ -1,7 +1,7 @@
 #pragma once
 // The fire demon's bolt (tegong = special attack): flies straight past the
 // units and strikes only the crystal.
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "data/Vec.h"
 #include "engine/component.h"
 #include "engine/object.h"

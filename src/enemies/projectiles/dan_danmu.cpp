@@ -1,8 +1,8 @@
 #include "enemies/projectiles/dan_danmu.h"
 
-#include "battle/SpawnManager.h"
-#include "battle/battle_access.h"
-#include "battle/zidan_crystl_shared.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
 #include "enemies/projectiles/straight_flight.h"
 #include "platform/log.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Barrage bullet (danmu): straight, gone after its first hit.
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "data/Vec.h"
 #include "engine/component.h"
 #include "engine/object.h"

@@ -3,7 +3,7 @@
 // crystal and each unit once. Also the burrowing boss's rings and the burst.
 #include <vector>
 
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "data/Vec.h"
 #include "engine/component.h"
 #include "engine/object.h"

@@ -1,8 +1,8 @@
 #include "enemies/projectiles/enemy_shots.h"
 
-#include "battle/AudioManager.h"
-#include "battle/battle_access.h"
-#include "battle/zidan_crystl_shared.h"
+#include "battle/effects/AudioManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"

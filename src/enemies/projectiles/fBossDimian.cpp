@@ -1,10 +1,10 @@
 #include "enemies/projectiles/fBossDimian.h"
 
-#include "battle/EffectManager.h"
-#include "battle/SpawnManager.h"
-#include "battle/battle_access.h"
-#include "battle/cam_shake.h"
-#include "battle/zidan_crystl_shared.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/effects/cam_shake.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
 
 void fBossDimian::start() {

@@ -1,7 +1,7 @@
 #pragma once
 // A falling sword (dimian = ground): drops onto its warning circle and
 // strikes the crystal and the units around the mark.
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "data/Vec.h"
 #include "engine/component.h"
 #include "engine/object.h"

@@ -1,12 +1,12 @@
 #include "enemies/projectiles/fBossJian.h"
 
-#include "battle/EffectManager.h"
-#include "battle/SpawnManager.h"
-#include "battle/battle_access.h"
-#include "battle/zidan_crystl_shared.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
 #include "enemies/projectiles/fBossDimian.h"
-#include "heroes/HeroBase.h"
+#include "heroes/base/HeroBase.h"
 
 void fBossJian::start() {
   spm = battle::spawnMgr();

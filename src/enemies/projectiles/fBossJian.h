@@ -1,7 +1,7 @@
 #pragma once
 // The wind boss's rising sword (jian = sword): once high above the field it
 // marks a unit three times, 1 s apart, and a sword falls on each mark.
-#include "battle/EnemyAttackEventArgs.h"
+#include "battle/records/EnemyAttackEventArgs.h"
 #include "data/Vec.h"
 #include "engine/component.h"
 #include "engine/object.h"

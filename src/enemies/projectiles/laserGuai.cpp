@@ -1,6 +1,6 @@
 #include "enemies/projectiles/laserGuai.h"
 
-#include "battle/zidan_crystl_shared.h"
+#include "battle/skills/zidan_crystl_shared.h"
 
 void laserGuai::update() {
   timer += skillfx::dt();

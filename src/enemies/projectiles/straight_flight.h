@@ -1,7 +1,7 @@
 #pragma once
 // The flight the straight enemy shots share: a step along their direction
 // until they leave the field, and the crystal coming within reach.
-#include "battle/zidan_crystl_shared.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
 
 namespace straightshot {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "battle/SpawnManager.h"
-#include "battle/UIManager.h"
-#include "battle/battle_access.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/hud/UIManager.h"
+#include "battle/director/battle_access.h"
 #include "engine/clip.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
-#include "heroes/HeroBase.h"
+#include "heroes/base/HeroBase.h"
 #include "platform/log.h"
 #include "platform/random.h"
 

@@ -6,7 +6,7 @@
 // creates them; a scene object may carry one.
 #include <string>
 
-#include "battle/AttackEventArgs.h"
+#include "battle/records/AttackEventArgs.h"
 #include "data/Vec.h"
 #include "engine/component.h"
 #include "engine/object.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/AudioManager.h"
-#include "battle/battle_access.h"
-#include "battle/zidan_crystl_shared.h"
+#include "battle/effects/AudioManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/skills/zidan_crystl_shared.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/projectiles/dan_fengmo.h"

@@ -2,10 +2,10 @@
 // spider nest (kind 5), with the states they own.
 #include <cmath>
 
-#include "battle/AudioManager.h"
-#include "battle/EffectManager.h"
-#include "battle/battle_access.h"
-#include "battle/cam_shake.h"
+#include "battle/effects/AudioManager.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/effects/cam_shake.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/special/special_common.h"

@@ -3,13 +3,13 @@
 // travels underground and surfaces to attack.
 #include <algorithm>
 
-#include "battle/AudioManager.h"
-#include "battle/BuffBean.h"
-#include "battle/EffectManager.h"
+#include "battle/effects/AudioManager.h"
+#include "battle/records/BuffBean.h"
+#include "battle/effects/EffectManager.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/special/special_common.h"
-#include "heroes/HeroBase.h"
+#include "heroes/base/HeroBase.h"
 #include "platform/log.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Where the special kinds join the common frame: the behaviour by attack
 // kind, the states they own, the first and second skills, the slime split
 // and the bat's bomb.
-#include "battle/AudioManager.h"
+#include "battle/effects/AudioManager.h"
 #include "data/SingtonData.h"
 #include "enemies/projectiles/enemy_shots.h"
 #include "enemies/special/special_common.h"

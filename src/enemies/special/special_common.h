@@ -3,8 +3,8 @@
 // name, the crystal and the units of the field.
 #include <string>
 
-#include "battle/ShuijingManager.h"
-#include "battle/SpawnManager.h"
+#include "battle/crystal/ShuijingManager.h"
+#include "battle/director/SpawnManager.h"
 #include "data/GameData.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/clip.h"

@@ -1,6 +1,0 @@
-#pragma once
-// The crystal's fire lightning: the chain lightning with its own template,
-// record and level.
-#include "battle/dianBean.h"
-
-class hDianBean : public dianBean {};

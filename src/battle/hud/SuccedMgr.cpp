@@ -1,0 +1,88 @@
+#include "battle/hud/SuccedMgr.h"
+
+#include "data/CommonSet.h"
+#include "data/SingtonData.h"
+#include "engine/tween.h"
+#include "engine/ui.h"
+
+namespace {
+void setImage(const eng::Ref<eng::SceneObject>& o, const std::string& sprite) {
+  if (auto* im = o ? o->get<eng::Image>() : nullptr) im->sprite = sprite;
+}
+void setText(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
+  if (auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr) t->text = s;
+}
+void show(const eng::Ref<eng::SceneObject>& o, bool on) {
+  if (o) o->setActive(on);
+}
+}  // namespace
+
+void SuccedMgr::start() { sington = &SingtonData::getInstance(); }
+
+void SuccedMgr::doShow(bool sucess) {
+  sington = &SingtonData::getInstance();
+  if (!sucess) {
+    show(dropNode, false);
+    return;
+  }
+  const std::vector<goodData> drops = sington->lsDrop;
+  // The list is the special drop, gold and diamonds; any other shape grants nothing.
+  if (drops.size() != 3) return;
+  show(dropNode, true);
+  getGood(drops[1]);
+  getGood(drops[2]);
+
+  const goodData& sp = drops[0];
+  bool won = true;
+  switch (sp.goodId) {
+    case 3: setImage(drop1, GameData::uiPos_coin_skTone); break;
+    case 16: setImage(drop1, GameData::uiPos_coin_lucky); break;
+    case 4: setImage(drop1, GameData::uiPos_coin_crystl); break;
+    case 5: setImage(drop1, CommonSet::getHerCard(sp.secId)); break;
+    case 6: setImage(drop1, CommonSet::getCdSpLogo(sp.secId)); break;
+    case 7:
+    case 15:
+      won = CommonSet::getRandInt(0, 100) <= sp.perc;
+      if (won) setImage(drop1, sp.goodId == 7 ? CommonSet::getEquipLogo(sp.secId) : CommonSet::getCaiLogo(sp.secId));
+      break;
+    default: break;
+  }
+  setText(drop2, std::to_string(drops[1].count));
+  setText(drop3, std::to_string(drops[2].count));
+  show(drop1, false);
+  show(drop2, false);
+  show(drop3, false);
+  delShow(0.2f, drop2);
+  delShow(0.4f, drop3);
+  if (!won) return;
+  setText(drop1, "x" + std::to_string(sp.count));
+  delShow(0.6f, drop1);
+  getGood(sp);
+}
+
+void SuccedMgr::getGood(const goodData& gd) {
+  sington = &SingtonData::getInstance();
+  SaveData& sv = sington->mysaveData;
+  switch (gd.goodId) {
+    case 1: sv.setGold(gd.count); break;
+    case 2: sv.setZuan(gd.count); break;
+    case 3: sv.setSkup(gd.count); break;
+    case 4: sv.crystlNum += gd.count; break;
+    case 5: sington->s_dataObj(CommonSet::getHt(gd.secId)).card_num += gd.count; break;
+    case 6: sington->sCardObj(gd.secId == 17 ? 12 : gd.secId).setSpAdd(gd.count); break;
+    case 7: case 8: case 9: case 10: case 11: case 12: CommonSet::setEquipSataAdd(gd.secId, gd.count); break;
+    case 15: CommonSet::setCaidSata(gd.secId, CommonSet::getCaidSata(gd.secId) + 1); break;
+    case 16: sv.luckGold += gd.count; break;
+    default: break;
+  }
+  sington->SaveMyData();
+}
+
+void SuccedMgr::delShow(float tm, eng::Ref<eng::SceneObject> gd) {
+  delay(tm, [gd] {
+    if (!gd) return;
+    gd->setActive(true);
+    gd->localScale = {0.35f, 0.35f, 0.35f};
+    eng::tw::punchScale(gd.get(), {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
+  });
+}

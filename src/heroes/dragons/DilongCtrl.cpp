@@ -1,0 +1,210 @@
+#include "heroes/dragons/DilongCtrl.h"
+
+#include <algorithm>
+
+#include "battle/effects/EffectManager.h"
+#include "battle/director/battle_access.h"
+#include "data/CommonSet.h"
+#include "data/SingtonData.h"
+#include "enemies/GuaiBase.h"
+#include "engine/clip.h"
+#include "engine/world.h"
+#include "heroes/base/hero_targets.h"
+#include "heroes/shots/xuanwo_fang.h"
+
+namespace {
+const std::string kIdle = GameData::actIdel;
+const std::string kWalk = "移动";
+}  // namespace
+
+DilongCtrl::DilongCtrl() {
+  HeroInit();
+  createAs(GameData::HeroType::Dilong);
+}
+
+void DilongCtrl::HeroInit() {
+  speed = 4;
+  attackRange = 1.1f;
+  searchRange = 10;
+  ka_gong_CD = 0.42f;
+  ka_bd1_CD = 0.65f;
+  ka_bd2_CD = 0.1f;
+  ka_mainCD = 0.55f;
+  attackCd = 0.8f;
+}
+
+void DilongCtrl::start() {
+  startAs(GameData::HeroType::Dilong, kIdle);
+  setShown(changeHero, false);
+  if (SingtonData::getInstance().roundMod == GameData::RoundMod::fangxian) {
+    setShown(zhaogShow1, false);
+    setShown(zhaogShow2, false);
+  }
+}
+
+const HeroCycle::Rules& DilongCtrl::rules() const {
+  static const Rules r = [] {
+    Rules x;
+    x.dropOutsideAlways = true;
+    return x;
+  }();
+  return r;
+}
+
+const std::string& DilongCtrl::idleClip() const { return kIdle; }
+
+void DilongCtrl::beforeTaps() {
+  const Vector3 p = obj().position();
+  if (CommonSet::inScene(p) || _state == QS::WT_bdSkill1) return;
+  // Back to 0.5 inside the nearer side edge, at a height inside the field.
+  const FatRect& r = SingtonData::getInstance().warRect;
+  Vector3 t = p;
+  t.x = p.x > 0 ? r.x2 - 0.5f : r.x1 + 0.5f;
+  t.y = std::clamp(p.y, r.y1 + 0.5f, r.y2 - 0.5f);
+  TogoThere = t;
+  face(t);
+  clearLock();
+  _state = QS::SeletGo;
+  ifAdaptPos = true;
+}
+
+void DilongCtrl::stateWork(float dt) {
+  switch (_state) {
+    case QS::SeletGo: seletGo(dt, kWalk, 0.7f); break;
+    case QS::Idle:
+      if (!playing(kIdle)) {
+        play(kIdle, true);
+        canMove = true;
+      }
+      break;
+    case QS::WT_SG:
+      if (!playing(kIdle)) play(kIdle, true);
+      break;
+    case QS::Move:
+      if (playing(kWalk)) break;
+      if (clipOn()) {
+        play(kWalk, true, 0.7f);
+      } else {
+        play(kWalk, true);
+        canMove = true;
+      }
+      _state = QS::Moving;
+      break;
+    case QS::Attack:
+      canMove = false;
+      play(CommonSet::getRandInt(0, 100) > 50 ? "普攻" : GameData::actAtk, false, 1.2f);
+      ka_gong_Timer = 0;
+      attackTimer = attackCd;
+      _state = QS::WT_Attack;
+      break;
+    case QS::BD_skill1:
+      canMove = false;
+      play("提升防御", false, 1.1f);
+      ka_bd1_Timer = 0;
+      bd_sk1_Timer = bd_sk1_CD;
+      _state = QS::WT_bdSkill1;
+      break;
+    case QS::BD_skill2:
+      canMove = false;
+      clearLock();
+      tuci_start = obj().position();
+      play("独角冲锋", false, 2.9f);
+      ka_bd2_Timer = 0;
+      canTuci = false;
+      bd_sk2_Timer = bd_sk2_CD;
+      guaiIDList.clear();
+      _state = QS::WT_bdSkill2;
+      break;
+    case QS::WT_bdSkill1:
+      ka_bd1_Timer += dt;
+      if (ka_bd1_Timer > ka_bd1_CD) {
+        ka_bd1_Timer = -10;
+        DoItNow(true, 2, skLv1);
+        if (skLv1 > 3 && skLv1 != 7) selfHealRoll();
+      }
+      if (!clipOn()) {
+        _state = QS::Idle;
+        canMove = true;
+      }
+      break;
+    case QS::WT_bdSkill2: charge(dt); break;
+    case QS::WT_Attack:
+      ka_gong_Timer += dt;
+      if (ka_gong_Timer > ka_gong_CD) {
+        sound(2);
+        DoItNow(true, 1);
+        ka_gong_Timer = -10;
+      }
+      if (!clipOn()) {
+        _state = QS::Idle;
+        canMove = true;
+      }
+      break;
+    default: break;
+  }
+}
+
+void DilongCtrl::selfHealRoll() {
+  if (CommonSet::getRandInt(0, 100) > 20) return;
+  effectOnAnchor(8, {0, 0, -2});
+  healShare(0.05);
+}
+
+void DilongCtrl::endCharge() {
+  canTuci = false;
+  canMove = true;
+  DoItNow(true, 31);
+  _state = QS::Idle;
+}
+
+void DilongCtrl::charge(float dt) {
+  ka_bd2_Timer += dt;
+  if (ka_bd2_Timer > ka_bd2_CD) {
+    canTuci = true;
+    ka_bd2_Timer = -100;
+    sound(1);
+  }
+  if (canTuci) {
+    const Vector3 p = obj().position();
+    stepTo(speed * 6, dt, p + Vector3{heroDir.x > 0 ? 2.0f : -2.0f, 0, 0});
+    if (CommonSet::GetDistance(obj().position(), tuci_start) > tuciLen) endCharge();
+    // Each monster at most once per charge.
+    const Vector3 at = obj().position();
+    heroes::forEachMonster([&](eng::SceneObject& m, GuaiBase&) {
+      if (CommonSet::GetDistance(at, m.position()) >= 1.0f) return true;
+      const int id = m.instanceId();
+      if (std::find(guaiIDList.begin(), guaiIDList.end(), id) != guaiIDList.end()) return true;
+      guaiIDList.push_back(id);
+      heroes::strike(m, &obj(), getNowArgs(3));
+      return true;
+    });
+  }
+  if (_state == QS::WT_bdSkill2 && !clipOn()) endCharge();
+}
+
+void DilongCtrl::mainStep(float dt) {
+  switch (_state) {
+    case QS::Skill_2:
+      canMove = false;
+      play("撞击", false, 0.8f);
+      ka_main_Timer = 0;
+      _state = QS::WT_Skill_2;
+      break;
+    case QS::WT_Skill_2:
+      ka_main_Timer += dt;
+      if (ka_main_Timer > ka_mainCD) {
+        ka_main_Timer = -10;
+        const Vector3 at = obj().position() + Vector3{isToRight ? 3.0f : -3.0f, 0, 0};
+        EffectManager* em = battle::effects();
+        if (eng::SceneObject* v = em ? em->getEffct(3) : nullptr) {
+          v->setPosition(at);
+          xuanwo_fang* f = v->get<xuanwo_fang>();
+          if (!f) f = v->add<xuanwo_fang>();
+          f->args = getNowArgs(4);
+        }
+      }
+      if (!clipOn()) endMainSkill();
+      break;
+    default: break;
+  }
+}

@@ -1,0 +1,227 @@
+#include "heroes/giants/YuanguCtrl.h"
+
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
+#include "engine/clip.h"
+#include "engine/world.h"
+#include "heroes/base/hero_targets.h"
+#include "heroes/shots/tieqiu.h"
+
+namespace {
+const std::string kIdle = GameData::actIdel;
+const std::string kWalk = "移动";
+const Vector3 kParked{0, 100, 0};  // out of sight while in the air
+}  // namespace
+
+YuanguCtrl::YuanguCtrl() {
+  HeroInit();
+  createAs(GameData::HeroType::Yuangu);
+}
+
+void YuanguCtrl::HeroInit() {
+  speed = 3;
+  attackRange = 1.5f;
+  searchRange = 10;
+  ka_gong_CD = 0.3f;
+  ka_bd1_CD = 0.25f;
+  ka_bd2_CD = 0.16f;
+  ka_mainCD = 0.3f;
+  attackCd = 0.75f;
+}
+
+void YuanguCtrl::start() { startAs(GameData::HeroType::Yuangu, kIdle); }
+
+const HeroCycle::Rules& YuanguCtrl::rules() const {
+  static const Rules r = [] {
+    Rules x;
+    x.levelGap = 0.1f;
+    x.walkInSceneRect = true;
+    return x;
+  }();
+  return r;
+}
+
+const std::string& YuanguCtrl::idleClip() const { return kIdle; }
+
+void YuanguCtrl::castAttack() {
+  if (eng::SceneObject* t = lockHero.get()) heroes::strike(*t, &obj(), getNowArgs(1));
+}
+
+void YuanguCtrl::stateWork(float dt) {
+  switch (_state) {
+    case QS::SeletGo: seletGo(dt, kWalk, 1.2f); break;
+    case QS::Idle:
+      if (!clipOn()) {
+        play(kIdle, true, 1.1f);
+        canMove = true;
+      } else if (!playing(kIdle)) {
+        play(kIdle, true);
+        canMove = true;
+      }
+      break;
+    case QS::WT_SG:
+      if (!playing(kIdle)) play(kIdle, true);
+      break;
+    case QS::Move:
+      if (playing(kWalk)) break;
+      play(kWalk, true, clipOn() ? -1.0f : 1.2f);
+      canMove = true;
+      _state = QS::Moving;
+      break;
+    case QS::Attack:
+      canMove = false;
+      play("普攻", false, 1.8f);
+      ka_gong_Timer = 0;
+      attackTimer = attackCd;
+      _state = QS::WT_Attack;
+      break;
+    case QS::BD_skill1:
+      canMove = false;
+      play("乱刺", false, 1.55f);
+      ka_bd1_Timer = lcTimer = 0;
+      lcNum = 0;
+      luancing = false;
+      bd_sk1_Timer = bd_sk1_CD;
+      sound(56);
+      _state = QS::WT_bdSkill1;
+      break;
+    case QS::BD_skill2:
+      canMove = false;
+      play("流星刺施法", false, 1.4f);
+      ka_bd2_Timer = 0;
+      bd_sk2_Timer = bd_sk2_CD;
+      _state = QS::WT_bdSkill2;
+      break;
+    case QS::WT_bdSkill1:
+      flurry(dt);
+      if (!clipOn()) {
+        _state = QS::Idle;
+        canMove = true;
+      }
+      break;
+    case QS::WT_bdSkill2:
+      ka_bd2_Timer += dt;
+      if (ka_bd2_Timer > ka_bd2_CD) {
+        ka_bd2_Timer = -10;
+        tieqiu::callDown(*this, meteorsFor(skLv1), 3, 20);
+      }
+      if (!clipOn()) {
+        _state = QS::Idle;
+        canMove = true;
+      }
+      break;
+    case QS::WT_Attack:
+      ka_gong_Timer += dt;
+      if (ka_gong_Timer > ka_gong_CD) {
+        castAttack();
+        ka_gong_Timer = -15;
+        sound(27);
+      }
+      if (!clipOn()) {
+        _state = QS::Idle;
+        canMove = true;
+      }
+      break;
+    default: break;
+  }
+}
+
+void YuanguCtrl::flurry(float dt) {
+  ka_bd1_Timer += dt;
+  if (ka_bd1_Timer > ka_bd1_CD) {
+    ka_bd1_Timer = -10;
+    DoItNow(true, 2);
+    luancing = true;
+  }
+  if (!luancing) return;
+  lcTimer += dt;
+  if (lcTimer > 0.2f) {
+    lcTimer = 0;
+    if (lcNum <= 3) {
+      ++lcNum;
+      DoItNow(true, 2);
+    }
+  }
+}
+
+Vector3 YuanguCtrl::leapLanding() const {
+  eng::SceneObject* best = nullptr;
+  eng::SceneObject* first = nullptr;
+  bool any = false;
+  if (SpawnManager* sm = battle::spawnMgr()) {
+    any = !sm->guaiStructList.empty();
+    if (any) first = sm->guaiStructList.front().obj.get();
+  }
+  heroes::forEachMonster([&](eng::SceneObject& m, GuaiBase&) {
+    const float x = m.position().x;
+    if (x < 10 && (!best || x < best->position().x)) best = &m;
+    return true;
+  });
+  if (!best) best = first;
+  if (!any || !best) return leapFrom;
+  return best->position() + Vector3{-0.1f, 0, 0};
+}
+
+void YuanguCtrl::leaveField() {
+  // Out of the monsters' reach while above the field.
+  airborne_ = true;
+  SpawnManager* sm = battle::spawnMgr();
+  if (!sm) return;
+  for (auto& h : sm->heroListOnline)
+    if (h.obj.get() == &obj()) parked_ = true;
+  if (parked_) sm->reMoveHeroLs(obj().instanceId());
+}
+
+void YuanguCtrl::backOnField() {
+  airborne_ = false;
+  if (!parked_) return;
+  parked_ = false;
+  if (SpawnManager* sm = battle::spawnMgr()) sm->reAddHeroInLs(&obj(), ht);
+}
+
+void YuanguCtrl::mainStep(float dt) {
+  switch (_state) {
+    case QS::Skill_1:
+      canMove = false;
+      leapFrom = obj().position();
+      play("龙刺_上升", false, 2);
+      ka_main_Timer = 0;
+      sound(67);
+      _state = QS::WT_Skill_1;
+      break;
+    case QS::WT_Skill_1:
+      ka_main_Timer += dt;
+      if (ka_main_Timer <= 3) {
+        if (clipOn()) break;
+        if (!airborne_) leaveField();
+        obj().setPosition(kParked);
+        break;
+      }
+      if (anim) anim->speed = 2;
+      {
+        const Vector3 to = leapLanding();
+        obj().setPosition({to.x, to.y, obj().position().z});
+        updateDir();
+      }
+      backOnField();
+      ka_main_Timer = 0;
+      _state = QS::Skill_2;
+      break;
+    case QS::Skill_2:
+      canMove = false;
+      play("龙刺_落下", false, 2);
+      ka_main_Timer = 0;
+      _state = QS::WT_Skill_2;
+      break;
+    case QS::WT_Skill_2:
+      ka_main_Timer += dt;
+      if (ka_main_Timer > ka_mainCD) {
+        ka_main_Timer = -100;
+        DoItNow(true, 4);
+        sound(28);
+      }
+      if (!clipOn()) endMainSkill();
+      break;
+    default: break;
+  }
+}

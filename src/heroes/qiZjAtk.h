@@ -1,3 +1,0 @@
-#pragma once
-// The heavy slash's star shot lives with the other straight shots.
-#include "heroes/StraightShot.h"

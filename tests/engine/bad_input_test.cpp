@@ -1,0 +1,74 @@
+// Clip tables and runner options that are out of range or damaged.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/log_capture.h"
+#include "engine/app.h"
+#include "engine/clip.h"
+
+namespace {
+
+TEST(Clips, LengthsMustBeFiniteAndNotNegative) {
+  struct Case {
+    const char* line;
+    bool ok;
+  };
+  const Case cases[] = {{"t,a,inf", false},  {"t,a,nan", false},  {"t,a,-1", false}, {"t,a,1e40", false},
+                        {"t,a,1.5x", false}, {"t,a,", false},     {"t,a,2.5", true}, {"t,a,0", true},
+                        {"t,a,1,hit:inf", false}, {"t,a,1,hit:0.5", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    cgtest::LogCapture log;
+    eng::ClipLibrary lib;
+    EXPECT_EQ(lib.load(std::string("# clips\n") + c.line + "\n"), c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(log.count({"clips.csv line 2"}), 1) << log.all();
+    }
+  }
+  eng::ClipLibrary lib;
+  lib.load("t,a,inf\n");
+  EXPECT_EQ(lib.get("t", "a").length, eng::ClipInfo{}.length) << "the bad line is ignored";
+}
+
+TEST(Options, NumbersAndValuesAreRangeChecked) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;  // "" when accepted
+  };
+  const Case cases[] = {
+      {{"--data-dir", ""}, "--data-dir"},
+      {{"--assets", ""}, "--assets"},
+      {{"--frames", "99999999999999999999"}, "--frames"},
+      {{"--frames", "-1"}, "--frames"},
+      {{"--size", "4294967360x720"}, "--size"},
+      {{"--size", "1280x99999999"}, "--size"},
+      {{"--size", "63x720"}, "--size"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--seed", "4294967296"}, "--seed"},
+      {{"--press", "Canvas/B@99999999999999999999"}, "--press"},
+      {{"--tap", "1e40,5@3"}, "--tap"},
+      {{"--headless", "--screenshot", "x.png"}, "--screenshot"},
+      {{"--frames", "0", "--size", "16384x64", "--seed", "4294967295"}, ""},
+      {{"--screenshot", "x.png"}, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = {"crystal-guard"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::vector<char*> ptrs;
+    for (auto& a : argv) ptrs.push_back(a.data());
+    eng::AppOptions o;
+    std::string err;
+    const bool ok = eng::parseOptions(int(ptrs.size()), ptrs.data(), o, err);
+    SCOPED_TRACE(argv.back());
+    if (*c.error) {
+      EXPECT_FALSE(ok);
+      EXPECT_NE(err.find(c.error), std::string::npos) << err;
+    } else {
+      EXPECT_TRUE(ok) << err;
+    }
+  }
+}
+
+}  // namespace
