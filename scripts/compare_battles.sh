@@ -12,7 +12,7 @@ trap 'git -C "$root" worktree remove --force "$work/a" >/dev/null 2>&1 || true;
 
 build_at() {  # build_at SOURCE_DIR BUILD_DIR
   cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$2" -j"$(nproc)" --target crystal-guard >/dev/null
+  cmake --build "$2" -j"${CG_JOBS:-6}" --target crystal-guard >/dev/null
 }
 
 git -C "$root" worktree add --detach "$work/a" "$rev" >/dev/null 2>&1

@@ -30,20 +30,6 @@ void HeroCycle::createAs(GameData::HeroType kind) {
   bd_sk2_Timer = bd_sk2_CD;
 }
 
-void HeroCycle::startAs(GameData::HeroType kind, const std::string& idle) {
-  findParts();
-  herData = &SingtonData::getInstance().dataObj(kind);
-  anim = obj().get<eng::ClipPlayer>();
-  play(idle, true, 1);
-  _state = QS::Idle;
-  Selected = false;
-  setShown(taoquan, false);
-  herScale = obj().localScale;
-  if (changeHero) changScale = changeHero->localScale;
-  herPos = obj().position();
-  initByType(kind);
-}
-
 void HeroCycle::doByMSG(int msgID) {
   if (msgID != 4) {
     HeroBase::doByMSG(msgID);
@@ -83,22 +69,6 @@ void HeroCycle::update() {
   }
 }
 
-void HeroCycle::play(const std::string& clip, bool loop, float spd) {
-  eng::ClipPlayer* a = anim.get();
-  if (!a) return;
-  if (spd >= 0) a->speed = spd;
-  a->play(clip, loop);
-}
-
-bool HeroCycle::clipOn() const { return anim && anim->isPlaying(); }
-
-bool HeroCycle::playing(const std::string& clip) const { return clipOn() && anim->lastClip() == clip; }
-
-const std::string& HeroCycle::lastClip() const {
-  static const std::string none;
-  return anim ? anim->lastClip() : none;
-}
-
 void HeroCycle::stepTo(float spd, float dt, Vector3 p) {
   const Vector3 at = obj().position();
   const Vector2 to = heroes::moveTowards(at.xy(), p.xy(), spd * dt);
@@ -121,13 +91,6 @@ void HeroCycle::seletGo(float dt, const std::string& clip, float clipSpeed) {
     _state = QS::WT_SG;
     startLook();
   }
-}
-
-void HeroCycle::endMainSkill() {
-  isMainSking = false;
-  ifLockTarget = false;
-  canMove = true;
-  _state = QS::Idle;
 }
 
 void HeroCycle::sound(int id) const {

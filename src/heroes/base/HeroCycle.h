@@ -6,15 +6,13 @@
 
 #include "heroes/base/HeroBase.h"
 
-namespace eng { class ClipPlayer; }
-
 class HeroCycle : public HeroBase {
  public:
   using QS = GameData::QishiState;
 
   float speed = 4;
   float attackRange = 1.1f, searchRange = 10;
-  bool canMove = true, ifCanLooking = true, ifAdaptPos = false;
+  bool ifCanLooking = true, ifAdaptPos = false;
   // Cooldowns count down; an action may start below 0.
   float attackTimer = 0, bd_sk1_Timer = 0, bd_sk2_Timer = 0;
   // Clip moments count up from the clip's start, parked negative once passed.
@@ -24,7 +22,6 @@ class HeroCycle : public HeroBase {
   float ka_mainCD = 0, ka_main_Timer = 0;
   float targetDistance = 0;
   bool inSeachRange = false, inAttackRange = false;
-  eng::Ref<eng::ClipPlayer> anim;
 
   void update() override;
   // The shared codes, with each hero's own main-skill state.
@@ -39,8 +36,6 @@ class HeroCycle : public HeroBase {
     QS skill1 = QS::BD_skill1;        // the state the first passive starts in
   };
 
-  // Set-up shared by the four heroes' first frame.
-  void startAs(GameData::HeroType kind, const std::string& idleClip);
   // Creation-time defaults shared by the four heroes.
   void createAs(GameData::HeroType kind);
 
@@ -55,15 +50,10 @@ class HeroCycle : public HeroBase {
   // Runs after the main-skill test, before tap handling (the earth dragon's return check).
   virtual void beforeTaps() {}
 
-  void play(const std::string& clip, bool loop, float spd = -1);
-  bool clipOn() const;
-  bool playing(const std::string& clip) const;
-  const std::string& lastClip() const;
   // Steps by spd × dt towards p in x and y, never past it.
   void stepTo(float spd, float dt, Vector3 p);
   // The walk of a move order, with its clip.
   void seletGo(float dt, const std::string& clip, float clipSpeed);
-  void endMainSkill();
   void targeting(float dt);
   void sound(int id) const;
   void sound2(int id) const;

@@ -6,8 +6,6 @@
 
 class HeroCtrl : public HeroCycle {
  public:
-  float ka_main_Timer2 = 0;
-
   HeroCtrl();
   void start() override;
   void HeroInit();

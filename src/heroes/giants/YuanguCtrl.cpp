@@ -69,11 +69,8 @@ void YuanguCtrl::stateWork(float dt) {
       _state = QS::Moving;
       break;
     case QS::Attack:
-      canMove = false;
-      play("普攻", false, 1.8f);
-      ka_gong_Timer = 0;
       attackTimer = attackCd;
-      _state = QS::WT_Attack;
+      startClip(QS::WT_Attack, "普攻", 1.8f, ka_gong_Timer);
       break;
     case QS::BD_skill1:
       canMove = false;
@@ -86,50 +83,32 @@ void YuanguCtrl::stateWork(float dt) {
       _state = QS::WT_bdSkill1;
       break;
     case QS::BD_skill2:
-      canMove = false;
-      play("流星刺施法", false, 1.4f);
-      ka_bd2_Timer = 0;
       bd_sk2_Timer = bd_sk2_CD;
-      _state = QS::WT_bdSkill2;
+      startClip(QS::WT_bdSkill2, "流星刺施法", 1.4f, ka_bd2_Timer);
       break;
     case QS::WT_bdSkill1:
       flurry(dt);
-      if (!clipOn()) {
-        _state = QS::Idle;
-        canMove = true;
-      }
+      endWithClip(QS::Idle);
       break;
     case QS::WT_bdSkill2:
-      ka_bd2_Timer += dt;
-      if (ka_bd2_Timer > ka_bd2_CD) {
-        ka_bd2_Timer = -10;
+      if (clipMoment(ka_bd2_Timer, ka_bd2_CD, dt)) {
         tieqiu::callDown(*this, meteorsFor(skLv1), 3, 20);
       }
-      if (!clipOn()) {
-        _state = QS::Idle;
-        canMove = true;
-      }
+      endWithClip(QS::Idle);
       break;
     case QS::WT_Attack:
-      ka_gong_Timer += dt;
-      if (ka_gong_Timer > ka_gong_CD) {
+      if (clipMoment(ka_gong_Timer, ka_gong_CD, dt, -15)) {
         castAttack();
-        ka_gong_Timer = -15;
         sound(27);
       }
-      if (!clipOn()) {
-        _state = QS::Idle;
-        canMove = true;
-      }
+      endWithClip(QS::Idle);
       break;
     default: break;
   }
 }
 
 void YuanguCtrl::flurry(float dt) {
-  ka_bd1_Timer += dt;
-  if (ka_bd1_Timer > ka_bd1_CD) {
-    ka_bd1_Timer = -10;
+  if (clipMoment(ka_bd1_Timer, ka_bd1_CD, dt)) {
     DoItNow(true, 2);
     luancing = true;
   }
@@ -208,15 +187,10 @@ void YuanguCtrl::mainStep(float dt) {
       _state = QS::Skill_2;
       break;
     case QS::Skill_2:
-      canMove = false;
-      play("龙刺_落下", false, 2);
-      ka_main_Timer = 0;
-      _state = QS::WT_Skill_2;
+      startClip(QS::WT_Skill_2, "龙刺_落下", 2, ka_main_Timer);
       break;
     case QS::WT_Skill_2:
-      ka_main_Timer += dt;
-      if (ka_main_Timer > ka_mainCD) {
-        ka_main_Timer = -100;
+      if (clipMoment(ka_main_Timer, ka_mainCD, dt, -100)) {
         DoItNow(true, 4);
         sound(28);
       }

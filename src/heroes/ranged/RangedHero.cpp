@@ -18,37 +18,16 @@ RangedHero::RangedHero(GameData::HeroType kind) {
 }
 
 void RangedHero::start() {
-  single = &SingtonData::getInstance();
-  herScale = obj().localScale;
-  herPos = obj().position();
-  anim = obj().get<eng::ClipPlayer>();
-  play("待机", true, 1);
-  _state = QS::Idle;
-  Selected = false;
-  setShown(taoquan, false);
+  startAs(ht, "待机");
   setShown(changeHero, false);
-  initByType(ht);
-  herData = &single->dataObj(ht);
   firstFrame();
 }
 
 bool RangedHero::locked() const { return ifLockTarget && units::live(lockHero); }
 
-void RangedHero::play(const std::string& clip, bool loop, float spd) {
-  if (eng::ClipPlayer* a = anim.get()) {
-    a->speed = spd;
-    a->play(clip, loop);
-  }
-}
-
 void RangedHero::keepLooping(const std::string& clip) {
   eng::ClipPlayer* a = anim.get();
   if (a && (!a->isPlaying() || a->lastClip() != clip)) a->play(clip, true);
-}
-
-bool RangedHero::clipEnded() const {
-  eng::ClipPlayer* a = anim.get();
-  return !a || !a->isPlaying();
 }
 
 void RangedHero::MoveToPoint2D(float spe, float deltaTime, Vector3 thisPos) {
@@ -66,7 +45,7 @@ void RangedHero::update() {
   mainSkillTimer -= dt;
   if (!isOnline) {
     if (dead) deathSteps(deathClipSpeed());
-    else if (clipEnded()) play("待机", true, anim ? anim->speed : 1);
+    else if (!clipOn()) play("待机", true, anim ? anim->speed : 1);
     return;
   }
   attackTimer -= dt;
@@ -87,7 +66,7 @@ void RangedHero::update() {
     return;
   }
   handClick();
-  if (!stateStep(dt)) {
+  if (!stateStep(dt) && !actionStep(dt)) {
     switch (_state) {
       case QS::SeletGo: {
         clearLock();
@@ -110,6 +89,46 @@ void RangedHero::update() {
     }
   }
   if (!dead && _state != QS::SeletGo) upkeep(dt);
+}
+
+bool RangedHero::actionStep(float dt) {
+  const bool lockLost = attackNeedsLock() && !locked();
+  switch (_state) {
+    case QS::Attack:
+      if (lockLost) {
+        _state = QS::Idle;
+        return true;
+      }
+      attackTimer = attackCd;
+      startAttack();
+      return true;
+    case QS::WT_Attack:
+      if (lockLost) {
+        _state = QS::Idle;
+        return true;
+      }
+      if (clipMoment(ka_gong_Timer, ka_gong_CD, dt, -15)) onStrike();
+      endWithClip(QS::Idle);
+      return true;
+    case QS::BD_skill1:
+      bd_sk1_Timer = bd_sk1_CD;
+      startClip(QS::WT_bdSkill1, skillClip(1).name, skillClip(1).speed, ka_bd1_Timer);
+      return true;
+    case QS::WT_bdSkill1:
+      if (clipMoment(ka_bd1_Timer, ka_bd1_CD, dt)) onSkill(1);
+      endWithClip(QS::Idle);
+      return true;
+    case QS::BD_skill2:
+      bd_sk2_Timer = bd_sk2_CD;
+      startClip(QS::WT_bdSkill2, skillClip(2).name, skillClip(2).speed, ka_bd2_Timer);
+      return true;
+    case QS::WT_bdSkill2:
+      if (clipMoment(ka_bd2_Timer, ka_bd2_CD, dt)) onSkill(2);
+      endWithClip(QS::Waiting);  // no work of its own: the targeting moves on from it
+      return true;
+    default:
+      return false;
+  }
 }
 
 void RangedHero::idleStep() { keepLooping("待机"); }
