@@ -43,7 +43,7 @@ class HeroBase : public eng::Component {
   eng::Ref<eng::SceneObject> taoquan;  // selection ring
   bool isToRight = false;
   Vector3 herPos;
-  eng::Ref<eng::SceneObject> zhaogShow1, zhaogShow2, zhizhen;
+  eng::Ref<eng::SceneObject> zhizhen;
   Vector3 heroDir;
   Vector2 heroDir2D;
   int foucusCount = 0;  // monsters engaged with the unit

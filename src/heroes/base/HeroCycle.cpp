@@ -12,7 +12,16 @@
 #include "engine/world.h"
 #include "heroes/base/hero_targets.h"
 
-void HeroCycle::createAs(GameData::HeroType kind) {
+HeroCycle::HeroCycle(GameData::HeroType kind) : profile_(&profileOf(kind)) {
+  const Profile& p = *profile_;
+  speed = p.speed;
+  attackRange = p.attackRange;
+  searchRange = p.searchRange;
+  ka_gong_CD = p.strikeAt;
+  ka_bd1_CD = p.skill1At;
+  ka_bd2_CD = p.skill2At;
+  ka_mainCD = p.mainAt;
+  attackCd = p.attackCd;
   ht = kind;
   ifCanLooking = true;
   ifAdaptPos = false;
@@ -30,13 +39,15 @@ void HeroCycle::createAs(GameData::HeroType kind) {
   bd_sk2_Timer = bd_sk2_CD;
 }
 
+void HeroCycle::start() { startAs(ht, idleClip()); }
+
 void HeroCycle::doByMSG(int msgID) {
   if (msgID != 4) {
     HeroBase::doByMSG(msgID);
     return;
   }
   isMainSking = true;
-  _state = mainSkillState();
+  _state = profile_->mainSkill;
 }
 
 void HeroCycle::update() {
@@ -60,10 +71,10 @@ void HeroCycle::update() {
     }
     beforeTaps();
     handClick();
-    stateWork(dt);
+    if (!walkStates(dt)) stateWork(dt);
     if (!dead && _state != QS::SeletGo && isOnline) targeting(dt);
   } else if (dead) {
-    deathSteps(deathClipSpeed());
+    deathSteps(profile_->deathClipSpeed);
   } else if (anim && !anim->isPlaying()) {
     play(idleClip(), true);
   }
@@ -90,6 +101,31 @@ void HeroCycle::seletGo(float dt, const std::string& clip, float clipSpeed) {
   } else {
     _state = QS::WT_SG;
     startLook();
+  }
+}
+
+bool HeroCycle::walkStates(float dt) {
+  const Profile& p = *profile_;
+  switch (_state) {
+    case QS::SeletGo: seletGo(dt, p.walkClip, p.orderWalkSpeed); return true;
+    case QS::Idle:
+      if (!playing(p.idleClip)) {
+        play(p.idleClip, true, clipOn() ? -1 : p.idleFreshSpeed);
+        canMove = true;
+      }
+      return true;
+    case QS::WT_SG:
+      if (!playing(p.idleClip)) play(p.idleClip, true);
+      return true;
+    case QS::Move: {
+      if (playing(p.walkClip)) return true;
+      const bool over = clipOn();
+      play(p.walkClip, true, over ? p.chaseOverSpeed : p.chaseFreshSpeed);
+      if (!over || p.chaseOverFrees) canMove = true;
+      _state = QS::Moving;
+      return true;
+    }
+    default: return false;
   }
 }
 

@@ -23,6 +23,7 @@ class HeroCycle : public HeroBase {
   float targetDistance = 0;
   bool inSeachRange = false, inAttackRange = false;
 
+  void start() override;
   void update() override;
   // The shared codes, with each hero's own main-skill state.
   void doByMSG(int msgID) override;
@@ -35,14 +36,31 @@ class HeroCycle : public HeroBase {
     bool walkInSceneRect = false;     // far targets are chased inside the scene rectangle
     QS skill1 = QS::BD_skill1;        // the state the first passive starts in
   };
+  // What sets the four heroes apart before their own steps (hero_profiles.cpp).
+  struct Profile {
+    GameData::HeroType kind;
+    std::string idleClip;
+    QS mainSkill;  // the state the main skill starts in
+    float deathClipSpeed;
+    float speed, attackRange, searchRange;
+    float strikeAt, skill1At, skill2At, mainAt;  // clip moments: seconds after the clip's start
+    float attackCd;
+    Rules rules;
+    // The walk clip and its speed on a move order; on a chase, its speed when
+    // it replaces a playing clip and when nothing played (< 0: as it was), and
+    // whether replacing a playing clip frees the hero to move.
+    std::string walkClip;
+    float orderWalkSpeed, chaseOverSpeed, chaseFreshSpeed;
+    bool chaseOverFrees;
+    float idleFreshSpeed;  // the idle clip's speed when nothing played
+  };
+  static const Profile& profileOf(GameData::HeroType kind);
 
-  // Creation-time defaults shared by the four heroes.
-  void createAs(GameData::HeroType kind);
+  // The kind's profile and the creation-time defaults.
+  explicit HeroCycle(GameData::HeroType kind);
 
-  virtual const Rules& rules() const = 0;
-  virtual QS mainSkillState() const = 0;
-  virtual const std::string& idleClip() const = 0;
-  virtual float deathClipSpeed() const = 0;
+  const Rules& rules() const { return profile_->rules; }
+  const std::string& idleClip() const { return profile_->idleClip; }
   // The main skill's step while isMainSking.
   virtual void mainStep(float dt) = 0;
   // The work of the current state.
@@ -55,6 +73,12 @@ class HeroCycle : public HeroBase {
   // The walk of a move order, with its clip.
   void seletGo(float dt, const std::string& clip, float clipSpeed);
   void targeting(float dt);
+  // Walking to a move order, idling, waiting after it, starting a chase: the
+  // same for the four heroes but for the profile's clips and speeds.
+  bool walkStates(float dt);
   void sound(int id) const;
   void sound2(int id) const;
+
+ private:
+  const Profile* profile_;
 };

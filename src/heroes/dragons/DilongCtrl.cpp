@@ -12,46 +12,12 @@
 #include "heroes/base/hero_targets.h"
 #include "heroes/shots/xuanwo_fang.h"
 
-namespace {
-const std::string kIdle = GameData::actIdel;
-const std::string kWalk = "移动";
-}  // namespace
-
-DilongCtrl::DilongCtrl() {
-  HeroInit();
-  createAs(GameData::HeroType::Dilong);
-}
-
-void DilongCtrl::HeroInit() {
-  speed = 4;
-  attackRange = 1.1f;
-  searchRange = 10;
-  ka_gong_CD = 0.42f;
-  ka_bd1_CD = 0.65f;
-  ka_bd2_CD = 0.1f;
-  ka_mainCD = 0.55f;
-  attackCd = 0.8f;
-}
+DilongCtrl::DilongCtrl() : HeroCycle(GameData::HeroType::Dilong) {}
 
 void DilongCtrl::start() {
-  startAs(GameData::HeroType::Dilong, kIdle);
+  HeroCycle::start();
   setShown(changeHero, false);
-  if (SingtonData::getInstance().roundMod == GameData::RoundMod::fangxian) {
-    setShown(zhaogShow1, false);
-    setShown(zhaogShow2, false);
-  }
 }
-
-const HeroCycle::Rules& DilongCtrl::rules() const {
-  static const Rules r = [] {
-    Rules x;
-    x.dropOutsideAlways = true;
-    return x;
-  }();
-  return r;
-}
-
-const std::string& DilongCtrl::idleClip() const { return kIdle; }
 
 void DilongCtrl::beforeTaps() {
   const Vector3 p = obj().position();
@@ -70,26 +36,6 @@ void DilongCtrl::beforeTaps() {
 
 void DilongCtrl::stateWork(float dt) {
   switch (_state) {
-    case QS::SeletGo: seletGo(dt, kWalk, 0.7f); break;
-    case QS::Idle:
-      if (!playing(kIdle)) {
-        play(kIdle, true);
-        canMove = true;
-      }
-      break;
-    case QS::WT_SG:
-      if (!playing(kIdle)) play(kIdle, true);
-      break;
-    case QS::Move:
-      if (playing(kWalk)) break;
-      if (clipOn()) {
-        play(kWalk, true, 0.7f);
-      } else {
-        play(kWalk, true);
-        canMove = true;
-      }
-      _state = QS::Moving;
-      break;
     case QS::Attack:
       attackTimer = attackCd;
       startClip(QS::WT_Attack, CommonSet::getRandInt(0, 100) > 50 ? "普攻" : GameData::actAtk, 1.2f, ka_gong_Timer);
@@ -99,15 +45,12 @@ void DilongCtrl::stateWork(float dt) {
       startClip(QS::WT_bdSkill1, "提升防御", 1.1f, ka_bd1_Timer);
       break;
     case QS::BD_skill2:
-      canMove = false;
       clearLock();
       tuci_start = obj().position();
-      play("独角冲锋", false, 2.9f);
-      ka_bd2_Timer = 0;
       canTuci = false;
-      bd_sk2_Timer = bd_sk2_CD;
       guaiIDList.clear();
-      _state = QS::WT_bdSkill2;
+      bd_sk2_Timer = bd_sk2_CD;
+      startClip(QS::WT_bdSkill2, "独角冲锋", 2.9f, ka_bd2_Timer);
       break;
     case QS::WT_bdSkill1:
       if (clipMoment(ka_bd1_Timer, ka_bd1_CD, dt)) {

@@ -6,43 +6,13 @@
 #include "engine/clip.h"
 #include "engine/world.h"
 
-namespace {
-// One clip serves for hovering and flying.
-const std::string kFly = "待机和移动";
-}  // namespace
-
-TianlongCtrl::TianlongCtrl() {
-  HeroInit();
-  createAs(GameData::HeroType::Tianlong);
-}
-
-void TianlongCtrl::HeroInit() {
-  speed = 3.5f;
-  attackRange = 10;
-  searchRange = 10;
-  ka_gong_CD = 0.25f;
-  ka_bd1_CD = 0.65f;
-  ka_bd2_CD = 0.76f;
-  ka_mainCD = 1.5f;
-  attackCd = 0.8f;
-}
+TianlongCtrl::TianlongCtrl() : HeroCycle(GameData::HeroType::Tianlong) {}
 
 void TianlongCtrl::start() {
-  startAs(GameData::HeroType::Tianlong, kFly);
+  HeroCycle::start();
   if (!shot_zui) shot_zui = obj().find("shot_zui");
   setShown(changeHero, false);
-  if (SingtonData::getInstance().roundMod == GameData::RoundMod::fangxian) {
-    setShown(zhaogShow1, false);
-    setShown(zhaogShow2, false);
-  }
 }
-
-const HeroCycle::Rules& TianlongCtrl::rules() const {
-  static const Rules r;
-  return r;
-}
-
-const std::string& TianlongCtrl::idleClip() const { return kFly; }
 
 void TianlongCtrl::flash() {
   EffectManager* em = battle::effects();
@@ -52,22 +22,6 @@ void TianlongCtrl::flash() {
 
 void TianlongCtrl::stateWork(float dt) {
   switch (_state) {
-    case QS::SeletGo: seletGo(dt, kFly, -1); break;
-    case QS::Idle:
-      if (!playing(kFly)) {
-        play(kFly, true);
-        canMove = true;
-      }
-      break;
-    case QS::WT_SG:
-      if (!playing(kFly)) play(kFly, true);
-      break;
-    case QS::Move:
-      if (playing(kFly)) break;
-      if (!clipOn()) canMove = true;
-      play(kFly, true);
-      _state = QS::Moving;
-      break;
     case QS::Attack:
       attackTimer = attackCd;
       startClip(QS::WT_Attack, GameData::actAtk, -1, ka_gong_Timer);

@@ -8,40 +8,10 @@
 #include "heroes/shots/tieqiu.h"
 
 namespace {
-const std::string kIdle = GameData::actIdel;
-const std::string kWalk = "移动";
 const Vector3 kParked{0, 100, 0};  // out of sight while in the air
 }  // namespace
 
-YuanguCtrl::YuanguCtrl() {
-  HeroInit();
-  createAs(GameData::HeroType::Yuangu);
-}
-
-void YuanguCtrl::HeroInit() {
-  speed = 3;
-  attackRange = 1.5f;
-  searchRange = 10;
-  ka_gong_CD = 0.3f;
-  ka_bd1_CD = 0.25f;
-  ka_bd2_CD = 0.16f;
-  ka_mainCD = 0.3f;
-  attackCd = 0.75f;
-}
-
-void YuanguCtrl::start() { startAs(GameData::HeroType::Yuangu, kIdle); }
-
-const HeroCycle::Rules& YuanguCtrl::rules() const {
-  static const Rules r = [] {
-    Rules x;
-    x.levelGap = 0.1f;
-    x.walkInSceneRect = true;
-    return x;
-  }();
-  return r;
-}
-
-const std::string& YuanguCtrl::idleClip() const { return kIdle; }
+YuanguCtrl::YuanguCtrl() : HeroCycle(GameData::HeroType::Yuangu) {}
 
 void YuanguCtrl::castAttack() {
   if (eng::SceneObject* t = lockHero.get()) heroes::strike(*t, &obj(), getNowArgs(1));
@@ -49,38 +19,17 @@ void YuanguCtrl::castAttack() {
 
 void YuanguCtrl::stateWork(float dt) {
   switch (_state) {
-    case QS::SeletGo: seletGo(dt, kWalk, 1.2f); break;
-    case QS::Idle:
-      if (!clipOn()) {
-        play(kIdle, true, 1.1f);
-        canMove = true;
-      } else if (!playing(kIdle)) {
-        play(kIdle, true);
-        canMove = true;
-      }
-      break;
-    case QS::WT_SG:
-      if (!playing(kIdle)) play(kIdle, true);
-      break;
-    case QS::Move:
-      if (playing(kWalk)) break;
-      play(kWalk, true, clipOn() ? -1.0f : 1.2f);
-      canMove = true;
-      _state = QS::Moving;
-      break;
     case QS::Attack:
       attackTimer = attackCd;
       startClip(QS::WT_Attack, "普攻", 1.8f, ka_gong_Timer);
       break;
     case QS::BD_skill1:
-      canMove = false;
-      play("乱刺", false, 1.55f);
-      ka_bd1_Timer = lcTimer = 0;
+      lcTimer = 0;
       lcNum = 0;
       luancing = false;
       bd_sk1_Timer = bd_sk1_CD;
+      startClip(QS::WT_bdSkill1, "乱刺", 1.55f, ka_bd1_Timer);
       sound(56);
-      _state = QS::WT_bdSkill1;
       break;
     case QS::BD_skill2:
       bd_sk2_Timer = bd_sk2_CD;

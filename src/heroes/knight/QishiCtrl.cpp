@@ -276,15 +276,12 @@ bool QishiCtrl::stateActions(float dt) {
       }
       return false;
     case QS::BD_skill1:
-      canMove = false;
       clearLock();
       tuci_start = obj().position();
-      play("冲刺", false, 1.2f);
-      ka_bd1_Timer = 0;
-      bd_sk1_Timer = bd_sk1_CD;
-      canTuci = false;
       isRtTu = heroDir.x > 0;
-      _state = QS::WT_bdSkill1;
+      canTuci = false;
+      bd_sk1_Timer = bd_sk1_CD;
+      startClip(QS::WT_bdSkill1, "冲刺", 1.2f, ka_bd1_Timer);
       return true;
     case QS::WT_bdSkill1:
       if (clipMoment(ka_bd1_Timer, ka_bd1_CD, dt, -100)) {

@@ -110,25 +110,25 @@ bool RangedHero::actionStep(float dt) {
       if (clipMoment(ka_gong_Timer, ka_gong_CD, dt, -15)) onStrike();
       endWithClip(QS::Idle);
       return true;
-    case QS::BD_skill1:
-      bd_sk1_Timer = bd_sk1_CD;
-      startClip(QS::WT_bdSkill1, skillClip(1).name, skillClip(1).speed, ka_bd1_Timer);
-      return true;
-    case QS::WT_bdSkill1:
-      if (clipMoment(ka_bd1_Timer, ka_bd1_CD, dt)) onSkill(1);
-      endWithClip(QS::Idle);
-      return true;
-    case QS::BD_skill2:
-      bd_sk2_Timer = bd_sk2_CD;
-      startClip(QS::WT_bdSkill2, skillClip(2).name, skillClip(2).speed, ka_bd2_Timer);
-      return true;
-    case QS::WT_bdSkill2:
-      if (clipMoment(ka_bd2_Timer, ka_bd2_CD, dt)) onSkill(2);
-      endWithClip(QS::Waiting);  // no work of its own: the targeting moves on from it
-      return true;
-    default:
-      return false;
+    case QS::BD_skill1: skillStep(1, true, dt); return true;
+    case QS::WT_bdSkill1: skillStep(1, false, dt); return true;
+    case QS::BD_skill2: skillStep(2, true, dt); return true;
+    case QS::WT_bdSkill2: skillStep(2, false, dt); return true;
+    default: return false;
   }
+}
+
+void RangedHero::skillStep(int skill, bool starting, float dt) {
+  const bool first = skill == 1;
+  float& moment = first ? ka_bd1_Timer : ka_bd2_Timer;
+  if (starting) {
+    (first ? bd_sk1_Timer : bd_sk2_Timer) = first ? bd_sk1_CD : bd_sk2_CD;
+    startClip(first ? QS::WT_bdSkill1 : QS::WT_bdSkill2, skillClip(skill).name, skillClip(skill).speed, moment);
+    return;
+  }
+  if (clipMoment(moment, first ? ka_bd1_CD : ka_bd2_CD, dt)) onSkill(skill);
+  // After the second the state has no work of its own: the targeting moves on from it.
+  endWithClip(first ? QS::Idle : QS::Waiting);
 }
 
 void RangedHero::idleStep() { keepLooping("待机"); }

@@ -60,6 +60,8 @@ class RangedHero : public HeroBase {
 
   void keepLooping(const std::string& clip);
   bool actionStep(float dt);
+  // Passive 1 or 2: its start (clip, cooldown) or its wait (moment, end).
+  void skillStep(int skill, bool starting, float dt);
   void upkeep(float dt);
   // The shared choice once lined up: skill 1, skill 2 (facing), attack (facing).
   void chooseAction(eng::SceneObject* m, bool faceForSkill1);
