@@ -106,7 +106,7 @@ class HeroBase : public eng::Component {
   // each hero class answers its own codes.
   virtual void doByMSG(int msgID);
   // A heal the hero earns when one of its own skills lands on a monster (the
-  // knight's charge at level 4 and up); the monster calls it, other kinds ignore it.
+  // knight's leap, its main skill, from level 4); the monster calls it, others ignore it.
   virtual void addHpByMain(int) {}
 
   // ---- operations the battle calls

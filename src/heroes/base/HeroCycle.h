@@ -1,7 +1,8 @@
 #pragma once
 // What the earth dragon, sky dragon, iron giant and Yuangu share of the hero
-// cycle: the frame skeleton, clip helpers, the walk to a move order, and the
-// targeting whose small differences each hero states in its Rules.
+// cycle: the frame skeleton, the walking and idle states, the walk to a move
+// order, and the targeting. Their numbers, clips and small targeting
+// differences are one row each in hero_profiles.cpp.
 #include <string>
 
 #include "heroes/base/HeroBase.h"

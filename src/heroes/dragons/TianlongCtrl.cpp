@@ -2,7 +2,6 @@
 
 #include "battle/effects/EffectManager.h"
 #include "battle/director/battle_access.h"
-#include "data/SingtonData.h"
 #include "engine/clip.h"
 #include "engine/world.h"
 

@@ -2,7 +2,6 @@
 
 #include "battle/director/HeroHandlMSG.h"
 #include "data/CommonSet.h"
-#include "data/SingtonData.h"
 #include "enemies/GuaiBase.h"
 #include "engine/clip.h"
 #include "engine/world.h"
