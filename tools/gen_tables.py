@@ -42,7 +42,7 @@ def up_gold(lv):
     return int(round((100 + 15 * lv + lv * lv / 8.0) / 5.0)) * 5
 
 # monster factors by global round index R (scene 1: R = r, scene 2: R = 25 + r)
-HP_ADD_R25, HP_ADD_R60 = 4.0, 12.0
+HP_ADD_R1, HP_ADD_R25, HP_ADD_R60 = 0.4, 4.0, 12.0
 MODE_HP = {0: 1.0, 1: 0.9, 2: 0.8}      # basic, defence line, card round
 CHALLENGE_R = [45, 50, 55, 60]          # challenge c uses the factors of this R
 
@@ -53,7 +53,7 @@ GROUP_DELAY = 3                 # seconds between groups (cumulative)
 
 def hp_add(R):
     if R <= 25:
-        return HP_ADD_R25 ** ((R - 1) / 24.0)
+        return HP_ADD_R1 * (HP_ADD_R25 / HP_ADD_R1) ** ((R - 1) / 24.0)
     return HP_ADD_R25 * (HP_ADD_R60 / HP_ADD_R25) ** ((R - 25) / 35.0)
 
 
