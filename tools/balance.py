@@ -126,6 +126,18 @@ def write_report(rows, eco, args, path):
     for (s, r), e in sorted(eco.items()):
         if r in (1, 2, 3, 5, 10, 15, 20, 25, 30, 35):
             lines.append("| %d-%d | %d | %d | %d |" % (s, r, e["day"], e["level"], e["gold"]))
+    lines += ["", "## Summary", "", "Rounds won on at least 7 of the seeds, at the model's level, by chapter and degree.", "",
+              "| chapter | degree | rounds | won on ≥ 7/10 | mean win rate | stalls |", "|---|---|---|---|---|---|"]
+    for ch in (1, 2):
+        for d in (1, 2, 3):
+            sel = [x for x in rows if x["round"].startswith("%d-" % ch) and x["degree"] == d and
+                   x["level"] == model_level(eco, x["round"])]
+            if not sel:
+                continue
+            good = sum(1 for x in sel if x["wins"] * 10 >= 7 * x["n"])
+            rate = sum(x["wins"] / max(1, x["n"]) for x in sel) / len(sel)
+            lines.append("| %d | %d | %d | %d | %s %.0f %% | %d |" % (ch, d, len(sel), good, bar(rate), 100 * rate,
+                                                                 sum(x["stalls"] for x in sel)))
     lines += ["", "## Results", "",
               "Level: the knight's level in the battle (the model's level; the quarter-lower level checks that "
               "upgrades matter). Lives: mean crystal lives left in the wins. Time: mean game seconds. Wave: mean "
@@ -139,6 +151,11 @@ def write_report(rows, eco, args, path):
     lines.append("")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
+
+
+def model_level(eco, rd):
+    s, r = (int(x) for x in rd.split("-"))
+    return 1 if s == 1 and r <= 3 else eco[(s, r)]["level"]
 
 
 def parse_rounds(text):
@@ -171,7 +188,7 @@ def main(argv):
         return 0
     cases = []
     for s, r in parse_rounds(a.rounds):
-        lv = 1 if s == 1 and r <= 3 else eco[(s, r)]["level"]  # 1-1..1-3: a fresh save
+        lv = model_level(eco, "%d-%d" % (s, r))  # 1-1..1-3: a fresh save
         for d in [int(x) for x in a.degrees.split(",")]:
             levels = [lv]
             if d == 1 and not a.no_quarter and lv >= 4:
