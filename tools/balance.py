@@ -138,6 +138,20 @@ def write_report(rows, eco, args, path):
             rate = sum(x["wins"] / max(1, x["n"]) for x in sel) / len(sel)
             lines.append("| %d | %d | %d | %d | %s %.0f %% | %d |" % (ch, d, len(sel), good, bar(rate), 100 * rate,
                                                                  sum(x["stalls"] for x in sel)))
+    for ch in (1, 2):
+        sel = [x for x in rows if x["round"].startswith("%d-" % ch) and x["degree"] == 1 and
+               x["level"] == model_level(eco, x["round"])]
+        if not sel:
+            continue
+        lines += ["", "### Chapter %d, degree 1: win rate and margin by round" % ch, "",
+                  "Margin: crystal lives left in the wins over the most lives, and the wave reached in the losses.",
+                  "", "```"]
+        for x in sel:
+            margin = x["lives"] / max(1, x["maxLives"]) if x["wins"] else 0
+            lines.append("%-5s win %s %3d %%   margin %s   wave %.1f/%d" % (
+                x["round"], bar(x["wins"] / max(1, x["n"])), 100 * x["wins"] // max(1, x["n"]),
+                bar(min(1.0, margin)), x["wave"], x["allWave"]))
+        lines.append("```")
     lines += ["", "## Results", "",
               "Level: the knight's level in the battle (the model's level; the quarter-lower level checks that "
               "upgrades matter). Lives: mean crystal lives left in the wins. Time: mean game seconds. Wave: mean "
