@@ -63,23 +63,34 @@ void SoundBank::renderPiece(const std::string& name) {
   });
 }
 
-void SoundBank::renderMusicInBackground() {
+void SoundBank::renderInBackground() {
   if (!workers_.empty()) return;
+  // The effects first, on a thread of their own: a few tenths of a second,
+  // after which no effect is ever rendered during a frame.
+  workers_.emplace_back([this] {
+    for (auto& [clip, layers] : table_.sounds) {
+      if (cancel_) return;
+      get(clip);
+    }
+  });
   for (auto& [name, piece] : rendered_) workers_.emplace_back([this, n = name] { renderPiece(n); });
 }
 
 std::shared_ptr<const Pcm> SoundBank::get(const std::string& clip) {
   if (auto m = musicOf_.find(clip); m != musicOf_.end()) return rendered_.at(m->second)->pcm;
-  std::lock_guard<std::mutex> lock(effectsLock_);
-  auto& slot = effects_[clip];
-  if (!slot) {
-    auto it = table_.sounds.find(clip);
-    if (it == table_.sounds.end()) plat::logWarn("audio: no sound for the clip \"", clip, "\"; it plays the fallback blip");
-    slot = std::make_shared<Pcm>();
-    slot->samples = toPcm16(renderSound(it == table_.sounds.end() ? fallbackSound() : it->second, rate_));
-    slot->ready = true;
+  {
+    std::lock_guard<std::mutex> lock(effectsLock_);
+    if (auto it = effects_.find(clip); it != effects_.end()) return it->second;
   }
-  return slot;
+  // Rendered outside the lock, so the game never waits on the warm-up thread
+  // for more than a look-up; two threads rendering one clip keep the first.
+  auto it = table_.sounds.find(clip);
+  if (it == table_.sounds.end()) plat::logWarn("audio: no sound for the clip \"", clip, "\"; it plays the fallback blip");
+  auto pcm = std::make_shared<Pcm>();
+  pcm->samples = toPcm16(renderSound(it == table_.sounds.end() ? fallbackSound() : it->second, rate_));
+  pcm->ready = true;
+  std::lock_guard<std::mutex> lock(effectsLock_);
+  return effects_.emplace(clip, std::move(pcm)).first->second;
 }
 
 int SoundBank::dump(const std::string& dir, std::string& err) {

@@ -29,8 +29,9 @@ class SoundBank {
   bool isMusic(const std::string& clip) const { return musicOf_.count(clip) > 0; }
   // The samples of a clip; music may not be ready yet (see Pcm::ready).
   std::shared_ptr<const Pcm> get(const std::string& clip);
-  // Starts rendering every piece in the background (one thread a piece).
-  void renderMusicInBackground();
+  // Starts rendering every effect and every piece in the background (one
+  // thread for the effects, one a piece).
+  void renderInBackground();
 
   // Renders everything now and writes DIR/<clip>.wav for each effect and
   // DIR/music_<piece>.wav for each piece. Returns the files written; `err`
