@@ -114,7 +114,7 @@ void renderLayer(const Layer& l, int rate, std::vector<float>& out, size_t at, f
     const double t = double(i) / rate;
     const double e = env.levelAt(t);
     if (filtered && (i & 15) == 0) svf.set(c0 * std::exp(cLog * std::min(1.0, t / std::max(1e-3f, l.length))), l.resonance, rate);
-    double f = f0 * std::exp(logRatio * std::min(1.0, t / slide));
+    double f = logRatio == 0 ? f0 : f0 * std::exp(logRatio * std::min(1.0, t / slide));
     if (!l.arp.empty()) {
       size_t step = std::min(l.arp.size() - 1, size_t(t / std::max(1e-3f, l.arpStep)));
       f *= std::exp2(l.arp[step] / 12.0);

@@ -1,6 +1,7 @@
 #include "platform/synth/sound_bank.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -9,8 +10,14 @@
 
 namespace synth {
 namespace fs = std::filesystem;
+namespace {
+double msSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+}  // namespace
 
 SoundBank::SoundBank(const std::string& audioDir, int rate) : rate_(rate) {
+  const auto t0 = std::chrono::steady_clock::now();
   std::string text;
   const std::string sfx = audioDir + "/sfx.csv";
   if (plat::readTextFile(sfx, text)) table_ = parseSfxTable(text, sfx);
@@ -41,6 +48,7 @@ SoundBank::SoundBank(const std::string& audioDir, int rate) : rate_(rate) {
     pieces_[name] = std::move(s);
   }
   for (auto& p : problems()) plat::logWarn("audio: ", p);
+  plat::logInfo("audio: ", table_.sounds.size(), " effects and ", pieces_.size(), " pieces read in ", msSince(t0), " ms");
 }
 
 SoundBank::~SoundBank() {
@@ -57,9 +65,11 @@ std::vector<std::string> SoundBank::problems() const {
 void SoundBank::renderPiece(const std::string& name) {
   Piece& p = *rendered_.at(name);
   std::call_once(p.once, [&] {
+    const auto t0 = std::chrono::steady_clock::now();
     auto mono = renderScore(pieces_.at(name), rate_, &cancel_);
     p.pcm->samples = toPcm16(mono);
     p.pcm->ready.store(true, std::memory_order_release);
+    if (!cancel_) plat::logInfo("audio: piece ", name, " (", mono.size() / rate_, " s) rendered in ", msSince(t0), " ms");
   });
 }
 
@@ -68,10 +78,12 @@ void SoundBank::renderInBackground() {
   // The effects first, on a thread of their own: a few tenths of a second,
   // after which no effect is ever rendered during a frame.
   workers_.emplace_back([this] {
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto& [clip, layers] : table_.sounds) {
       if (cancel_) return;
       get(clip);
     }
+    plat::logInfo("audio: ", table_.sounds.size(), " effects rendered in ", msSince(t0), " ms");
   });
   for (auto& [name, piece] : rendered_) workers_.emplace_back([this, n = name] { renderPiece(n); });
 }
