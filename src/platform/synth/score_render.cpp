@@ -13,8 +13,18 @@ std::vector<float> renderScore(const Score& s, int rate, const std::atomic<bool>
   const size_t total = size_t(std::llround(s.seconds() * rate));
   if (total == 0) return {};
   std::vector<float> dry(total, 0.0f), send(total, 0.0f), note;
+  // Adds a note at `at`; whatever runs past the end continues from the start.
   auto addWrapped = [&](std::vector<float>& into, const std::vector<float>& from, size_t at, float share) {
-    for (size_t i = 0; i < from.size(); ++i) into[(at + i) % total] += from[i] * share;
+    size_t i = 0;
+    at %= total;
+    while (i < from.size()) {
+      const size_t run = std::min(from.size() - i, total - at);
+      float* dst = into.data() + at;
+      const float* src = from.data() + i;
+      for (size_t k = 0; k < run; ++k) dst[k] += src[k] * share;
+      i += run;
+      at = 0;
+    }
   };
 
   double sectionBeat = 0;
