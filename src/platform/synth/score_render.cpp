@@ -9,8 +9,11 @@
 namespace synth {
 
 std::vector<float> renderScore(const Score& s, int rate, const std::atomic<bool>* cancel) {
-  const double spb = 60.0 / s.tempo;  // seconds a beat
-  const size_t total = size_t(std::llround(s.seconds() * rate));
+  // A whole number of samples a beat, so every pass of the loop puts each
+  // note on the same sample (the tempo moves by less than a hundredth of a percent).
+  const double beatSamples = std::round(60.0 / s.tempo * rate);
+  const double spb = beatSamples / rate;  // seconds a beat
+  const size_t total = size_t(s.beats() * beatSamples);
   if (total == 0) return {};
   std::vector<float> dry(total, 0.0f), send(total, 0.0f), note;
   // Adds a note at `at`; whatever runs past the end continues from the start.
@@ -39,7 +42,7 @@ std::vector<float> renderScore(const Score& s, int rate, const std::atomic<bool>
           if (cancel && cancel->load(std::memory_order_relaxed)) return dry;
           const double beat = rep + n.beat;
           if (beat >= secBeats - 1e-9) break;
-          const size_t at = size_t(std::llround((sectionBeat + beat) * spb * rate));
+          const size_t at = size_t(std::llround((sectionBeat + beat) * beatSamples));
           Layer l = v.layer;
           if (!v.drum) l.length = float(std::max(0.01, n.beats * spb * v.legato));
           auto play = [&](float pitch) {

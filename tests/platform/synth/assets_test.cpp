@@ -54,7 +54,7 @@ TEST(GameSounds, ThreePiecesLongAndWithSeamlessLoops) {
     EXPECT_GE(score.voices.size() - drums, 3u) << "bass, lead and pad at least";
     EXPECT_GE(drums, 2);
     auto s = renderScore(score, kRate);
-    ASSERT_EQ(s.size(), size_t(std::llround(score.seconds() * kRate)));
+    ASSERT_NEAR(double(s.size()), score.seconds() * kRate, score.seconds() * kRate * 1e-4);
     EXPECT_LE(peak(s), 0.9f);
     // The seam from the last sample to the first must look like any other
     // step of the piece: compare it with the largest steps inside.
@@ -66,6 +66,16 @@ TEST(GameSounds, ThreePiecesLongAndWithSeamlessLoops) {
     EXPECT_LE(jump, typical) << "first and last samples meet";
     const float slopeIn = s[1] - s[0], slopeOut = s.back() - s[s.size() - 2];
     EXPECT_LE(std::abs(slopeIn - slopeOut), typical) << "and so do their slopes";
-    EXPECT_GT(peak(s, 0, kRate / 10), 0.0f) << "the start carries the tails of the end";
+    // Played twice in a row, the join in the middle is plain continuous
+    // music; the loop of one pass must be that same join.
+    Score twice = score;
+    twice.song.insert(twice.song.end(), score.song.begin(), score.song.end());
+    auto d = renderScore(twice, kRate);
+    ASSERT_EQ(d.size(), 2 * s.size());
+    const size_t n = s.size();
+    float worst = 0;
+    for (size_t k = 0; k < size_t(kRate); ++k)
+      worst = std::max({worst, std::abs(s[k] - d[n + k]), std::abs(s[n - 1 - k] - d[n - 1 - k])});
+    EXPECT_LT(worst, 1e-3f) << "the end runs on into the start as into a second pass";
   }
 }
