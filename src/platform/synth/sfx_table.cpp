@@ -107,9 +107,12 @@ SfxTable parseSfxTable(const std::string& text, const std::string& fileName) {
   return t;
 }
 
-std::vector<float> renderSound(const std::vector<Layer>& layers, int rate, bool guard) {
+std::vector<float> renderSound(const std::vector<Layer>& layers, int rate, bool guard, float pitch, uint32_t take) {
   std::vector<float> out;
-  for (auto& l : layers) renderLayer(l, rate, out);
+  for (Layer l : layers) {
+    l.seed ^= take * 0x9e3779b9u;
+    renderLayer(l, rate, out, 0, pitch);
+  }
   if (guard) {
     float peak = 0;
     for (float v : out) peak = std::max(peak, std::abs(v));

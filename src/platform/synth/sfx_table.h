@@ -24,6 +24,9 @@ std::vector<Layer> fallbackSound();
 
 // Sums the layers. With `guard`, a sum above full scale is scaled down rather
 // than clipped (the table is meant to stay below it; the tests check that).
-std::vector<float> renderSound(const std::vector<Layer>& layers, int rate, bool guard = true);
+// `pitch` scales every frequency and `take` varies the noise: the takes of a
+// sound heard many times a second.
+std::vector<float> renderSound(const std::vector<Layer>& layers, int rate, bool guard = true, float pitch = 1,
+                               uint32_t take = 0);
 
 }  // namespace synth

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -92,17 +93,30 @@ std::shared_ptr<const Pcm> SoundBank::get(const std::string& clip) {
   if (auto m = musicOf_.find(clip); m != musicOf_.end()) return rendered_.at(m->second)->pcm;
   {
     std::lock_guard<std::mutex> lock(effectsLock_);
-    if (auto it = effects_.find(clip); it != effects_.end()) return it->second;
+    if (auto it = effects_.find(clip); it != effects_.end()) {
+      Takes& t = it->second;
+      return t.pcm[t.next++ % t.pcm.size()];
+    }
   }
   // Rendered outside the lock, so the game never waits on the warm-up thread
   // for more than a look-up; two threads rendering one clip keep the first.
   auto it = table_.sounds.find(clip);
   if (it == table_.sounds.end()) plat::logWarn("audio: no sound for the clip \"", clip, "\"; it plays the fallback blip");
-  auto pcm = std::make_shared<Pcm>();
-  pcm->samples = toPcm16(renderSound(it == table_.sounds.end() ? fallbackSound() : it->second, rate_));
-  pcm->ready = true;
+  const auto& layers = it == table_.sounds.end() ? fallbackSound() : it->second;
+  static const std::set<std::string> kBusy = {"melee", "arrow", "explosion", "death-small", "death-medium"};
+  auto fam = table_.family.find(clip);
+  const bool busy = fam != table_.family.end() && kBusy.count(fam->second);
+  static const float kPitch[] = {1.0f, 0.94f, 1.06f};
+  Takes takes;
+  for (uint32_t k = 0; k < (busy ? 3u : 1u); ++k) {
+    auto pcm = std::make_shared<Pcm>();
+    pcm->samples = toPcm16(renderSound(layers, rate_, true, kPitch[k], k));
+    pcm->ready = true;
+    takes.pcm.push_back(std::move(pcm));
+  }
   std::lock_guard<std::mutex> lock(effectsLock_);
-  return effects_.emplace(clip, std::move(pcm)).first->second;
+  Takes& t = effects_.emplace(clip, std::move(takes)).first->second;
+  return t.pcm[t.next++ % t.pcm.size()];
 }
 
 int SoundBank::dump(const std::string& dir, std::string& err) {

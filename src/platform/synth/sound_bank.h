@@ -28,6 +28,8 @@ class SoundBank {
 
   bool isMusic(const std::string& clip) const { return musicOf_.count(clip) > 0; }
   // The samples of a clip; music may not be ready yet (see Pcm::ready).
+  // Sounds heard many times a second (hits, shots, small deaths, blasts)
+  // have a few takes a little apart in pitch, handed out in turn.
   std::shared_ptr<const Pcm> get(const std::string& clip);
   // Starts rendering every effect and every piece in the background (one
   // thread for the effects, one a piece).
@@ -56,7 +58,11 @@ class SoundBank {
   std::map<std::string, Score> pieces_;           // by file stem: menu, battle, boss
   std::map<std::string, std::string> musicOf_;    // clip -> piece
   std::map<std::string, std::unique_ptr<Piece>> rendered_;
-  std::map<std::string, std::shared_ptr<Pcm>> effects_;
+  struct Takes {
+    std::vector<std::shared_ptr<Pcm>> pcm;
+    size_t next = 0;
+  };
+  std::map<std::string, Takes> effects_;
   std::mutex effectsLock_;
   std::vector<std::thread> workers_;
   std::atomic<bool> cancel_{false};

@@ -149,3 +149,16 @@ TEST(SoundBank, AMissingFolderIsOneMessageAndFallbacks) {
   EXPECT_FALSE(bank.get("effect_17")->samples.empty());
   EXPECT_FALSE(bank.isMusic("bgm1"));
 }
+
+TEST(SoundBank, BusySoundsTakeTurnsAndTheRestRepeat) {
+  cgtest::TempDir dir;
+  std::ofstream(dir.file("sfx.csv")) << kHeader << "hit,melee,noise,,0.05,,bp:2000:1,,,,,,0.5,,\n"
+                                     << "hit,melee,sine,220>70,0.05,,,,,,,,0.5,,\n"
+                                     << "tap,ui,sine,1200,0.03,,,,,,,,0.4,,\n";
+  SoundBank bank(dir.path(), 8000);
+  auto a = bank.get("hit"), b = bank.get("hit"), c = bank.get("hit"), d = bank.get("hit");
+  EXPECT_NE(a->samples, b->samples) << "a hit heard twice in a row is not the same take";
+  EXPECT_NE(b->samples, c->samples);
+  EXPECT_EQ(a, d) << "three takes in turn";
+  EXPECT_EQ(bank.get("tap"), bank.get("tap")) << "a tap is always the same";
+}
