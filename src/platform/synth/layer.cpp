@@ -109,6 +109,15 @@ void renderLayer(const Layer& l, int rate, std::vector<float>& out, size_t at, f
   const bool filtered = l.filter != FilterKind::None;
   const double drive = l.drive > 0 ? l.drive : 0, driveNorm = drive > 0 ? 1 / std::tanh(1 + drive) : 1;
   const double amp = double(l.gain) * level / std::sqrt(double(uni));
+  // Carson's rule: keep the FM sidebands below the Nyquist frequency, so a
+  // bright bell high up does not fold back as whistles going the wrong way.
+  double fmIndex = l.fmIndex;
+  if (l.wave == Wave::Fm) {
+    double top = std::max(f0, f1);
+    for (float a : l.arp) top = std::max(top, std::max(f0, f1) * std::exp2(a / 12.0));
+    const double fm = top * l.fmRatio;
+    fmIndex = std::clamp((0.45 * rate - top) / fm - 1, 0.0, double(l.fmIndex));
+  }
 
   for (size_t i = 0; i < n; ++i) {
     const double t = double(i) / rate;
@@ -144,7 +153,7 @@ void renderLayer(const Layer& l, int rate, std::vector<float>& out, size_t at, f
           case Wave::Saw: v = 2 * p - 1 - polyBlep(p, dt); break;
           case Wave::Fm: {
             // The modulation fades with the envelope: bright strike, pure tail.
-            v = std::sin(kTau * p + l.fmIndex * e * std::sin(kTau * modPhase));
+            v = std::sin(kTau * p + fmIndex * e * std::sin(kTau * modPhase));
             break;
           }
           default: v = std::sin(kTau * p); break;
