@@ -27,7 +27,6 @@ std::shared_ptr<MixerAudio> MixerAudio::open(const std::string& audioDir) {
   }
   a->channels_ = have.channels;
   a->bank_ = std::make_unique<synth::SoundBank>(audioDir.empty() ? plat::assetsDir() + "/audio" : audioDir, have.freq);
-  a->bank_->renderInBackground();
   SDL_PauseAudioDevice(a->device_, 0);
   return a;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The sound device: our own mixer (platform/synth) fed to SDL's audio thread.
-// Effects are rendered on first use; the music starts rendering in the
-// background when the device opens, so start-up does not wait for it.
+// The window back end starts the background rendering after its first frame
+// (effects, then the music); an effect asked for before that renders on the spot.
 #include <SDL.h>
 
 #include <memory>
@@ -27,6 +27,8 @@ class MixerAudio : public eng::AudioBackend {
   bool isPlaying(int voice) const override;
 
   synth::SoundBank& bank() { return *bank_; }
+  // Starts rendering every sound on worker threads; later calls do nothing.
+  void renderInBackground() { bank_->renderInBackground(); }
 
  private:
   MixerAudio() = default;

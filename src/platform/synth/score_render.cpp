@@ -14,7 +14,7 @@ std::vector<float> renderScore(const Score& s, int rate, const std::atomic<bool>
   const double beatSamples = std::round(60.0 / s.tempo * rate);
   const double spb = beatSamples / rate;  // seconds a beat
   const size_t total = size_t(s.beats() * beatSamples);
-  if (total == 0) return {};
+  if (total == 0 || (cancel && cancel->load())) return {};
   std::vector<float> dry(total, 0.0f), send(total, 0.0f), note;
   // Adds a note at `at`; whatever runs past the end continues from the start.
   auto addWrapped = [&](std::vector<float>& into, const std::vector<float>& from, size_t at, float share) {

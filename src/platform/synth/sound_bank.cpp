@@ -5,6 +5,12 @@
 #include <filesystem>
 #include <set>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/synth/wav.h"
@@ -68,17 +74,28 @@ void SoundBank::renderPiece(const std::string& name) {
   std::call_once(p.once, [&] {
     const auto t0 = std::chrono::steady_clock::now();
     auto mono = renderScore(pieces_.at(name), rate_, &cancel_);
+    if (cancel_) return;  // closing: nobody will play it
     p.pcm->samples = toPcm16(mono);
     p.pcm->ready.store(true, std::memory_order_release);
-    if (!cancel_) plat::logInfo("audio: piece ", name, " (", mono.size() / rate_, " s) rendered in ", msSince(t0), " ms");
+    plat::logInfo("audio: piece ", name, " (", mono.size() / rate_, " s) rendered in ", msSince(t0), " ms");
   });
 }
+
+namespace {
+// Background rendering yields to the game's own thread when cores are scarce.
+void lowerThisThreadsPriority() {
+#ifdef __linux__
+  setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+#endif
+}
+}  // namespace
 
 void SoundBank::renderInBackground() {
   if (!workers_.empty()) return;
   // The effects first, on a thread of their own: a few tenths of a second,
   // after which no effect is ever rendered during a frame.
   workers_.emplace_back([this] {
+    lowerThisThreadsPriority();
     const auto t0 = std::chrono::steady_clock::now();
     for (auto& [clip, layers] : table_.sounds) {
       if (cancel_) return;
@@ -86,7 +103,11 @@ void SoundBank::renderInBackground() {
     }
     plat::logInfo("audio: ", table_.sounds.size(), " effects rendered in ", msSince(t0), " ms");
   });
-  for (auto& [name, piece] : rendered_) workers_.emplace_back([this, n = name] { renderPiece(n); });
+  for (auto& [name, piece] : rendered_)
+    workers_.emplace_back([this, n = name] {
+      lowerThisThreadsPriority();
+      renderPiece(n);
+    });
 }
 
 std::shared_ptr<const Pcm> SoundBank::get(const std::string& clip) {
