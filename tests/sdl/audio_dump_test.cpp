@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "../platform/temp_dir.h"
+#include "platform/resources.h"
 
 namespace {
 // Reads the header of a 16-bit mono WAV: sample rate and number of samples.
@@ -44,4 +46,30 @@ TEST(AudioDumpCli, WritesEveryEffectAndPiece) {
 
   std::string bad = std::string(CG_GAME_EXE) + " --audio-dump /proc/no-such-folder >/dev/null 2>&1";
   EXPECT_NE(std::system(bad.c_str()), 0) << "a folder that cannot be written is a failure";
+}
+
+// Headless runs must not pay for sound: the sound files are not even read.
+// A broken score in a copy of the assets shows whether they were.
+TEST(AudioDumpCli, HeadlessRunsReadAndRenderNoSound) {
+  namespace fs = std::filesystem;
+  cgtest::TempDir dir;
+  const std::string assets = dir.file("assets");
+  fs::create_directories(assets + "/audio");
+  for (auto& e : fs::directory_iterator(plat::assetsDir()))
+    if (e.path().filename() != "audio") fs::create_symlink(e.path(), assets + "/" + e.path().filename().string());
+  fs::copy_file(plat::assetsDir() + "/audio/sfx.csv", assets + "/audio/sfx.csv");
+  std::ofstream(assets + "/audio/broken.score") << "tempo fast\n";
+  auto run = [&](const std::string& flags) {
+    const std::string log = dir.file("run.log");
+    std::string cmd = std::string("env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ") + CG_GAME_EXE + flags + " --frames 3 --battle 1-1 --assets " + assets +
+                      " --data-dir " + dir.file("data") + " > " + log + " 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream f(log);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string headless = run(" --headless");
+  EXPECT_EQ(headless.find("broken.score"), std::string::npos) << headless;
+  const std::string window = run("");
+  EXPECT_NE(window.find("broken.score:1: tempo takes beats a minute"), std::string::npos)
+      << "with a sound device the files are read (and the broken one reported)\n" << window;
 }
