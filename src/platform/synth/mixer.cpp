@@ -10,27 +10,36 @@ int Mixer::play(std::shared_ptr<const Pcm> pcm, const std::string& key, bool loo
   if (bus == Bus::Effects && !loop) {
     // Ten arrows landing in one frame are one arrow a little louder, not ten.
     for (auto& v : voices_)
-      if (v.key == key && v.bus == bus && clock_ - v.startedAt < uint64_t(kRepeatGuard)) {
+      if (v.key == key && v.bus == bus && v.fadeOut < 0 && clock_ - v.startedAt < uint64_t(kRepeatGuard)) {
         v.volume = std::min(1.0f, std::max(v.volume, volume) * 1.15f);
         return v.id;
       }
     int effects = 0;
-    for (auto& v : voices_) effects += v.bus == Bus::Effects;
+    for (auto& v : voices_) effects += v.bus == Bus::Effects && v.fadeOut < 0;
     if (effects >= kMaxEffectVoices) {
       // The oldest effect makes room.
       auto oldest = voices_.end();
       for (auto it = voices_.begin(); it != voices_.end(); ++it)
-        if (it->bus == Bus::Effects && (oldest == voices_.end() || it->startedAt < oldest->startedAt)) oldest = it;
-      voices_.erase(oldest);
+        if (it->bus == Bus::Effects && it->fadeOut < 0 &&
+            (oldest == voices_.end() || it->startedAt < oldest->startedAt))
+          oldest = it;
+      fadeOut(*oldest);
     }
   }
-  voices_.push_back({++nextId_, key, std::move(pcm), 0, loop, std::clamp(volume, 0.0f, 1.0f), bus, clock_});
+  voices_.push_back({++nextId_, key, std::move(pcm), 0, loop, std::clamp(volume, 0.0f, 1.0f), bus, clock_,
+                     bus == Bus::Music ? kFade : 0, -1});
   return nextId_;
 }
 
+void Mixer::fadeOut(Voice& v) {
+  if (v.fadeOut < 0) v.fadeOut = kFade;
+  v.id = 0;  // no longer playing as far as its owner can tell
+}
+
 void Mixer::stop(int voice) {
-  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; }),
-                voices_.end());
+  if (voice <= 0) return;
+  for (auto& v : voices_)
+    if (v.id == voice) fadeOut(v);
 }
 
 bool Mixer::isPlaying(int voice) const {
@@ -52,11 +61,19 @@ void Mixer::mixFloat(float* mono, int frames) {
         if (!v.loop) break;
         v.pos = 0;
       }
-      mono[i] += s[v.pos++] * g;
+      float ramp = 1;
+      if (v.fadeIn > 0) ramp = 1 - float(v.fadeIn--) / kFade;
+      if (v.fadeOut >= 0) {
+        if (v.fadeOut == 0) break;
+        ramp *= float(v.fadeOut--) / kFade;
+      }
+      mono[i] += s[v.pos++] * g * ramp;
     }
   }
   voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                [](const Voice& v) {
+                                 if (v.fadeOut == 0) return true;
+                                 if (v.fadeOut > 0 && !v.pcm->ready.load(std::memory_order_acquire)) return true;
                                  return !v.loop && v.pcm->ready.load(std::memory_order_acquire) &&
                                         v.pos >= v.pcm->samples.size();
                                }),

@@ -27,6 +27,9 @@ class Mixer {
   // An effect started again within this many samples of itself is not doubled.
   static constexpr int kRepeatGuard = 1200;
   static constexpr float kCeiling = 0.9f;
+  // Stopped voices fade out over this many samples, and music fades in, so
+  // neither a stop nor a start clicks.
+  static constexpr int kFade = 441;
 
   // Returns a voice id (> 0).
   int play(std::shared_ptr<const Pcm> pcm, const std::string& key, bool loop, float volume, Bus bus);
@@ -49,7 +52,10 @@ class Mixer {
     float volume;
     Bus bus;
     uint64_t startedAt;
+    int fadeIn = 0;    // samples of fade-in still to go
+    int fadeOut = -1;  // samples of fade-out still to go; -1 while playing
   };
+  static void fadeOut(Voice& v);
   std::vector<Voice> voices_;
   std::vector<float> scratch_;
   int nextId_ = 0;

@@ -30,11 +30,11 @@ TEST(Mixer, ACrowdOfLoudEffectsStaysBelowFullScale) {
   Mixer m;
   for (int i = 0; i < 60; ++i) m.play(tone(20000, 30000), "hit" + std::to_string(i % 30), false, 1, Bus::Effects);
   m.play(tone(20000, 30000), "music", true, 1, Bus::Music);
-  EXPECT_LE(m.voiceCount(), Mixer::kMaxEffectVoices + 1) << "the oldest effects make room";
   std::vector<int16_t> out(2 * 4096);
   for (int block = 0; block < 4; ++block) {
     m.mix(out.data(), 4096, 2);
     for (int16_t v : out) ASSERT_LT(std::abs(int(v)), 32767 * 0.91) << "limited to the ceiling, never clipped";
+    EXPECT_LE(m.voiceCount(), Mixer::kMaxEffectVoices + 1) << "the oldest effects made room";
   }
 }
 
@@ -77,4 +77,25 @@ TEST(Mixer, MusicStillRenderingWaitsAtItsStart) {
   std::vector<float> expect(1000);
   ref.mixFloat(expect.data(), 1000);
   EXPECT_EQ(out, expect) << "it starts from its first sample once ready";
+}
+
+TEST(Mixer, StopsAndStartsFadeInsteadOfClicking) {
+  Mixer m;
+  auto p = std::make_shared<Pcm>();
+  p->samples.assign(10000, 20000);  // a held level: any cut would be a step
+  p->ready = true;
+  int v = m.play(p, "held", true, 1, Bus::Effects);
+  std::vector<float> before(1000), after(1000);
+  m.mixFloat(before.data(), 1000);
+  m.stop(v);
+  EXPECT_FALSE(m.isPlaying(v)) << "stopped at once for its owner";
+  m.mixFloat(after.data(), 1000);
+  EXPECT_NEAR(after[0], before.back(), before.back() * 0.01f) << "no step down";
+  EXPECT_EQ(after[Mixer::kFade], 0.0f) << "silent after the fade";
+  EXPECT_EQ(m.voiceCount(), 0);
+  Mixer music;
+  music.play(p, "bgm", true, 1, Bus::Music);
+  std::vector<float> start(1000);
+  music.mixFloat(start.data(), 1000);
+  EXPECT_LT(start[0], start[Mixer::kFade] * 0.01f) << "music rises from silence";
 }
