@@ -79,3 +79,22 @@ TEST(GameSounds, ThreePiecesLongAndWithSeamlessLoops) {
     EXPECT_LT(worst, 1e-3f) << "the end runs on into the start as into a second pass";
   }
 }
+
+TEST(GameSounds, MonsterDeathsGrowWithTheMonster) {
+  // Longer from the smallest to the bosses: the size is heard.
+  const char* sizes[] = {"death-small", "death-medium", "death-large", "death-boss"};
+  double lastLength = 0;
+  for (const char* size : sizes) {
+    SCOPED_TRACE(size);
+    double length = 0;
+    int n = 0;
+    for (auto& [clip, family] : bank().effects().family) {
+      if (family != size) continue;
+      length += double(renderSound(bank().effects().sounds.at(clip), kRate).size()) / kRate;
+      ++n;
+    }
+    ASSERT_GT(n, 0);
+    EXPECT_GT(length / n, lastLength * 1.2);
+    lastLength = length / n;
+  }
+}
