@@ -29,9 +29,10 @@ constexpr int kThinkSteps = 10;         // the player looks every 0.2 s
 constexpr float kStallSeconds = 60;     // no kill and no life lost for this long
 constexpr float kGroupRange = 3.0f;     // a main skill is worth it on monsters this close
 constexpr int kGroupSize = 3;
+constexpr float kGuardRange = 5.0f;     // the lead hero leaves the crystal only when nothing is this close
 
 // What the player waits to see after a tap, and how long it may take.
-enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call };
+enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call, selected, moving };
 
 class AutoPlayer {
  public:
@@ -49,6 +50,8 @@ class AutoPlayer {
   bool tryUpgrade();
   bool trySkill();
   bool tryCall();
+  bool tryMove();
+  bool tapWorld(Vector3 at);
   int monstersNear(Vector3 at, float range) const;
   HeroBase* heroOf(HT kind) const;
   void noteProgress();
@@ -63,7 +66,18 @@ class AutoPlayer {
   float lastProgress_ = 0;
   int lastDead_ = -1, lastWave_ = 0, lastLives_ = 0;
   int turretBuilt_ = 0;
+  eng::Ref<eng::SceneObject> mover_;  // the hero being given a move order
+  Vector3 moveTo_{};
+  float lastMove_ = -100;
 };
+
+bool AutoPlayer::tapWorld(Vector3 at) {
+  eng::Camera* cam = w().mainCamera();
+  if (!cam) return false;
+  eng::Vec3 p = cam->worldToScreenPoint({at.x, at.y, at.z});
+  w().input().queueTap({p.x, p.y});
+  return true;
+}
 
 bool AutoPlayer::tap(const std::string& path) {
   eng::SceneObject* target = w().find(path);
@@ -137,6 +151,22 @@ bool AutoPlayer::confirm() {
       done = sd().nowWave > expectWave_;
       if (done) ++out_.calls;
       break;
+    case Expect::selected:
+      if (HeroBase* hb = mover_ ? mover_->get<HeroBase>() : nullptr; hb && hb->Selected) {
+        expect_ = Expect::none;
+        if (tapWorld(moveTo_)) {
+          expect_ = Expect::moving;
+          waitSteps_ = 0;
+          return false;
+        }
+        return true;
+      }
+      break;
+    case Expect::moving:
+      if (HeroBase* hb = mover_ ? mover_->get<HeroBase>() : nullptr)
+        done = hb->_state == GameData::QishiState::SeletGo;
+      if (done) ++out_.moves;
+      break;
     case Expect::none: break;
   }
   if (done) {
@@ -144,6 +174,11 @@ bool AutoPlayer::confirm() {
     return true;
   }
   if (++waitSteps_ > 50) {
+    if (expect_ == Expect::selected || expect_ == Expect::moving) {
+      ++out_.refusedMoves;  // a tap that landed on a monster or a menu
+      expect_ = Expect::none;
+      return true;
+    }
     ++out_.refused;
     expect_ = Expect::none;
     return true;
@@ -252,6 +287,49 @@ bool AutoPlayer::tryCall() {
   return true;
 }
 
+// Monsters that stand off (casters out of reach) while nothing threatens the
+// crystal: send the idle lead hero to the nearest.
+bool AutoPlayer::tryMove() {
+  const float now = float(w().time().frameCount) * eng::Time::kStep;
+  if (now - lastMove_ < 3 || sd().ls_hero_WtOn.empty() || !sd().canHeroMove) return false;
+  HeroBase* hb = heroOf(sd().ls_hero_WtOn[0]);
+  if (!hb || hb->isMainSking || hb->isbeCtrl || hb->ifLockTarget || hb->lockHero) return false;
+  if (hb->_state == GameData::QishiState::SeletGo) return false;
+  SpawnManager* sp = battle::spawnMgr();
+  ShuijingManager* sj = battle::crystal();
+  if (!sp || !sj) return false;
+  const Vector3 home = sj->owner()->position();
+  const Vector3 me = hb->owner()->position();
+  eng::SceneObject* best = nullptr;
+  float bestD = 1e9f;
+  for (auto& g : sp->guaiStructList)
+    if (eng::SceneObject* o = g.obj.get()) {
+      GuaiBase* gb = o->get<GuaiBase>();
+      if (!gb || !gb->alive() || gb->ifDown) continue;
+      Vector3 p = o->position();
+      if (std::hypot(p.x - home.x, p.y - home.y) < kGuardRange) return false;  // the crystal needs guarding
+      const float d = std::hypot(p.x - me.x, p.y - me.y);
+      if (d < 2.0f) return false;  // one is already at hand
+      if (d < bestD) bestD = d, best = o;
+    }
+  if (!best) return false;
+  Vector3 p = best->position();
+  // Stop a little short: the tap must land on the ground, not on the monster.
+  const float dx = me.x - p.x, dy = me.y - p.y, len = std::max(0.01f, std::hypot(dx, dy));
+  moveTo_ = {p.x + dx / len * 0.9f, p.y + dy / len * 0.9f, 0};
+  mover_ = hb->owner()->ref();
+  lastMove_ = now;
+  if (hb->Selected) {
+    if (!tapWorld(moveTo_)) return false;
+    expect_ = Expect::moving;
+  } else {
+    if (!tapWorld(me)) return false;
+    expect_ = Expect::selected;
+  }
+  waitSteps_ = 0;
+  return true;
+}
+
 void AutoPlayer::noteProgress() {
   ShuijingManager* sj = battle::crystal();
   const float now = float(w().time().frameCount) * eng::Time::kStep;
@@ -272,7 +350,8 @@ void AutoPlayer::think() {
   if (trySummon()) return;
   if (tryUpgrade()) return;
   if (tryTurret()) return;
-  tryCall();
+  if (tryCall()) return;
+  tryMove();
 }
 
 void AutoPlayer::run() {
@@ -333,7 +412,8 @@ std::string BattleOutcome::json() const {
   plat::Json j = {{"result", result}, {"livesLeft", livesLeft}, {"maxLives", maxLives},
                   {"waveReached", waveReached}, {"allWave", allWave}, {"seconds", seconds},
                   {"stalls", stalls}, {"kills", kills}, {"summons", summons}, {"turrets", turrets},
-                  {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"refused", refused}};
+                  {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves},
+                  {"refused", refused}, {"refusedMoves", refusedMoves}};
   if (!error.empty()) j["error"] = error;
   return j.dump();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A scripted player for one battle: it reads the battle between actions and
 // taps what a competent player would (summons, turrets, the crystal upgrade,
-// main skills on groups, the early next-wave call), checks that every tap took
+// main skills on groups, the early next-wave call, moving the lead hero
+// to monsters that stand off), checks that every tap took
 // effect, and ends the battle on a result, a stall or the time limit.
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ struct BattleOutcome {
   int stalls = 0;
   int kills = 0;
   // Actions asked and those seen to take effect.
-  int summons = 0, turrets = 0, upgrades = 0, skills = 0, calls = 0, refused = 0;
+  int summons = 0, turrets = 0, upgrades = 0, skills = 0, calls = 0, moves = 0, refused = 0;
+  int refusedMoves = 0;  // move orders whose tap found no ground
   std::string json() const;
 };
 
