@@ -344,12 +344,12 @@ void AutoPlayer::noteProgress() {
 }
 
 void AutoPlayer::think() {
-  // Heroes first, then the crystal (lives and its bolt), then turrets; the
+  // Heroes first, then turrets, then the crystal (lives and its bolt); the
   // skills whenever a group stands at a hero; the call when all is calm.
   if (trySkill()) return;
   if (trySummon()) return;
-  if (tryUpgrade()) return;
   if (tryTurret()) return;
+  if (tryUpgrade()) return;
   if (tryCall()) return;
   tryMove();
 }
