@@ -1,7 +1,5 @@
 // The round map: a backdrop, the two chapter backgrounds and one horizontal
 // strip per chapter with its lines, rings and round icons (three stars each).
-#include <cmath>
-
 #include "data/GameData.h"
 #include "engine/ui.h"
 #include "menu/UISetting.h"
@@ -21,7 +19,8 @@ constexpr float kViewW = 1280, kViewH = 440;
 // spacing the scroll step of its chapter assumes; y zigzags.
 Vec2 roundAt(int chapter, int i) {
   const float step = chapter == 1 ? 150.4762f : 188.57143f;
-  static const float ys[] = {-60, 40, 110, 20, -90, -20};
+  // Gentle steps: a level line at the middle height still meets both icons.
+  static const float ys[] = {-50, -15, 20, 50, 20, -15};
   return {140 + step * float(i), ys[i % 6]};
 }
 
@@ -49,12 +48,10 @@ void buildStrip(Menu& m, SceneObject* map, int chapter) {
   auto& icons = chapter == 1 ? ui.lsCry_sc1 : ui.lsCry_sc2;
   for (int i = 0; i + 1 < rounds; ++i) {
     Vec2 a = roundAt(chapter, i), b = roundAt(chapter, i + 1);
-    Vec2 d{b.x - a.x, b.y - a.y};
-    float len = std::sqrt(d.x * d.x + d.y * d.y);
+    const float len = b.x - a.x;
     auto* l = panel("xian" + std::to_string(i + 1), content, {0, 0}, {len - 70, 14}, {0.9f, 0.8f, 0.4f, 1},
                     GameData::cry_xian_off);
     l->localPosition = inStrip({(a.x + b.x) / 2, (a.y + b.y) / 2});
-    l->rotationZ = std::atan2(d.y, d.x) * 180.0f / 3.14159265f;
     l->localScale = {1, 0.5f, 1};
     l->add<xianEff>();
     lines.push_back(l->ref());
