@@ -59,9 +59,14 @@ int main(int argc, char** argv) {
     ui->scene_btn_1();
     w.step();
     measure("with the round map");
+    ui->chaJiemian();
     ui->mainRenwuClick();
     w.step();
-    measure("with the map and the tasks");
+    measure("with the task list open");
+    ui->minorChaRenwu();
+    ui->mainCheJiuClick();
+    w.step();
+    measure("with the achievements open");
     eng::resetWorld();
   }
   std::filesystem::remove_all(dir);

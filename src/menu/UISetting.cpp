@@ -29,7 +29,8 @@ void UISetting::start() {
   sington = &SingtonData::getInstance();
   sington->initDataStart();
 
-  onlinePos_hero = obj().position();
+  // The canvas's centre: where a panel laid out at the middle shows.
+  onlinePos_hero = {eng::world().screenWidth() / 2.0f, eng::world().screenHeight() / 2.0f, 0};
   hide(hero);
   hide(shop);
   hide(setting);
@@ -37,8 +38,7 @@ void UISetting::start() {
 
   updateTitle();
   if (sington->ifBackRd) {
-    if (jiemian) jiemian->setActive(true);
-    if (jiemBack) jiemBack->setActive(true);
+    showMap(true);
     auto act = [](const ObjRef& o, bool a) { if (o) o->setActive(a); };
     switch (sington->sceneNum) {
       case 1:
@@ -48,15 +48,14 @@ void UISetting::start() {
         act(scrol_sc2, true), act(scrol_sc1, false), act(scrol_sc3, false), act(jiembg2, true), act(jiembg1, false);
         break;
       case 3:
-        act(jiemian, false), act(jiemBack, false);
+        showMap(false);
         break;
       default:
         break;
     }
     delay(0, [this] { showUI_rd(); });
   } else {
-    if (jiemian) jiemian->setActive(false);
-    if (jiemBack) jiemBack->setActive(false);
+    showMap(false);
   }
   if (tchNe3_1) tchNe3_1->setActive(sington->mysaveData.ifTchNe3);
   upFeatureLocks();
@@ -111,12 +110,22 @@ bool UISetting::shown(const ObjRef& p) const {
   return at.x != offlinePos_hero.x || at.y != offlinePos_hero.y;
 }
 
+void UISetting::setShown(eng::SceneObject* panel, bool on) {
+  if (!panel) return;
+  for (const char* part : {"shade", "box"})
+    if (auto* o = panel->find(part)) o->setActive(on);
+}
+
 void UISetting::show(const ObjRef& p) {
-  if (p) p->setPosition(onlinePos_hero);
+  if (!p) return;
+  setShown(p.get(), true);
+  p->setPosition(onlinePos_hero);
 }
 
 void UISetting::hide(const ObjRef& p) {
-  if (p) p->setPosition(offlinePos_hero);
+  if (!p) return;
+  p->setPosition(offlinePos_hero);
+  setShown(p.get(), false);
 }
 
 void UISetting::sound(int id) {
@@ -187,6 +196,7 @@ void UISetting::minorChaChej() {
 void UISetting::minorChaQiyuan() {
   // Hidden by its local position; the next opening moves it back by world position.
   if (qiyuan) qiyuan->localPosition = offlinePos_hero;
+  setShown(qiyuan.get(), false);
   sound(26);
 }
 
@@ -198,13 +208,18 @@ void UISetting::chaGongao() {
 
 void UISetting::chaJiemian() {
   sound(26);
-  if (jiemian) jiemian->setActive(false);
-  if (jiemBack) jiemBack->setActive(false);
+  showMap(false);
+}
+
+void UISetting::showMap(bool on) {
+  if (jiemian) jiemian->setActive(on);
+  if (jiemBack) jiemBack->setActive(on);
+  // The map covers the whole screen: the backdrop below need not be drawn.
+  if (mainBg) mainBg->setActive(!on);
 }
 
 void UISetting::roundBtn1() {
-  if (jiemian) jiemian->setActive(true);
-  if (jiemBack) jiemBack->setActive(true);
+  showMap(true);
   sound(25);
 }
 
@@ -220,8 +235,7 @@ void UISetting::quitGame() { plat::requestQuit(); }
 void UISetting::gotoQQ() { plat::openUrl(GameData::urlQun()); }
 
 void UISetting::DoByReset() {
-  if (jiemian) jiemian->setActive(false);
-  if (jiemBack) jiemBack->setActive(false);
+  showMap(false);
   updateTitle();
   showUI_rd();
   upFeatureLocks();

@@ -34,6 +34,7 @@ class UISetting : public eng::Component {
   // gongao notice).
   ObjRef hero, shop, setting, renwu, chengjiu, kapai, zhuzao, tiaozhan, qiandao, qiyuan, zhiyuan, gongao;
   ObjRef jiemian, jiemBack;  // the round map (jiemian) and its backdrop
+  ObjRef mainBg;             // the main screen's background
   ObjRef btnKp, btnDz, btnTz;  // cards, forge, challenges; child 1 is the lock mark
   ObjRef outGold, outZuan;     // title counters (zuan: diamonds)
   ObjRef jindu1, jindu2;       // chapter progress (jindu)
@@ -87,6 +88,8 @@ class UISetting : public eng::Component {
   void chaGongao();
   void chaJiemian();
   void roundBtn1();
+  // The round map and its backdrop on or off.
+  void showMap(bool on);
   void blankClick();
   void clShowNe3_1();
   void quitGame();
@@ -104,6 +107,9 @@ class UISetting : public eng::Component {
   void adapPos();
 
   bool shown(const ObjRef& panel) const;
+  // Out of sight, a panel's shade and box are also switched off, so drawing
+  // skips them; the panel's own object (with its screen's manager) stays active.
+  static void setShown(eng::SceneObject* panel, bool on);
 
  private:
   void show(const ObjRef& p);

@@ -23,7 +23,7 @@ void setSprite(const UISetting::ObjRef& o, const std::string& s) {
 void UISetting::scene_btn_1() {
   sington->sceneNum = 1;
   act(scrol_sc1, true), act(scrol_sc2, false), act(scrol_sc3, false);
-  act(jiemian, true), act(jiemBack, true);
+  showMap(true);
   showUI_rd();
   act(jiembg1, true), act(jiembg2, false);
   sound(25);
@@ -32,7 +32,7 @@ void UISetting::scene_btn_1() {
 void UISetting::scene_btn_2() {
   sington->sceneNum = 2;
   act(scrol_sc2, true), act(scrol_sc1, false), act(scrol_sc3, false);
-  act(jiemian, true), act(jiemBack, true);
+  showMap(true);
   act(jiembg2, true), act(jiembg1, false);
   showUI_rd();
   sound(25);

@@ -37,13 +37,13 @@ void bind(eng::SceneObject* o, eng::Ref<UISetting> ui, void (UISetting::*fn)()) 
     b->addListener([ui, fn] { if (auto* u = ui.get()) (u->*fn)(); });
 }
 
-void hideAway(eng::SceneObject* o) { o->setPosition({-2100, 2100, 0}); }
-
 eng::SceneObject* frame(Menu& m, const std::string& name, const std::string& title, void (UISetting::*close)(),
                         eng::Vec2 size) {
-  // A full-screen shade that swallows taps, with the panel on it.
-  auto* root = panel(name, m.canvas, {0, 0}, {1280, 720}, {0, 0, 0, 0.55f});
-  root->get<eng::Image>()->raycastTarget = true;
+  // The root holds the screen's manager; its shade (which swallows taps) and
+  // box are what shows.
+  auto* root = eng::makeUI(name, m.canvas, {0, 0}, {1280, 720});
+  auto* shade = panel("shade", root, {0, 0}, {1280, 720}, {0, 0, 0, 0.55f});
+  shade->get<eng::Image>()->raycastTarget = true;
   auto* box = panel("box", root, {0, -20}, size, {0.13f, 0.16f, 0.24f, 0.97f}, "界面/通用界面/弹窗底");
   box->get<eng::Image>()->raycastTarget = true;
   auto* t = makeText("title", box, title, 34, {0, -34}, {600, 50});
@@ -52,6 +52,11 @@ eng::SceneObject* frame(Menu& m, const std::string& name, const std::string& tit
   bind(button("btnClose", box, "关闭", {-70, -34}, {110, 52}, {0.75f, 0.25f, 0.2f, 1}, {1, 1}), m.ui, close);
   hideAway(root);
   return root;
+}
+
+void hideAway(eng::SceneObject* o) {
+  o->setPosition({-2100, 2100, 0});
+  UISetting::setShown(o, false);
 }
 
 }  // namespace menu

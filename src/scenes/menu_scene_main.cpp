@@ -30,7 +30,7 @@ struct Main {
 void buildMain(Menu& m) {
   UISetting& ui = *m.ui;
   auto* bg = panel("bg", m.canvas, {0, 0}, {1280, 720}, {0.15f, 0.2f, 0.32f, 1}, "界面/主界面/背景");
-  (void)bg;
+  ui.mainBg = bg->ref();
 
   auto* top = panel("title", m.canvas, {0, -40}, {1280, 80}, {0.05f, 0.07f, 0.12f, 0.8f}, {}, {0.5f, 1});
   auto* name = makeText("gameName", top, "水晶守卫", 36, {-480, 0}, {300, 60});

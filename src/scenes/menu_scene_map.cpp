@@ -87,7 +87,8 @@ void buildStrip(Menu& m, SceneObject* map, int chapter) {
 
 void buildMap(Menu& m) {
   UISetting& ui = *m.ui;
-  auto* back = panel("jiemBack", m.canvas, {0, 0}, {1280, 720}, {0, 0, 0, 0.7f});
+  // Clear: the backgrounds above cover the screen; it only takes the taps.
+  auto* back = panel("jiemBack", m.canvas, {0, 0}, {1280, 720}, {0, 0, 0, 0});
   back->get<eng::Image>()->raycastTarget = true;  // the main screen takes no taps under the map
   auto* map = eng::makeUI("jiemian", m.canvas, {0, 0}, {1280, 720});
   ui.jiembg1 = panel("jiembg1", map, {0, 0}, {1280, 720}, {0.2f, 0.35f, 0.3f, 1}, "选关界面/背景1")->ref();
