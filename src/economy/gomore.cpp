@@ -21,13 +21,6 @@ eng::Ref<gomore> gomore::Instance;
 std::function<std::unique_ptr<plat::HttpClient>()> gomore::makeClient;
 std::function<std::shared_ptr<plat::RewardVideoService>()> gomore::makeVideo;
 
-namespace {
-std::shared_ptr<plat::RewardVideoService> localVideo() {
-  auto v = std::make_shared<plat::LocalRewardVideo>(plat::localVideoOptions(plat::settings()));
-  plat::createVideoOverlay(v);
-  return v;
-}
-}  // namespace
 
 gomore::gomore() { timeUL = plat::settings().timePageUrl; }
 gomore::~gomore() = default;
@@ -41,7 +34,16 @@ void gomore::awake() {
   Instance = ref<gomore>();
   obj().keepAcrossLoads();
   http_ = makeClient ? makeClient() : std::make_unique<plat::CurlHttpClient>();
-  rewardVideoAdExample = std::make_unique<RewardVideoAdExample>(makeVideo ? makeVideo() : localVideo());
+  std::shared_ptr<plat::RewardVideoService> video;
+  if (makeVideo) {
+    video = makeVideo();
+  } else {
+    auto local = std::make_shared<plat::LocalRewardVideo>(plat::localVideoOptions(plat::settings()));
+    // Its full-screen overlay is made once this step's set-up is over.
+    atEndOfStep([local] { plat::createVideoOverlay(local); });
+    video = local;
+  }
+  rewardVideoAdExample = std::make_unique<RewardVideoAdExample>(video);
 }
 
 void gomore::start() {
@@ -102,6 +104,11 @@ void gomore::getServerTime() {
     if (!plausibleNetTime(t)) {
       // One wrong answer would otherwise end the daily refills for good.
       plat::logWarn("time page: Date header \"", *date, "\" is outside 2020-2200; keeping the last time");
+      return;
+    }
+    // The clock only moves on: an answer older than the time held is stale.
+    if (g->hasNetTime() && t < g->netTime) {
+      plat::logDebug("time page: answer older than the time held; kept the newer one");
       return;
     }
     g->netTime = t;

@@ -38,24 +38,15 @@ void UISetting::scene_btn_2() {
   sound(25);
 }
 
-void UISetting::ACl_Sc1_Rd(int rd) {
-  sington->sceneNum = 1;
-  if (rd < 1 || rd > menu::kChapter1Rounds) {
-    sington->ifBackRd = true;
-    return;
-  }
-  openRound(1, rd);
-}
+void UISetting::ACl_Sc1_Rd(int rd) { openRound(1, rd); }
 
-void UISetting::ACl_Sc2_Rd(int rd) {
-  sington->sceneNum = 2;
-  if (rd < 1 || rd > menu::kChapter2Rounds) return;  // as chapter 1: only its own rounds
-  openRound(2, rd);
-}
+void UISetting::ACl_Sc2_Rd(int rd) { openRound(2, rd); }
 
 void UISetting::openRound(int chapter, int rd) {
-  // A closed round changes nothing, not even the chosen round.
+  // A closed round, or one outside its chapter, changes nothing, not even
+  // the chosen chapter and round.
   if (!menu::roundOpen(sington->mysaveData, chapter, rd)) return;
+  sington->sceneNum = chapter;
   if (auto* w = warCfg ? warCfg->get<WarConfig>() : nullptr) wcf = w->ref<WarConfig>();
   const int cleared = chapter == 1 ? sington->mysaveData.unlock_sc1_lv1 : sington->mysaveData.unlock_sc2_lv1;
   sington->roundNum = rd;

@@ -32,7 +32,11 @@ class MenuWorld : public ::testing::Test {
     clock->now = plat::DateTime::fromCivil(2026, 3, 10, 12, 0, 0);
     plat::setDeviceClock(clock);
     plat::setReachabilityOverride(plat::Reachability::NotReachable);
-    gomore::makeClient = [] { return std::make_unique<plat::FakeHttpClient>(); };
+    gomore::makeClient = [this] {
+      auto c = std::make_unique<plat::FakeHttpClient>();
+      http = c.get();
+      return c;
+    };
     plat::LocalVideoOptions vo;
     vo.loadSeconds = 0.1;
     vo.cacheSeconds = 0.1;
@@ -88,4 +92,5 @@ class MenuWorld : public ::testing::Test {
   std::filesystem::path dir;
   std::shared_ptr<plat::FakeClock> clock;
   std::shared_ptr<plat::LocalRewardVideo> video;
+  plat::FakeHttpClient* http = nullptr;  // the network clock's, once it exists
 };

@@ -84,6 +84,9 @@ TEST_F(MenuScene, FirstRoundStartsTheBattleAndClosedRoundsDoNothing) {
   press(kRd + "2");
   EXPECT_EQ(eng::world().activeScene(), scenes::kMenuScene);
   EXPECT_EQ(sd().roundNum, 7);  // a closed round leaves the choice alone
+  ui()->ACl_Sc1_Rd(0);
+  ui()->ACl_Sc1_Rd(26);
+  EXPECT_EQ(sd().roundNum, 7);
   press(kRd + "1");
   steps(1);
   EXPECT_EQ(eng::world().activeScene(), scenes::kBattleScene);
@@ -135,7 +138,15 @@ TEST_F(MenuScene, ChapterTwoRoundsFollowTheirOwnRange) {
   ui()->ACl_Sc2_Rd(99);
   steps(1);
   EXPECT_EQ(eng::world().activeScene(), scenes::kMenuScene);
+  EXPECT_EQ(sd().roundNum, 1);
+  sd().mysaveData.unlock_sc1_lv1 = 25;
+  sd().mysaveData.ifPassCom_1 = true;
+  sd().mysaveData.unlock_sc2_lv1 = 0;
+  ui()->ACl_Sc2_Rd(1);
+  steps(1);
+  EXPECT_EQ(eng::world().activeScene(), scenes::kBattleScene);
   EXPECT_EQ(sd().sceneNum, 2);
+  EXPECT_EQ(sd().roundMod, GameData::RoundMod::basic);
 }
 
 TEST_F(MenuScene, DumpMarksWhatAPlayerCanTap) {
