@@ -3,7 +3,10 @@
 
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "data/GameData.h"
+#include "engine/sprite.h"
 #include "menu/DotUI.h"
+#include "menu/HerModShow.h"
 #include "menu/pageCtrl.h"
 
 namespace {
@@ -68,4 +71,20 @@ TEST(PagedViewSnap, MomentumAndIndexMovesWrap) {
   EXPECT_NEAR(p.view->normalizedPosition().x, 0.75f, 1e-4);
   p.view->pageTo(9);  // no such page: nothing moves
   EXPECT_EQ(p.view->currentPageIndex, 3);
+}
+
+TEST(HeroStars, ShowHowLightsTheFirstStars) {
+  eng::resetWorld();
+  auto* base = eng::world().create("starBase");
+  for (int i = 0; i < 6; ++i) eng::world().create("star" + std::to_string(i), base)->add<eng::SpriteRenderer>();
+  auto* show = eng::world().create("model")->add<HerModShow>();
+  show->starBase = base->ref();
+  eng::world().step();
+  ASSERT_EQ(show->lsStar.size(), 7u);
+  show->showHow(7);  // out of range: nothing
+  EXPECT_TRUE(base->child(0)->get<eng::SpriteRenderer>()->sprite.empty());
+  show->showHow(3);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(base->child(i)->get<eng::SpriteRenderer>()->sprite == GameData::cry_xing_on, i < 3) << i;
+  eng::resetWorld();
 }
