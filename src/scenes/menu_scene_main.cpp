@@ -29,7 +29,7 @@ struct Main {
 
 void buildMain(Menu& m) {
   UISetting& ui = *m.ui;
-  auto* bg = panel("bg", m.canvas, {0, 0}, {1280, 720}, {0.15f, 0.2f, 0.32f, 1}, "界面/主界面/背景");
+  auto* bg = panel("bg", m.canvas, {0, 0}, {1280, 720}, {0.15f, 0.2f, 0.32f, 1});
   ui.mainBg = bg->ref();
 
   auto* top = panel("title", m.canvas, {0, -40}, {1280, 80}, {0.05f, 0.07f, 0.12f, 0.8f}, {}, {0.5f, 1});

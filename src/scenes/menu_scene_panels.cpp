@@ -43,7 +43,7 @@ void slots(SceneObject* content, eng::Ref<SceneObject>& left, eng::Ref<SceneObje
 
 // One goal row: text, bar with progress / target, and the collect button.
 SceneObject* goalRow(const std::string& name, SceneObject* parent, GoalRow& row, bool diamonds) {
-  auto* o = panel(name, parent, {0, 0}, {kRowW, kRowH}, {0.2f, 0.24f, 0.34f, 1}, "界面/任务界面/条目底");
+  auto* o = panel(name, parent, {0, 0}, {kRowW, kRowH}, {0.2f, 0.24f, 0.34f, 1});
   auto* t = makeText("txtShow", o, "", diamonds ? 18 : 20, {diamonds ? -30.0f : -90.0f, 16}, {300, 30});
   t->align = eng::Text::Align::Left;
   row.txtShow = t->ref<eng::Text>();
