@@ -129,6 +129,26 @@ TEST_F(MenuScene, WonBattleBackReopensTheMapWithTheNextRound) {
   EXPECT_EQ(sd().roundNum, 2);
 }
 
+TEST_F(MenuScene, FirstVictoryPromptLeadsANewPlayerToTheMenu) {
+  openMenu();
+  ASSERT_TRUE(sd().mysaveData.ifTchNe2);
+  press("Canvas/scene_btn_1");
+  press(kRd + "1");
+  steps(5);
+  eng::world().findComponent<UIManager>()->showSuccess(true, true);
+  steps(110);  // the prompt shows 2 s after the result
+  const std::string prompt = "Canvas/uiSuccess/showTchNe2";
+  ASSERT_TRUE(active(prompt));
+  EXPECT_FALSE(active("Canvas/uiSuccess/btnsSuc"));
+  auto* hit = eng::uiPick(at(prompt)->screenRect().center());
+  EXPECT_EQ(hit ? hit->path() : "none", prompt);
+  press(prompt);
+  steps(3);
+  EXPECT_EQ(eng::world().activeScene(), scenes::kMenuScene);
+  EXPECT_FALSE(sd().mysaveData.ifTchNe2);
+  EXPECT_TRUE(active("Canvas/jiemian/scrol_sc1"));
+}
+
 TEST_F(MenuScene, ChapterTwoRoundsFollowTheirOwnRange) {
   openMenu();
   press("Canvas/scene_btn_2");
