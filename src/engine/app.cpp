@@ -80,6 +80,8 @@ std::string helpText() {
          "  --wave N             with --battle: start at wave N of the round (to reach late waves)\n"
          "  --scene NAME         start in the scene NAME (Start, 0508 the menu, Battle2), with the\n"
          "                       network clock running as usual\n"
+         "  --audio-dump DIR     render every sound effect and piece of music into DIR as WAV\n"
+         "                       files and exit (no sound device needed)\n"
          "  --help               this text\n";
 }
 
@@ -118,6 +120,9 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
       if (o.scene.empty()) return err = "--scene needs a scene name, for example 0508", false;
     } else if (a == "--wave") {
       if (!value(v) || !parseLong(v, o.wave, 1, 99)) return err = err.empty() ? "--wave takes a wave number from 1 to 99" : err, false;
+    } else if (a == "--audio-dump") {
+      if (!value(o.audioDump)) return false;
+      if (o.audioDump.empty()) return err = "--audio-dump needs a folder, not an empty text", false;
     } else if (a == "--dump") {
       if (!value(o.dumpFile)) return false;
     } else if (a == "--screenshot") {
