@@ -100,7 +100,7 @@ void buildMain(Menu& m) {
 
   // Red dots of the task and achievement buttons.
   for (const char* b : {"btnRenwu", "btnChengjiu"}) {
-    auto* dot = panel("tan", m.canvas->find(b), {55, 40}, {22, 22}, {0.95f, 0.15f, 0.1f, 1}, "界面/通用界面/红点");
+    auto* dot = panel("tan", m.canvas->find(b), {55, 40}, {22, 22}, {0.95f, 0.15f, 0.1f, 1});
     dot->setActive(false);
   }
   auto* hd = eng::makeUI("hdMgr", m.canvas, {0, 0}, {1, 1});
