@@ -117,6 +117,8 @@ int SingtonData::skillRowBase(HeroType ht) {
 }
 
 std::string SingtonData::getSkillData(HeroType ht, int sk_lv, int sk_type, const std::string& ins) const {
+  // Seven levels to a skill: anything else would read another skill's row.
+  if (sk_lv < 1 || sk_lv > kMaxSkillLv || sk_type < 0 || sk_type > 2) return kNoText;
   return cellOf(skillDataDic, skillRowBase(ht) + sk_type * 7 + sk_lv, ins);
 }
 

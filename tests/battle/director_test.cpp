@@ -4,6 +4,7 @@
 
 #include "battle/director/SpawnManager.h"
 #include "battle/director/battle_access.h"
+#include "battle/director/round_check.h"
 #include "battle/effects/cam_shake.h"
 #include "battle_fixture.h"
 #include "data/CommonSet.h"
@@ -124,13 +125,67 @@ TEST_F(Director, GroupsAtCumulativeDelays) {
 }
 
 TEST_F(Director, BadRowStartsNoWave) {
-  data();
-  setRow(100201, "1\\x", "3\\4", "0\\5");
   enter("1-2");
-  EXPECT_TRUE(spm().guaiStructList.empty());
+  // A row spoilt after the battle was set up still starts nothing.
+  setRow(100201, "1\\x", "3\\4", "0\\5");
+  EXPECT_FALSE(spm().initGuaiList(1, 2, 1));
   EXPECT_TRUE(spm().guaiCfgLs.empty());
   setRow(100201, "1\\1", "3", "0\\5");
   EXPECT_FALSE(spm().initGuaiList(1, 2, 1));
+  setRow(100201, "1", "1000000", "0");
+  EXPECT_FALSE(spm().initGuaiList(1, 2, 1));
+}
+
+// Every wave row of the round is checked when the battle is set up: a round
+// that cannot be played is refused, naming table, row and column.
+TEST_F(Director, RoundsWithUnplayableRowsAreRefused) {
+  struct Case { const char* what; int row; const char* column; const char* value; const char* want; };
+  const Case cases[] = {
+      {"later wave with amount 0", 100203, "amount", "0\\5", "roundCfg row 100203, column amount"},
+      {"negative amount", 100202, "amount", "-2", "roundCfg row 100202, column amount"},
+      {"amount of a million", 100205, "amount", "1000000\\6", "roundCfg row 100205, column amount"},
+      {"unknown monster 999", 100204, "monster", "999\\8", "roundCfg row 100204, column monster"},
+      {"unknown monster -3", 100202, "monster", "-3", "roundCfg row 100202, column monster"},
+      {"unknown monster 11", 100201, "monster", "11", "roundCfg row 100201, column monster"},
+      {"fewer delays than monsters", 100203, "delay", "0", "roundCfg row 100203, column delay"},
+      {"waveTotle 0", 100201, "waveTotle", "0", "roundCfg row 100201, column waveTotle"},
+      {"waveTotle -1", 100201, "waveTotle", "-1", "roundCfg row 100201, column waveTotle"},
+      {"waveTotle beyond the rows", 100201, "waveTotle", "6", "roundCfg row 100206, column ID"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    data().roundCfgDic.columns[c.column][std::to_string(c.row)] = c.value;
+    battle::BattleChoice choice;
+    std::string err;
+    ASSERT_TRUE(battle::parseBattleChoice("1-2", choice, err));
+    EXPECT_FALSE(battle::prepareBattle(choice, err));
+    EXPECT_NE(err.find(c.want), std::string::npos) << err;
+  }
+}
+
+TEST_F(Director, OutOfRangeRoundNumbersAreRefusedWithoutOverflow) {
+  for (const char* text : {"99999-1", "1-100", "0-1", "100000-99"}) {
+    battle::BattleChoice choice;
+    std::string err;
+    if (!battle::parseBattleChoice(text, choice, err)) continue;  // refused already
+    EXPECT_FALSE(battle::prepareBattle(choice, err)) << text;
+    EXPECT_NE(err.find("no round"), std::string::npos) << text << ": " << err;
+  }
+}
+
+TEST_F(Director, ShippedRoundsPassTheRowCheck) {
+  const auto& t = data().roundCfgDic;
+  int rounds = 0;
+  for (const auto& [id, wave] : t.columns.at("wave")) {
+    if (wave != "1" || id == "0") continue;
+    const int scene = CommonSet::strToInt(t.cell("scNum", id)), round = CommonSet::strToInt(t.cell("roundNum", id));
+    std::string err;
+    EXPECT_TRUE(battle::checkRoundRows(data(), scene, round, err)) << err;
+    ++rounds;
+  }
+  EXPECT_GT(rounds, 60);
 }
 
 TEST_F(Director, GroupWithoutTemplateCountsNothing) {
