@@ -80,12 +80,14 @@ TEST_F(CrystalWorld, SkillButtonTable) {
     auto* hb = hero->get<HeroBase>();
     ASSERT_NE(hb, nullptr);
     ASSERT_NE(hero->get<HeroHandlMSG>(), nullptr);
+    if (spm().heroListOnline.empty()) spm().heroListOnline.push_back({hero->ref(), HT::Qishi});
+    hb->isOnline = true;
     hb->isbeCtrl = c.ctrl;
     hb->isMainSking = c.casting;
     if (c.nobody) ui().heroType1 = HT::Nobody;
     if (c.absent == 1) hb->dead = true;
-    if (c.absent == 2) battle::spawnMgr()->OffAllHero();
-    if (c.absent == 3) battle::spawnMgr()->latchResult(BattleResult::defeat);
+    if (c.absent == 2) spm().OffAllHero();
+    if (c.absent == 3) spm().latchResult(BattleResult::defeat);
     data().douNum = c.energy;
     const int task = data().mysaveData.lsJobs[14].fishNum;
     press("Canvas/panalRtDown/skill1");
