@@ -272,3 +272,44 @@ TEST_F(Director, ShieldSwapKeepsOneGiantAndTheCounters) {
   EXPECT_EQ(gc->_life_begin, 900);
   EXPECT_EQ(gc->_life_now, 321);
 }
+
+// Saved levels beyond the tables are brought into range; lookups outside the
+// seven skill levels read nothing rather than another skill's row.
+TEST_F(Director, LevelsOutsideTheTablesAreClampedAndRefused) {
+  using HT = GameData::HeroType;
+  SingtonData& sd = data();
+  const int maxLv = sd.getHeroMaxLv(HT::Qishi);
+  ASSERT_EQ(maxLv, 200);
+  struct Case { HT ht; int lv, s1, s2, s3; int wantLv, want1, want2, want3; };
+  const Case cases[] = {
+      {HT::Qishi, 250, 8, 1, 7, 200, 7, 1, 7},
+      {HT::Dilong, -40, 0, -5, 2147483647, 1, 1, 1, 7},
+      {HT::Fashi, 205, 3, 4, 5, 200, 3, 4, 5},
+  };
+  for (const Case& c : cases) {
+    SavedHeroMsg& s = sd.s_dataObj(c.ht);
+    s.hero_lv = c.lv;
+    s.skill_1_lv = c.s1;
+    s.skill_2_lv = c.s2;
+    s.skill_3_lv = c.s3;
+  }
+  sd.clampSavedLevels();
+  for (const Case& c : cases) {
+    const SavedHeroMsg& s = sd.s_dataObj(c.ht);
+    EXPECT_EQ(s.hero_lv, c.wantLv) << int(c.ht);
+    EXPECT_EQ(s.skill_1_lv, c.want1) << int(c.ht);
+    EXPECT_EQ(s.skill_2_lv, c.want2) << int(c.ht);
+    EXPECT_EQ(s.skill_3_lv, c.want3) << int(c.ht);
+  }
+  EXPECT_EQ(sd.getSkillData(HT::Qishi, 8, 0, "ID"), "");
+  EXPECT_EQ(sd.getSkillData(HT::Qishi, 2147483647, 0, "ID"), "");
+  EXPECT_EQ(sd.getSkillData(HT::Qishi, 7, 0, "ID"), "1007");
+  // Stats past the cap are those of the cap, never 0/0 life.
+  sd.setHeroIns(200, HT::Qishi);
+  const int hp200 = sd.dataObj(HT::Qishi).heroMsg.hp;
+  for (int lv : {205, 210, 100000, -30}) {
+    sd.setHeroIns(lv, HT::Qishi);
+    EXPECT_EQ(sd.dataObj(HT::Qishi).heroMsg.hp, lv < 0 ? (sd.setHeroIns(1, HT::Qishi), sd.dataObj(HT::Qishi).heroMsg.hp) : hp200) << lv;
+  }
+  EXPECT_GT(hp200, 0);
+}
