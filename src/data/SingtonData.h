@@ -133,6 +133,7 @@ class SingtonData {
   // Saved hero and skill levels outside what the tables hold are brought into
   // range (and logged) once the tables are loaded.
   void clampSavedLevels();
+  static void reportUnknownMonsters(const ConfigTable& roundCfg);
   static constexpr int kMaxSkillLv = 7;
   int getHeroIns(int level, HeroType ht, const std::string& ins, const std::string& ins_add) const;
   void setHeroIns(int lv, HeroType ht);

@@ -9,6 +9,7 @@
 #include "battle_fixture.h"
 #include "data/CommonSet.h"
 #include "enemies/GuaiCtrl.h"
+#include "../support/log_capture.h"
 
 using GT = GameData::GuaiType;
 
@@ -163,6 +164,22 @@ TEST_F(Director, RoundsWithUnplayableRowsAreRefused) {
     EXPECT_FALSE(battle::prepareBattle(choice, err));
     EXPECT_NE(err.find(c.want), std::string::npos) << err;
   }
+}
+
+TEST_F(Director, UnknownMonsterIdsAreNamedAtLoad) {
+  ConfigTable t;
+  t.columns["monster"]["100101"] = "1\\999";
+  t.columns["monster"]["100102"] = "-3";
+  t.columns["monster"]["100103"] = "11\\51";
+  cgtest::LogCapture log;
+  SingtonData::reportUnknownMonsters(t);
+  EXPECT_EQ(log.count({"roundCfg row 100101, column monster", "999"}), 1) << log.all();
+  EXPECT_EQ(log.count({"roundCfg row 100102, column monster", "-3"}), 1);
+  EXPECT_EQ(log.count({"roundCfg row 100103, column monster", "11"}), 1);
+  EXPECT_EQ(log.count({"unknown monster id"}), 3);
+  cgtest::LogCapture shipped;
+  SingtonData::reportUnknownMonsters(data().roundCfgDic);
+  EXPECT_EQ(shipped.count({"unknown monster id"}), 0) << shipped.all();
 }
 
 TEST_F(Director, OutOfRangeRoundNumbersAreRefusedWithoutOverflow) {
