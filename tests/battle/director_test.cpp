@@ -9,6 +9,7 @@
 #include "battle_fixture.h"
 #include "data/CommonSet.h"
 #include "enemies/GuaiCtrl.h"
+#include "engine/camera.h"
 #include "../support/log_capture.h"
 
 using GT = GameData::GuaiType;
@@ -329,4 +330,35 @@ TEST_F(Director, LevelsOutsideTheTablesAreClampedAndRefused) {
     EXPECT_EQ(sd.dataObj(HT::Qishi).heroMsg.hp, lv < 0 ? (sd.setHeroIns(1, HT::Qishi), sd.dataObj(HT::Qishi).heroMsg.hp) : hp200) << lv;
   }
   EXPECT_GT(hp200, 0);
+}
+
+// A round whose last wave is the shelled burrower (standing at the far side
+// of the spawn band, outside the battle rectangle) is played to its end by the knight, walked
+// to the monster by taps on the floor as a player would.
+TEST_F(Director, ARoundEndingWithTheShelledBurrowerIsPlayedToItsEnd) {
+  data();
+  setRow(100205, "51", "1", "0");
+  data().s_dataObj(GameData::HeroType::Qishi).hero_lv = 60;
+  battle::BattleChoice c;
+  std::string err;
+  ASSERT_TRUE(battle::parseBattleChoice("1-2", c, err));
+  c.wave = 5;
+  ASSERT_TRUE(battle::prepareBattle(c, err)) << err;
+  eng::world().loadScene(scenes::kBattleScene);
+  step(2);
+  ASSERT_EQ(count(GT::ZuandiGai), 1);
+  // Where a placement or a knock-back could leave it: the far side of the spawn band.
+  spm().guaiStructList[0].obj->setPosition({data().bornRect.x2, 0.5f, 0});
+  int s = 0;
+  for (; s < 600 && spm().result() == BattleResult::none; ++s) {
+    for (auto& g : spm().guaiStructList)
+      if (auto* o = g.obj.get()) {
+        const eng::Vec3 p = eng::world().mainCamera()->worldToScreenPoint(o->position() + Vector3{-0.8f, 0, 0});
+        eng::world().input().queueTap({p.x, p.y});
+        break;
+      }
+    run(0.5f);
+  }
+  EXPECT_EQ(spm().result(), BattleResult::victory) << "wave " << data().nowWave;
+  EXPECT_GT(s, 4);  // it took a walk and a fight
 }
