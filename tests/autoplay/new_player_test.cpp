@@ -37,7 +37,7 @@ TEST_P(NewPlayer, WinsWithTheFirstRunKnight) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstRounds, NewPlayer, ::testing::Values(FirstRound{2, 3}, FirstRound{3, 3}),
+INSTANTIATE_TEST_SUITE_P(FirstRounds, NewPlayer, ::testing::Values(FirstRound{1, 3}, FirstRound{2, 3}, FirstRound{3, 3}),
                          [](const auto& info) { return "round1_" + std::to_string(info.param.round); });
 
 // The player's own checks: a round the tables lack is an error, not a result.

@@ -32,7 +32,11 @@ constexpr int kGroupSize = 3;
 constexpr float kGuardRange = 5.0f;     // the lead hero leaves the crystal only when nothing is this close
 
 // What the player waits to see after a tap, and how long it may take.
-enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call, selected, moving };
+enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call, selected, moving, prompt };
+
+// The tutorial prompts a new player reads and taps away.
+const char* const kPrompts[] = {"showTchNe1", "showTchNe2", "showTchNe61", "teach1", "teach2", "teach4",
+                                "teach5",     "teach6",     "teach8",      "teach10", "teach12", "teachSk"};
 
 class AutoPlayer {
  public:
@@ -51,6 +55,7 @@ class AutoPlayer {
   bool trySkill();
   bool tryCall();
   bool tryMove();
+  bool tryPrompt();
   bool tapWorld(Vector3 at);
   int monstersNear(Vector3 at, float range) const;
   HeroBase* heroOf(HT kind) const;
@@ -166,6 +171,12 @@ bool AutoPlayer::confirm() {
       if (HeroBase* hb = mover_ ? mover_->get<HeroBase>() : nullptr)
         done = hb->_state == GameData::QishiState::SeletGo;
       if (done) ++out_.moves;
+      break;
+    case Expect::prompt:
+      if (eng::SceneObject* o = w().find(next_); !o || !o->activeInHierarchy()) {
+        done = true;
+        ++out_.prompts;
+      }
       break;
     case Expect::none: break;
   }
@@ -330,6 +341,18 @@ bool AutoPlayer::tryMove() {
   return true;
 }
 
+bool AutoPlayer::tryPrompt() {
+  for (const char* name : kPrompts) {
+    const std::string path = std::string("Canvas/") + name;
+    if (!tap(path)) continue;
+    expect_ = Expect::prompt;
+    next_ = path;
+    waitSteps_ = 0;
+    return true;
+  }
+  return false;
+}
+
 void AutoPlayer::noteProgress() {
   ShuijingManager* sj = battle::crystal();
   const float now = float(w().time().frameCount) * eng::Time::kStep;
@@ -346,6 +369,7 @@ void AutoPlayer::noteProgress() {
 void AutoPlayer::think() {
   // Heroes first, then turrets, then the crystal (lives and its bolt); the
   // skills whenever a group stands at a hero; the call when all is calm.
+  if (tryPrompt()) return;
   if (trySkill()) return;
   if (trySummon()) return;
   if (tryTurret()) return;
@@ -412,7 +436,7 @@ std::string BattleOutcome::json() const {
   plat::Json j = {{"result", result}, {"livesLeft", livesLeft}, {"maxLives", maxLives},
                   {"waveReached", waveReached}, {"allWave", allWave}, {"seconds", seconds},
                   {"stalls", stalls}, {"kills", kills}, {"summons", summons}, {"turrets", turrets},
-                  {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves},
+                  {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves}, {"prompts", prompts},
                   {"refused", refused}, {"refusedMoves", refusedMoves}};
   if (!error.empty()) j["error"] = error;
   return j.dump();
