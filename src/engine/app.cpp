@@ -74,6 +74,8 @@ std::string helpText() {
          "                       start in the battle of scene S, round R (MODE: basic, fangxian,\n"
          "                       kapai, cryWar, rouge, singHero; DEGREE 1-3), skipping the start scene\n"
          "  --wave N             with --battle: start at wave N of the round (to reach late waves)\n"
+         "  --labels             draw object names, clip states and colliders over the field\n"
+         "                       (F3 toggles them in the window)\n"
          "  --help               this text\n";
 }
 
@@ -107,6 +109,8 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
       if (o.assetsDir.empty()) return err = "--assets needs a folder, not an empty text", false;
     } else if (a == "--battle") {
       if (!value(o.battle)) return false;
+    } else if (a == "--labels") {
+      o.labels = true;
     } else if (a == "--wave") {
       if (!value(v) || !parseLong(v, o.wave, 1, 99)) return err = err.empty() ? "--wave takes a wave number from 1 to 99" : err, false;
     } else if (a == "--dump") {

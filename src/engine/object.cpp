@@ -8,6 +8,11 @@
 
 namespace eng {
 
+const std::string& SceneObject::templateName() const {
+  static const std::string none;
+  return template_ ? *template_ : none;
+}
+
 SceneObject::SceneObject(World& w, std::string n) : name(std::move(n)), world_(&w), id_(w.nextId()) {}
 
 SceneObject::~SceneObject() { recycle({}); }

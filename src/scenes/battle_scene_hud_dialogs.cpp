@@ -115,9 +115,9 @@ void buildOffer(Hud& h) {
   makeText("lb_show", big, "", 20, {80, -60}, {500, 120});
 }
 
-// Tutorial prompts and panels: hidden until the tutorial shows them. Without
-// their art they are captioned boxes under the top bar, so a shown one does
-// not hide the field.
+// Tutorial prompts and panels: hidden until the tutorial shows them. Until the
+// tutorial fills them they are boxes captioned "提示" under the top bar, so a
+// shown one does not hide the field.
 void buildTutorials(Hud& h) {
   UIManager& ui = *h.ui;
   struct Panel { const char* name; eng::Ref<SceneObject>* field; };
@@ -132,7 +132,7 @@ void buildTutorials(Hud& h) {
   };
   for (const Panel& p : panels) {
     auto* t = panel(p.name, h.canvas, {0, -130}, {420, 60}, {0, 0, 0, 0.6f}, {0.5f, 1});
-    caption(t, p.name);
+    caption(t, "提示");
     t->setActive(false);
     if (p.field) *p.field = t->ref();
   }

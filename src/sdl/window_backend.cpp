@@ -17,6 +17,7 @@ namespace sdlfront {
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o) {
   std::unique_ptr<SdlBackend> b(new SdlBackend());
   b->offscreen_ = o.offscreen;
+  b->labels_ = o.labels;
   if (o.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     // Events alone are enough to draw to a surface if even the dummy driver is missing.
@@ -37,7 +38,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o) {
       return nullptr;
     }
   }
-  IMG_Init(IMG_INIT_PNG);
+  IMG_Init(IMG_INIT_PNG);  // SVG needs no init
   if (!b->makeTarget(o.width, o.height)) return nullptr;
   SDL_StopTextInput();  // on only while an input field has the focus
   if (o.audio) {
@@ -79,6 +80,7 @@ bool SdlBackend::makeTarget(int w, int h) {
     return false;
   }
   painter_ = std::make_unique<Painter>(renderer_);
+  painter_->setOverlay(labels_);
   return true;
 }
 
@@ -86,6 +88,11 @@ bool SdlBackend::makeTarget(int w, int h) {
 void SdlBackend::fitTo(const eng::World& w) {
   if (offscreen_ && surface_ && (surface_->w != w.screenWidth() || surface_->h != w.screenHeight()))
     makeTarget(w.screenWidth(), w.screenHeight());
+}
+
+void SdlBackend::setLabels(bool on) {
+  labels_ = on;
+  if (painter_) painter_->setOverlay(on);
 }
 
 bool SdlBackend::fullscreen() const {
@@ -117,6 +124,7 @@ bool SdlBackend::pollEvents(eng::World& w) {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+        if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) setLabels(!labels_);
         feedInput(e, w.input(), w.screenHeight());
         break;
       default:
@@ -178,6 +186,7 @@ std::unique_ptr<Backend> makeWindowBackend(const AppOptions& opts) {
   // A picture is drawn offscreen, so it works the same with or without a display.
   o.offscreen = !opts.screenshotFile.empty();
   o.audio = !o.offscreen;
+  o.labels = opts.labels;
   return sdlfront::SdlBackend::create(o);
 }
 

@@ -18,6 +18,7 @@ struct SdlOptions {
   int width = 1280, height = 720;
   bool offscreen = false;
   bool audio = true;
+  bool labels = false;  // the developers' overlay, F3 toggles it
 };
 
 class SdlBackend : public eng::Backend {
@@ -35,6 +36,8 @@ class SdlBackend : public eng::Backend {
   bool offscreen() const { return offscreen_; }
   bool fullscreen() const;
   bool hasAudio() const { return audio_ != nullptr; }
+  bool labels() const { return labels_; }
+  void setLabels(bool on);
 
  private:
   SdlBackend() = default;
@@ -50,6 +53,7 @@ class SdlBackend : public eng::Backend {
   std::unique_ptr<Painter> painter_;
   std::shared_ptr<MixerAudio> audio_;
   bool textInput_ = false;
+  bool labels_ = false;
 };
 
 }  // namespace sdlfront
