@@ -17,9 +17,17 @@
 
 namespace sdlfront {
 namespace {
-// New rasters a frame; past it a picture is stretched from its nearest size
-// and rasterised exactly on a later frame.
-constexpr int kRasterBudget = 48;
+// Pixels rasterised a frame; past it a picture is stretched from its nearest
+// raster and rasterised on a later frame.
+constexpr long kRasterBudget = 160 * 1000;
+
+// Rasters are made at sizes a few percent apart and stretched to the exact
+// size, so a pulsing or growing sprite does not make a raster every frame.
+int quantised(int v) {
+  if (v <= 40) return v;
+  const int step = std::max(2, v / 16);
+  return (v + step / 2) / step * step;
+}
 constexpr long kKeepFrames = 240;
 
 }  // namespace
@@ -55,7 +63,8 @@ Pictures::Source& Pictures::source(const std::string& path) {
   s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   s.svg = file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
   const char* text = s.bytes.data();
-  if (s.svg && (s.bytes.empty() || !std::search(text, text + s.bytes.size(), "<svg", "<svg" + 4))) {
+  const char* svgTag = "<svg";
+  if (s.svg && std::search(text, text + s.bytes.size(), svgTag, svgTag + 4) == text + s.bytes.size()) {
     plat::logWarn("picture unreadable: ", file, " is not an SVG file (drawn as a placeholder)");
     s.bad = true;
     ++failures_;
@@ -108,8 +117,9 @@ Pictures::Found Pictures::rasterise(Source& s, const std::string& path, int w, i
   std::string turned;
   const char* data = s.bytes.data();
   size_t size = s.bytes.size();
-  if (s.svg && (mirror || degrees) && s.viewW > 0 && s.viewH > 0) {
-    // The same picture inside a group that scales it to w x h pixels, mirrors and turns it.
+  if (s.svg && s.viewW > 0 && s.viewH > 0) {
+    // The same picture inside a group that scales it to exactly w x h pixels (whatever its
+    // own aspect), mirrors and turns it.
     const double a = degrees * 3.14159265358979 / 180, c = std::fabs(std::cos(a)), n = std::fabs(std::sin(a));
     f.fullW = std::max(1, int(std::ceil(w * c + h * n)));
     f.fullH = std::max(1, int(std::ceil(w * n + h * c)));
@@ -181,44 +191,51 @@ Pictures::Found Pictures::get(const std::string& path, int w, int h, bool mirror
     return f;
   };
   if (s.bad) return placeholderAt();
-  if (s.stretch) w = 32, mirror = false, degrees = 0;
+  int rw = quantised(w), rh = quantised(h);
+  if (s.stretch) rw = 32, mirror = false, degrees = 0;
   if (!s.svg) mirror = false, degrees = 0;
-  const uint64_t key = rasterKey(w, h, mirror, degrees);
+  // A raster made at rw x rh (or another size) is placed as if made at w x h.
+  auto fitted = [&](Found f, int madeW, int madeH) {
+    if (!s.svg || (madeW == w && madeH == h)) return f;
+    const float kx = float(w) / float(std::max(1, madeW)), ky = float(h) / float(std::max(1, madeH));
+    f.crop = {int(std::floor(f.crop.x * kx)), int(std::floor(f.crop.y * ky)), std::max(1, int(std::ceil(f.crop.w * kx))),
+              std::max(1, int(std::ceil(f.crop.h * ky)))};
+    f.fullW = int(std::lround(f.fullW * kx)), f.fullH = int(std::lround(f.fullH * ky));
+    return f;
+  };
+  const uint64_t key = rasterKey(rw, rh, mirror, degrees);
   size_t nearest = s.sizes.size();
   long best = 1L << 40;
   for (size_t i = 0; i < s.sizes.size(); ++i) {
     const uint64_t k = s.sizes[i].first;
     if (k == key) {
       s.lastUsed[i] = frame_;
-      return s.sizes[i].second;
+      return fitted(s.sizes[i].second, keyW(k), keyH(k));
     }
-    if (((k >> 11) & 1) != uint64_t(mirror) || int(k & 0x3ff) != degrees) continue;
-    long d = std::labs(long(keyW(k)) - w) + std::labs(long(keyH(k)) - h);
+    // Nearest: same mirror and turn first, then the closest turn, then the closest size.
+    int turn = std::abs(int(k & 0x3ff) - degrees);
+    turn = std::min(turn, 360 - turn);
+    long d = std::labs(long(keyW(k)) - rw) + std::labs(long(keyH(k)) - rh) + turn * 4L +
+             (((k >> 11) & 1) != uint64_t(mirror) ? 100000L : 0);
     if (d < best) best = d, nearest = i;
   }
   // A png has one size; an svg is rasterised anew unless this frame has made enough.
-  if (nearest < s.sizes.size() && (!s.svg || rastersThisFrame_ >= kRasterBudget)) {
+  if (nearest < s.sizes.size() && (!s.svg || rasteredThisFrame_ >= kRasterBudget)) {
     s.lastUsed[nearest] = frame_;
-    Found f = s.sizes[nearest].second;
-    if (s.svg) {  // stretched from its nearest size: the crop scales with it
-      const float kx = float(w) / float(std::max(1, keyW(s.sizes[nearest].first)));
-      const float ky = float(h) / float(std::max(1, keyH(s.sizes[nearest].first)));
-      f.crop = {int(f.crop.x * kx), int(f.crop.y * ky), std::max(1, int(f.crop.w * kx)), std::max(1, int(f.crop.h * ky))};
-      f.fullW = int(f.fullW * kx), f.fullH = int(f.fullH * ky);
-    }
-    return f;
+    const uint64_t k = s.sizes[nearest].first;
+    return fitted(s.sizes[nearest].second, keyW(k), keyH(k));
   }
-  ++rastersThisFrame_;
-  Found f = rasterise(s, path, w, h, mirror, degrees);
+  rasteredThisFrame_ += long(rw) * rh;
+  Found f = rasterise(s, path, rw, rh, mirror, degrees);
   if (!f.tex) return placeholderAt();
   s.sizes.push_back({key, f});
   s.lastUsed.push_back(frame_);
-  return f;
+  return fitted(f, rw, rh);
 }
 
 void Pictures::endFrame() {
   ++frame_;
-  rastersThisFrame_ = 0;
+  rasteredThisFrame_ = 0;
   if (frame_ % 60) return;
   for (auto& [p, s] : sources_) {
     for (size_t i = s.sizes.size(); i-- > 0;) {

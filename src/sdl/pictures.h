@@ -59,7 +59,7 @@ class Pictures {
   std::unordered_map<std::string, Source> sources_;
   SDL_Texture* placeholder_ = nullptr;
   long frame_ = 0;
-  int rastersThisFrame_ = 0;
+  long rasteredThisFrame_ = 0;  // pixels
   int failures_ = 0;
 };
 

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/log.h"
 #include "engine/object.h"
 #include "sdl/events.h"
@@ -51,6 +54,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o) {
 }
 
 SdlBackend::~SdlBackend() {
+  logFrameTimes();
   painter_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -153,8 +157,20 @@ void SdlBackend::syncTextInput(eng::World& w) {
 
 void SdlBackend::present(eng::World& w) {
   if (offscreen_) return;  // nothing to show; the picture is drawn when asked for
+  const Uint64 t0 = SDL_GetPerformanceCounter();
   painter_->draw(w);
   SDL_RenderPresent(renderer_);
+  frameMs_.push_back(float(double(SDL_GetPerformanceCounter() - t0) * 1000.0 / double(SDL_GetPerformanceFrequency())));
+}
+
+// Drawing time of the window's frames, logged on exit (to check the frame budget).
+void SdlBackend::logFrameTimes() {
+  if (frameMs_.size() < 10) return;
+  std::vector<float> v = frameMs_;
+  std::sort(v.begin(), v.end());
+  auto at = [&](double q) { return v[std::min(v.size() - 1, size_t(q * double(v.size())))]; };
+  plat::logInfo("frame drawing over ", v.size(), " frames: median ", at(0.5), " ms, p99 ", at(0.99), " ms, max ",
+                v.back(), " ms");
 }
 
 bool SdlBackend::screenshot(eng::World& w, const std::string& path) {

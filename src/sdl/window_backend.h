@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app.h"
 
@@ -52,6 +53,8 @@ class SdlBackend : public eng::Backend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
   std::shared_ptr<MixerAudio> audio_;
+  void logFrameTimes();
+  std::vector<float> frameMs_;
   bool textInput_ = false;
   bool labels_ = false;
 };

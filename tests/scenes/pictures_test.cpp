@@ -30,10 +30,7 @@ namespace {
 const char* const kPictureRoots[] = {"图标/", "界面/", "界面补充/", "三选一/", "选关界面/", "新资源/", "UI/", "sprites/"};
 
 void collect(eng::SceneObject& o, std::set<std::string>& out) {
-  if (auto* s = o.get<eng::SpriteRenderer>()) {
-    out.insert(s->sprite.empty() ? sdlfront::spritePath(o) : s->sprite);
-    if (getenv("ART_SIZES")) printf("SIZE %s %g %g %d\n", (s->sprite.empty() ? sdlfront::spritePath(o) : s->sprite).c_str(), s->size.x, s->size.y, s->sortingOrder);
-  }
+  if (auto* s = o.get<eng::SpriteRenderer>()) out.insert(s->sprite.empty() ? sdlfront::spritePath(o) : s->sprite);
   if (auto* i = o.get<eng::Image>(); i && !i->sprite.empty()) out.insert(i->sprite);
   for (auto* c : o.children()) collect(*c, out);
 }
@@ -95,7 +92,8 @@ TEST_F(Pictures, EveryTemplateAndSceneObjectHasOne) {
       eng::SceneObject* o = eng::world().instantiate(t, {100, 100, 0});
       ASSERT_TRUE(o) << t;
       collect(*o, own);
-      EXPECT_FALSE(own.empty()) << "template " << t << " draws nothing";
+      // A floating number is text only; anything else shows a picture.
+      EXPECT_TRUE(!own.empty() || o->getInChildren<eng::Text>()) << "template " << t << " draws nothing";
       paths.insert(own.begin(), own.end());
       eng::world().destroy(o);
     }

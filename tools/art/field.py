@@ -231,7 +231,7 @@ def start_backdrop(w, h):
     for i in range(26):
         x = i * w / 25 + rnd.uniform(-12, 12)
         th = rnd.uniform(70, 130)
-        base = h - rnd.uniform(0, 30)
+        base = h * 0.93 - rnd.uniform(0, 40)
         body += rect(x - 4, base - 20, 8, 20, "#4a3020") + poly([(x - 26, base - 14), (x, base - 14 - th), (x + 26, base - 14)], rnd.choice(["#1f4a2a", "#245530", "#2a5e35"]))
     defs = grad("sky", "#1a2a5a", "#7ab0d8") + grad("cr", "#e6fbff", "#2a7ad8")
     return doc(w, h, body, defs=defs)
