@@ -7,9 +7,10 @@ by reading the string literals under src/ (the same rule the picture test
 uses), plus the goods and equipment icons the tables name by id, so a new
 path in the code gets a picture on the next run. Run from anywhere:
 
-    python3 tools/gen_art.py [--check]
+    python3 tools/gen_art.py [--check] [--src OTHER/src ...]
 
---check writes nothing and lists the pictures that would change.
+--check writes nothing and lists the pictures that would change; --src also
+reads the paths another source tree names.
 """
 import csv
 import pathlib
@@ -135,10 +136,10 @@ def title():
     return doc(640, 180, body, defs=grad("g", "#3a6ad8", "#1a2a6a"))
 
 
-def code_paths():
+def code_paths(roots):
     lit = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
     out = set()
-    for f in (ROOT / "src").rglob("*"):
+    for f in (x for r in roots for x in r.rglob("*")):
         if f.suffix not in (".h", ".cpp"):
             continue
         for m in lit.finditer(f.read_text(encoding="utf-8")):
@@ -146,6 +147,12 @@ def code_paths():
             if p.startswith(PICTURE_ROOTS) and not p.endswith(("/", "_")) and ".h" not in p and "<" not in p:
                 out.add(p)
     return out
+
+
+def skill_names():
+    with open(ASSETS / "Text" / "skillData.csv", encoding="utf-8") as fh:
+        rows = list(csv.reader(fh))
+    return sorted({r[1] for r in rows[2:] if len(r) > 1 and r[1]})
 
 
 def equip_table():
@@ -167,7 +174,11 @@ def main():
         if s is None:
             raise SystemExit(f"gen_art: no drawing for sprite {n}")
         pictures["sprites/" + n] = s
-    paths = code_paths() | {f"图标/物品图标/{i}" for i in range(1, 15)} | {f"图标/新装备/{i}" for i in quality}
+    # --src DIR: also read another source tree (a branch not merged yet).
+    roots = [ROOT / "src"] + [pathlib.Path(a) for i, a in enumerate(sys.argv) if i > 0 and sys.argv[i - 1] == "--src"]
+    paths = code_paths(roots) | {f"图标/物品图标/{i}" for i in range(1, 15)} | {f"图标/新装备/{i}" for i in quality}
+    for skill in skill_names():
+        paths |= {"图标/技能图标/" + skill, "图标/技能图标/不可用/" + skill}
     paths |= {f"UI/hero/{s}Btn_{i}" for s in ("left", "right") for i in (1, 2, 3)}
     paths |= {f"UI/sanone/{n}" for n in ("gongLogo", "fangLogo", "fuLogo", "zuoBiao", "midBiao", "youBiao")}
     for p in sorted(paths):

@@ -121,6 +121,10 @@ TEST_F(Pictures, EveryPathTheCodeNamesHasOne) {
   }
   EXPECT_GT(paths.size(), 150u) << "the scan found too few paths to be reading the code";
   for (int id = 1; id <= 14; ++id) paths.insert(CommonSet::getCaiLogo(id));
+  using HT = GameData::HeroType;
+  for (HT ht : {HT::Qishi, HT::Dilong, HT::Tianlong, HT::Tiejuren, HT::Yuangu, HT::Jujishou, HT::Fashi, HT::Zhongjian})
+    for (int skill = 1; skill <= 3; ++skill)
+      for (bool unlocked : {true, false}) paths.insert(CommonSet::getSkLogo(ht, skill, unlocked));
   std::ifstream equips(plat::assetsDir() + "/Text/EquipsData.csv");
   std::string line;
   for (int n = 0; std::getline(equips, line); ++n)

@@ -340,4 +340,61 @@ def icon(p, equip_quality):
         return level_crystal(c, done, boss="BOSS" in leaf)
     if folder == "新资源":
         return framed(g_plus("#fff"), "#4ab04a", "round")
+    if folder.startswith("图标/技能图标"):
+        return framed(skill_glyph(leaf), shade(hue_of(leaf), 0.7), "round", grey_out=folder.endswith("不可用"))
+    return by_keyword(leaf)
+
+
+def skill_glyph(name):
+    """A skill icon from its name: slashes, roars, summons, shields, bolts."""
+    c = hue_of(name, 0.6, 1)
+    if "斩" in name or "刀" in name or "刺" in name:
+        return path("M14 86 Q50 50 86 14 Q60 58 20 92 Z", "#ffffff", c, 3) + path("M30 84 Q58 60 80 40", "none", c, 4)
+    if "吼" in name or "波" in name or "冲" in name:
+        return "".join(path(f"M{30 + i * 14} 20 Q{50 + i * 14} 50 {30 + i * 14} 80", "none", c, 6, cap=True) for i in range(3))
+    if "召唤" in name or "龙" in name:
+        return poly(star(50, 50, 40, 16, 6), c, "#ffffff", 3)
+    if "守护" in name or "盾" in name or "防" in name or "意志" in name:
+        return g_shield(c)
+    if "雷" in name or "电" in name:
+        return g_bolt()
+    if "冰" in name or "霜" in name:
+        return g_snow()
+    if "火" in name or "炎" in name or "流星" in name:
+        return path("M50 8 Q70 34 66 56 Q80 50 78 36 Q92 60 80 80 Q66 96 50 94 Q26 92 20 70 Q16 48 36 34 Q34 50 44 56 Q36 30 50 8 Z", "#ff7a2a", "#a03a10", 3)
+    return burst_glyph(c)
+
+
+def burst_glyph(c):
+    b = ""
+    for i in range(8):
+        a = 2 * math.pi * i / 8
+        b += line(50 + 14 * math.cos(a), 50 + 14 * math.sin(a), 50 + 40 * math.cos(a), 50 + 40 * math.sin(a), c, 7)
+    return b + circle(50, 50, 14, "#ffffff")
+
+
+def by_keyword(leaf):
+    """Interface pieces the menu screens name, by what their name says."""
+    c = hue_of(leaf)
+    if "按钮" in leaf:
+        return button(c)
+    if "气泡" in leaf:
+        return doc(100, 100, circle(50, 50, 44, "#ffffff", "#9ad0ff", 3, op=0.8) + f'<g transform="translate(20 20) scale(0.6)">{g_coin()}</g>')
+    if "红点" in leaf:
+        return doc(40, 40, circle(20, 20, 17, "#ff3a3a", "#ffffff", 3))
+    if "进度条" in leaf:
+        return doc(100, 20, rect(0, 0, 100, 20, "url(#g)", 8), stretch=True, defs=grad("g", "#8af0a0", "#2a9a4a"))
+    if "锁" in leaf:
+        return doc(100, 100, path("M30 46 L30 32 Q30 12 50 12 Q70 12 70 32 L70 46", "none", "#5a6070", 8) +
+                   rect(20, 44, 60, 46, "#c9ced6", 8, "#4a5060", 4) + circle(50, 62, 7, "#333") + rect(47, 64, 6, 14, "#333"))
+    if "页点" in leaf:
+        return doc(40, 40, circle(20, 20, 14, "#ffd54a" if "选中" in leaf else "#5a5f68", "#222", 2))
+    if "光圈" in leaf:
+        return doc(100, 100, circle(50, 50, 44, "none", "#ffe45c", 6) + circle(50, 50, 36, "#ffe45c", op=0.2))
+    if "连线" in leaf or "连接" in leaf:
+        return doc(100, 20, rect(0, 6, 100, 8, "#f5d76e", 4), stretch=True)
+    if "升级" in leaf:
+        return doc(100, 100, poly(star(50, 50, 46, 20, 8), "#ffe45c", op=0.5) + poly([(50, 10), (84, 50), (62, 50), (62, 88), (38, 88), (38, 50), (16, 50)], "#5aff7a", "#1a7a2a", 4))
+    if "弹窗" in leaf or "背景" in leaf or "面板" in leaf:
+        return doc(400, 300, rect(4, 4, 392, 292, "url(#g)", 24, "#f5d76e", 6), defs=grad("g", "#3a4a7a", "#1a2240"))
     return None
