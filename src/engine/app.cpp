@@ -76,6 +76,8 @@ std::string helpText() {
          "  --wave N             with --battle: start at wave N of the round (to reach late waves)\n"
          "  --labels             draw object names, clip states and colliders over the field\n"
          "                       (F3 toggles them in the window)\n"
+         "  --audio-dump DIR     render every sound effect and piece of music into DIR as WAV\n"
+         "                       files and exit (no sound device needed)\n"
          "  --help               this text\n";
 }
 
@@ -113,6 +115,9 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
       o.labels = true;
     } else if (a == "--wave") {
       if (!value(v) || !parseLong(v, o.wave, 1, 99)) return err = err.empty() ? "--wave takes a wave number from 1 to 99" : err, false;
+    } else if (a == "--audio-dump") {
+      if (!value(o.audioDump)) return false;
+      if (o.audioDump.empty()) return err = "--audio-dump needs a folder, not an empty text", false;
     } else if (a == "--dump") {
       if (!value(o.dumpFile)) return false;
     } else if (a == "--screenshot") {

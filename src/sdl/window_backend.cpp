@@ -161,6 +161,8 @@ void SdlBackend::present(eng::World& w) {
   painter_->draw(w);
   SDL_RenderPresent(renderer_);
   frameMs_.push_back(float(double(SDL_GetPerformanceCounter() - t0) * 1000.0 / double(SDL_GetPerformanceFrequency())));
+  // Sound is rendered once the first frame is on screen, never before it.
+  if (audio_) audio_->renderInBackground();
 }
 
 // Drawing time of the window's frames, logged on exit (to check the frame budget).
