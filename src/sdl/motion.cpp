@@ -14,13 +14,14 @@ ClipKind clipKind(const std::string& c) {
   if (c == "Sprite" || c == "newAnimation" || has(c, "爆炸")) return ClipKind::Effect;
   if (has(c, "移动")) return ClipKind::Walk;
   if (has(c, "待机")) return ClipKind::Idle;
+  if (has(c, "冲刺") || has(c, "冲锋")) return ClipKind::Dash;
+  if (has(c, "回旋")) return ClipKind::Spin;
   if (has(c, "攻击") || has(c, "普攻") || has(c, "挥刀") || has(c, "斩") || (has(c, "刺") && !has(c, "龙刺")) ||
       has(c, "撞击") || has(c, "投掷"))
     return ClipKind::Attack;
   if (has(c, "上升") || has(c, "召唤")) return ClipKind::Rise;
   if (has(c, "落下") || has(c, "落地")) return ClipKind::Fall;
-  if (has(c, "回旋") || has(c, "旋")) return ClipKind::Spin;
-  if (has(c, "冲刺") || has(c, "冲锋")) return ClipKind::Dash;
+  if (has(c, "旋")) return ClipKind::Spin;
   return ClipKind::Skill;
 }
 
