@@ -42,7 +42,7 @@ def grad(id_, top, bottom, radial=False):
     if radial:
         return (f'<radialGradient id="{id_}" cx="50%" cy="40%" r="60%"><stop offset="0" stop-color="{top}"/>'
                 f'<stop offset="1" stop-color="{bottom}"/></radialGradient>')
-    return (f'<linearGradient id="{id_}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+    return (f'<linearGradient id="{id_}" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{top}"/>'
             f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
 
 
