@@ -69,8 +69,8 @@ class Pictures : public ::testing::Test {
 
 // The scenes' objects and every template a scene registers, each built once.
 TEST_F(Pictures, EveryTemplateAndSceneObjectHasOne) {
-  struct Case { const char* name; const char* battle; };
-  const Case cases[] = {{"start screen", nullptr}, {"chapter 1", "1-2"}, {"chapter 2", "2-35"},
+  struct Case { const char* name; const char* battle; const char* scene = scenes::kStartScene; };
+  const Case cases[] = {{"start screen", nullptr}, {"menu", nullptr, scenes::kMenuScene}, {"chapter 1", "1-2"}, {"chapter 2", "2-35"},
                         {"card round", "1-5:kapai"}, {"defence line", "2-10:fangxian"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +82,7 @@ TEST_F(Pictures, EveryTemplateAndSceneObjectHasOne) {
       ASSERT_TRUE(battle::prepareBattle(choice, err)) << err;
       eng::world().loadScene(scenes::kBattleScene);
     } else {
-      eng::world().loadScene(scenes::kStartScene);
+      eng::world().loadScene(c.scene);
     }
     for (int i = 0; i < 100; ++i) eng::world().step();
     std::set<std::string> paths;
