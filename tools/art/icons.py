@@ -309,7 +309,9 @@ def icon(p, equip_quality):
     if folder == "界面/通用界面":
         if leaf.startswith("按钮"):
             return button({"按钮_大": "#3a8ad8", "按钮_绿": "#4ab04a", "按钮_灰": "#8a8f98"}.get(leaf, col))
-        return doc(100, 100, g_gem("#8a8f98" if "灰" in leaf else "#5ad0ff"))
+        if "技能点" in leaf or "等级石" in leaf:
+            return doc(100, 100, g_gem("#8a8f98" if "灰" in leaf else "#5ad0ff"))
+        return by_keyword(leaf) or doc(100, 100, g_gem(col))
     if folder == "界面/结束界面":
         if leaf.startswith("胜利"):
             return banner("#fff", True)
@@ -384,6 +386,10 @@ def by_keyword(leaf):
         return doc(40, 40, circle(20, 20, 17, "#ff3a3a", "#ffffff", 3))
     if "进度条" in leaf:
         return doc(100, 20, rect(0, 0, 100, 20, "url(#g)", 8), stretch=True, defs=grad("g", "#8af0a0", "#2a9a4a"))
+    if leaf == "锁":  # laid over a locked button: a dim veil and a small padlock
+        return doc(100, 100, rect(0, 0, 100, 100, "#0a0a14", 12, op=0.6) + '<g transform="translate(66 4) scale(0.3)">' +
+                   path("M30 46 L30 32 Q30 12 50 12 Q70 12 70 32 L70 46", "none", "#c9ced6", 8) +
+                   rect(20, 44, 60, 46, "#e0c060", 8, "#6a5010", 4) + circle(50, 62, 7, "#333") + "</g>")
     if "锁" in leaf:
         return doc(100, 100, path("M30 46 L30 32 Q30 12 50 12 Q70 12 70 32 L70 46", "none", "#5a6070", 8) +
                    rect(20, 44, 60, 46, "#c9ced6", 8, "#4a5060", 4) + circle(50, 62, 7, "#333") + rect(47, 64, 6, 14, "#333"))
