@@ -8,10 +8,7 @@
 
 namespace eng {
 
-const std::string& SceneObject::templateName() const {
-  static const std::string none;
-  return template_ ? *template_ : none;
-}
+const std::string& SceneObject::templateName() const { return template_; }
 
 SceneObject::SceneObject(World& w, std::string n) : name(std::move(n)), world_(&w), id_(w.nextId()) {}
 

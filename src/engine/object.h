@@ -143,7 +143,7 @@ class SceneObject {
   void markDying();
 
   World* world_;
-  const std::string* template_ = nullptr;  // the key in the world's template map
+  std::string template_;
   detail::Anchor* anchor_ = nullptr;
   int id_;
   int canvases_ = 0;  // Canvas components on this object

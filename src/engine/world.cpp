@@ -97,7 +97,7 @@ SceneObject* World::instantiate(const std::string& templ, Vec3 position, SceneOb
   WorldScope scope(*this);
   ++building_;
   SceneObject* o = create(templ, parent);
-  o->template_ = &it->first;
+  o->template_ = it->first;
   it->second(*o);
   --building_;
   if (parent && o->isUI()) o->localPosition = position;
