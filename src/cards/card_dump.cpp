@@ -2,7 +2,12 @@
 
 #include "battle/director/battle_access.h"
 #include "battle/hud/UIManager.h"
+#include "cards/BuidUIMgr.h"
+#include "cards/CardMager.h"
+#include "cards/Card_Drag2.h"
+#include "cards/buidDrag.h"
 #include "cards/sanOneMgr.h"
+#include "data/SingtonData.h"
 #include "engine/object.h"
 
 namespace cards {
@@ -23,6 +28,27 @@ void dumpInto(plat::Json& b) {
   b["selRank"] = ui->Sel_rank;
   b["armed"] = ui->ifClickCard;
   b["cardTower"] = ui->cardTa ? ui->cardTa->name : std::string();
+
+  const GameData::RoundMod mod = SingtonData::getInstance().roundMod;
+  if (CardMager* row = ui->panalCard6 ? ui->panalCard6->get<CardMager>() : nullptr;
+      row && mod == GameData::RoundMod::kapai) {
+    plat::Json a = plat::Json::array();
+    for (auto& c : row->card_drag)
+      if (const Card_Drag2* d = c.get())
+        a.push_back({{"slot", d->which}, {"id", d->cardID}, {"rank", d->rank}, {"step", d->step},
+                     {"wait", d->waitTime}});
+    b["cardRow"] = std::move(a);
+    b["cardRowArmed"] = row->ifClickCard;
+  }
+  if (BuidUIMgr* bar = ui->panalCard5 ? ui->panalCard5->get<BuidUIMgr>() : nullptr;
+      bar && mod == GameData::RoundMod::fangxian) {
+    plat::Json a = plat::Json::array();
+    for (auto& o : bar->lsBdBtnOn)
+      if (const buidDrag* d = o ? o->get<buidDrag>() : nullptr)
+        a.push_back({{"id", d->id}, {"stock", d->stock()}, {"selected", d->ifSel},
+                     {"covered", d->noShow && d->noShow->activeInHierarchy()}});
+    b["buildBar"] = std::move(a);
+  }
 
   eng::SceneObject* panel = ui->sanOneUI.get();
   sanOneMgr* m = panel ? panel->get<sanOneMgr>() : nullptr;

@@ -1,7 +1,11 @@
 // The HUD's card objects: the hand's three slot cards with their cooldown
 // overlays, the tower seat, and the pick-one-of-three offer panel. Shapes
 // stand in until the pictures named here exist.
+#include "cards/BuidUIMgr.h"
 #include "cards/CardData.h"
+#include "cards/CardMager.h"
+#include "cards/Card_Drag2.h"
+#include "cards/buidDrag.h"
 #include "cards/card_Drag.h"
 #include "cards/sanOneMgr.h"
 #include "cards/soBean.h"
@@ -32,7 +36,7 @@ void buildHand(Hud& h) {
     card->add<CardData>();
     card->add<card_Drag>();
     *cards[i] = card->ref();
-    makeText("name", card, "", 18, {0, 36}, {96, 26})->color = {0.1f, 0.08f, 0.05f, 1};
+    makeText("name", card, "", 18, {0, 36}, {96, 26})->color = {1, 1, 1, 1};
     auto* cost = panel("costBg", card, {0, -46}, {70, 26}, {0.1f, 0.08f, 0.05f, 0.8f});
     makeText("cost", cost, "", 18, {0, 0}, {70, 26})->color = {1, 0.85f, 0.3f, 1};
     auto* fu = panel("cb_p" + n + "_fu", card, {0, 0}, {100, 120}, {0, 0, 0, 0.35f});
@@ -95,10 +99,65 @@ void buildSanOne(Hud& h) {
   }
 }
 
+// The card round's row "card_1".."card_6" in its panel, and the two masks
+// over the field right of the placement line (world x 4).
+void buildCardRow(Hud& h) {
+  SceneObject* p6 = h.ui->panalCard6.get();
+  if (!p6) return;
+  auto* mgr = p6->add<CardMager>();
+  const eng::Color tint[2] = {{0.2f, 0.2f, 0.6f, 0.18f}, {0.2f, 0.6f, 0.2f, 0.18f}};
+  eng::Ref<SceneObject>* masks[2] = {&mgr->zhezhao2, &mgr->zhezhao1};
+  const char* names[2] = {"kpZhe2", "kpZhe1"};
+  for (int i = 0; i < 2; ++i) {
+    auto* m = panel(names[i], h.canvas, {108 + 700, 0}, {1400, 720}, tint[i]);
+    label(m, "此处不能放置士兵", 22, {1, 1, 1, 0.5f});
+    m->setActive(false);
+    *masks[i] = m->ref();
+  }
+  for (int i = 0; i < 6; ++i) {
+    const std::string n = std::to_string(i + 1);
+    auto* card = panel("card_" + n, p6, {-300 + 120 * float(i), -8}, {100, 120}, {0.75f, 0.6f, 0.4f, 1});
+    card->get<eng::Image>()->raycastTarget = true;
+    makeText("name", card, "", 18, {0, 36}, {96, 26})->color = {1, 1, 1, 1};
+    auto* d = card->add<Card_Drag2>();
+    d->which = d->rank = i + 1;
+    d->card_m = mgr->ref<CardMager>();
+    mgr->card_drag[size_t(i)] = d->ref<Card_Drag2>();
+  }
+}
+
+// The defence-line bar: five buttons "buidBtn1".."buidBtn5" with stock and cover.
+void buildBuildBar(Hud& h) {
+  SceneObject* p5 = h.ui->panalCard5.get();
+  if (!p5) return;
+  auto* mgr = p5->add<BuidUIMgr>();
+  mgr->zhezhao1 = h.ui->zhezhao1;
+  mgr->zhezhao2 = h.ui->zhezhao2;
+  for (int i = 0; i < 5; ++i) {
+    const std::string n = std::to_string(i + 1);
+    auto* b = panel("buidBtn" + n, p5, {-200 + 100 * float(i), -8}, {90, 112}, {0.6f, 0.65f, 0.5f, 1});
+    b->get<eng::Image>()->raycastTarget = true;
+    makeText("name", b, "", 16, {0, 34}, {88, 24})->color = {1, 1, 1, 1};
+    auto* numBg = panel("numBg", b, {0, -42}, {60, 24}, {0.1f, 0.08f, 0.05f, 0.8f});
+    auto* num = makeText("buidNum", numBg, "x0", 18, {0, 0}, {60, 24});
+    num->color = {1, 0.85f, 0.3f, 1};
+    auto* cover = panel("noShow", b, {0, 0}, {90, 112}, {0, 0, 0, 0.65f});
+    label(cover, "已用完", 18, {0.9f, 0.9f, 0.9f, 1});
+    cover->setActive(false);
+    auto* d = b->add<buidDrag>();
+    d->buidNum = num->owner()->ref();
+    d->noShow = cover->ref();
+    d->bdMgr = mgr->ref<BuidUIMgr>();
+    mgr->lsBdBtns.push_back(b->ref());
+  }
+}
+
 }  // namespace
 
 void buildCardObjects(Hud& h) {
   buildHand(h);
+  buildCardRow(h);
+  buildBuildBar(h);
   buildTowerSeat(h, eng::world());
   buildSanOne(h);
 }

@@ -61,6 +61,11 @@ void setLoadout(SingtonData& sd) {
     sd.lockZhen1 = sd.lockZhen2 = false;
     sd.lockZhen3 = sd.lockZhen4 = true;
   }
+  // The building loadout: the cards in stock, as the loadout chooser lists them, five at most.
+  sd.lsBdCfg.clear();
+  if (sd.roundMod == RM::fangxian)
+    for (int id = 1; id <= 19 && sd.lsBdCfg.size() < 5; ++id)
+      if (sd.sCardObj(id).yesBuid > 0) sd.lsBdCfg.push_back(id);
   // The battle reads a fourth entry in places; keep the list at four as the defaults do.
   if (sd.ls_hero_WtOn.size() < 4) sd.ls_hero_WtOn.push_back(HT::Nobody);
 }
