@@ -191,3 +191,30 @@ TEST_F(CardWorld, ACooldownOfZeroStopsItsOverlay) {
   run(0.6f);
   EXPECT_FALSE(u.skBtn_per_2->parent()->activeInHierarchy());
 }
+
+TEST_F(CardWorld, DraggingACardPlacesWhereItIsLetGo) {
+  struct Case { const char* name; Vector3 to; bool placed; };
+  const Case cases[] = {{"onto the field", {3, 0, 0}, true}, {"off the field", {3, 6.5f, 0}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    deal("1-3", {12, 12, 12});
+    data().zhaoGold = 500;
+    const eng::Vec2 from = find("Canvas/panalCard3/card1")->screenRect().center();
+    const eng::Vec3 to3 = eng::world().mainCamera()->worldToScreenPoint(c.to);
+    const eng::Vec2 to{to3.x, to3.y};
+    eng::Input& in = eng::world().input();
+    in.queuePointerDown(from);
+    step();
+    for (int i = 1; i <= 5; ++i) {
+      in.queuePointerMove(from + (to - from) * (float(i) / 5));
+      step();
+    }
+    EXPECT_NE(eng::world().find("cardMd_7"), nullptr);  // the preview follows the pointer
+    in.queuePointerUp(to);
+    step(2);
+    EXPECT_EQ(eng::world().find("cardMd_7"), nullptr);
+    EXPECT_EQ(gold(), c.placed ? 500 - cards::priceOf(12) : 500);
+    EXPECT_EQ(ui().ifClickCard, !c.placed);
+    EXPECT_EQ(eng::world().find("csk_luolei") != nullptr, c.placed);
+  }
+}
