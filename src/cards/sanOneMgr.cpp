@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/crystal/ShuijingManager.h"
+#include "battle/director/SpawnManager.h"
 #include "battle/director/battle_access.h"
 #include "battle/hud/UIManager.h"
 #include "cards/card_rules.h"
@@ -128,7 +129,9 @@ void sanOneMgr::handClick(int id) {
 }
 
 void sanOneMgr::shutSan(float time, int id) {
-  eng::world().setTimeScale(1);
+  // A battle decided meanwhile keeps its own pause.
+  SpawnManager* sp = battle::spawnMgr();
+  if (!sp || sp->result() == BattleResult::none) eng::world().setTimeScale(1);
   delay(time, [this, id] {
     cards::sound(26);
     if (ShuijingManager* sj = battle::crystal()) sj->doBySanone(id);
