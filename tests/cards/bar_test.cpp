@@ -95,14 +95,18 @@ TEST_F(BarWorld, FloorTapsGoByWhatIsUnderThePointer) {
   enterBar({{1, 5}});
   eng::SceneObject* hero = eng::world().findWithTag("Qishi");
   ASSERT_NE(hero, nullptr);
-  struct Case { const char* name; bool onHero; bool selectedAfter; int stockAfter; bool heroMoves; };
-  const Case cases[] = {{"floor", false, true, 4, false}, {"hero", true, false, 5, true}};
+  eng::SceneObject* crystal = eng::world().findWithTag(GameData::tagShuij);  // a collider of its own
+  ASSERT_NE(crystal, nullptr);
+  struct Case { const char* name; eng::SceneObject* on; bool selectedAfter; int stockAfter; bool heroMoves; };
+  const Case cases[] = {{"floor", nullptr, true, 4, false},
+                        {"crystal", crystal, true, 5, false},
+                        {"hero", hero, false, 5, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     data().sCardObj(1).yesBuid = 5;
     if (!btn(1).ifSel) press("Canvas/panalCard5/buidBtn1");
     ASSERT_TRUE(btn(1).ifSel);
-    tapField(c.onHero ? hero->position() : Vector3{-3, -2.5f, 0});
+    tapField(c.on ? c.on->position() : Vector3{-3, -2.5f, 0});
     EXPECT_EQ(btn(1).ifSel, c.selectedAfter);
     EXPECT_EQ(data().sCardObj(1).yesBuid, c.stockAfter);
     EXPECT_EQ(data().canHeroMove, c.heroMoves);
@@ -128,4 +132,30 @@ TEST_F(BarWorld, ALoadoutCardWithoutStockIsCoveredAndNeverPlaces) {
   bar().clickAfter({2, 0, 0}, 12, btn(2));
   run(0.3f);
   EXPECT_EQ(data().sCardObj(12).yesBuid, 0);
+}
+
+TEST_F(BarWorld, ADraggedTowerBuildsAndRestsTheButton) {
+  enterBar({{9, 2}});
+  const eng::Vec2 from = find("Canvas/panalCard5/buidBtn1")->screenRect().center();
+  const eng::Vec3 to3 = eng::world().mainCamera()->worldToScreenPoint({2, 1, 0});
+  const eng::Vec2 to{to3.x, to3.y};
+  eng::Input& in = eng::world().input();
+  in.queuePointerDown(from);
+  step();
+  for (int i = 1; i <= 4; ++i) {
+    in.queuePointerMove(from + (to - from) * (float(i) / 4));
+    step();
+  }
+  in.queuePointerUp(to);
+  step();
+  EXPECT_EQ(eng::world().find("cardMd_7"), nullptr);
+  ASSERT_TRUE(ui().cardTa);
+  eng::Ref<eng::SceneObject> tower = ui().cardTa;
+  EXPECT_EQ(data().sCardObj(9).yesBuid, 1);
+  EXPECT_FALSE(btn(1).ifSel);
+  EXPECT_TRUE(data().canHeroMove);
+  tapField({4, -1, 0});  // a hero move, not a second tower
+  run(0.3f);
+  EXPECT_TRUE(tower);
+  EXPECT_EQ(data().sCardObj(9).yesBuid, 1);
 }
