@@ -130,3 +130,24 @@ TEST_F(OfferWorld, AnEmptyPoolOffersFewerCardsOrNone) {
   EXPECT_EQ(mgr().lsSelSkill[1].lv, 5);
   EXPECT_EQ(scale(), 1);
 }
+
+TEST_F(OfferWorld, AnOfferDueWhileOneIsOpenFollowsIt) {
+  enter("1-3");
+  step();
+  open();
+  open();  // a second wave start's offer, due while the first is up
+  EXPECT_EQ(mgr().queued(), 1);
+  run(0.3f);
+  pick(0);
+  run(0.3f);
+  EXPECT_EQ(mgr().state(), sanOneMgr::State::hidden);
+  run(0.6f);
+  EXPECT_NE(mgr().state(), sanOneMgr::State::hidden);
+  EXPECT_EQ(mgr().queued(), 0);
+  run(0.3f);
+  EXPECT_EQ(scale(), 0);
+  pick(1);
+  run(0.3f);
+  EXPECT_EQ(mgr().lsTaken.size(), 2u);
+  EXPECT_EQ(scale(), 1);
+}

@@ -121,3 +121,25 @@ TEST_F(RowWorld, APressAndAFloorTapPlaceASoldier) {
   EXPECT_EQ(slot(1).rank, 6);
   EXPECT_EQ(slot(2).rank, 1);
 }
+
+TEST_F(RowWorld, ADraggedSpellCastsWhereItIsLetGo) {
+  enterRow();
+  runQuiet(1.5f);
+  slot(1).doInit(12);
+  const eng::Vec2 from = slot(1).obj().screenRect().center();
+  const eng::Vec3 to3 = eng::world().mainCamera()->worldToScreenPoint({3, 0, 0});
+  const eng::Vec2 to{to3.x, to3.y};
+  eng::Input& in = eng::world().input();
+  in.queuePointerDown(from);
+  step();
+  for (int i = 1; i <= 4; ++i) {
+    in.queuePointerMove(from + (to - from) * (float(i) / 4));
+    step();
+  }
+  EXPECT_NE(eng::world().find("cardMd_7"), nullptr);
+  in.queuePointerUp(to);
+  step();
+  EXPECT_EQ(eng::world().find("cardMd_7"), nullptr);
+  EXPECT_NE(eng::world().find("csk_luolei"), nullptr);
+  EXPECT_EQ(slot(1).rank, 6);
+}
