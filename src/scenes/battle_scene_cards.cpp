@@ -109,8 +109,8 @@ void buildCardRow(Hud& h) {
   eng::Ref<SceneObject>* masks[2] = {&mgr->zhezhao2, &mgr->zhezhao1};
   const char* names[2] = {"kpZhe2", "kpZhe1"};
   for (int i = 0; i < 2; ++i) {
-    auto* m = panel(names[i], h.canvas, {108 + 700, 0}, {1400, 720}, tint[i]);
-    label(m, "此处不能放置士兵", 22, {1, 1, 1, 0.5f});
+    auto* m = panel(names[i], h.canvas, {108 + 700, 9}, {1400, 560}, tint[i]);  // over the field only
+    makeText("tip", m, "此处不能放置士兵", 22, {-700 + 130, 240}, {240, 36})->color = {1, 1, 1, 0.7f};
     m->setActive(false);
     *masks[i] = m->ref();
   }
