@@ -61,11 +61,6 @@ void setLoadout(SingtonData& sd) {
     sd.lockZhen1 = sd.lockZhen2 = false;
     sd.lockZhen3 = sd.lockZhen4 = true;
   }
-  // The building loadout: the cards in stock, as the loadout chooser lists them, five at most.
-  sd.lsBdCfg.clear();
-  if (sd.roundMod == RM::fangxian)
-    for (int id = 1; id <= 19 && sd.lsBdCfg.size() < 5; ++id)
-      if (sd.sCardObj(id).yesBuid > 0) sd.lsBdCfg.push_back(id);
   // The battle reads a fourth entry in places; keep the list at four as the defaults do.
   if (sd.ls_hero_WtOn.size() < 4) sd.ls_hero_WtOn.push_back(HT::Nobody);
 }
@@ -98,6 +93,7 @@ bool parseBattleChoice(const std::string& text, BattleChoice& out, std::string& 
     }
     c.degree = GameData::EasyLv(d - 1);
   }
+  c.stockLoadout = true;
   out = c;
   error.clear();
   return true;
@@ -127,6 +123,12 @@ bool prepareBattle(const BattleChoice& c, std::string& error) {
   sd.degree = c.degree;
   if (c.wave > 0) sd.nowWave = c.wave;
   setLoadout(sd);
+  if (c.stockLoadout) {  // the cards in stock, as the loadout chooser lists them
+    sd.lsBdCfg.clear();
+    if (sd.roundMod == RM::fangxian)
+      for (int id = 1; id <= 19 && sd.lsBdCfg.size() < 5; ++id)
+        if (sd.sCardObj(id).yesBuid > 0) sd.lsBdCfg.push_back(id);
+  }
   WarConfig::setLsDrop(sd.ifGameNew, int(sd.degree));
   sd.mysaveData.LaseRoundNum = c.roundNum;
   sd.SaveMyData();
