@@ -155,8 +155,11 @@ class UIManager : public eng::Component {
   void delaySHowSanOne();
   void showSanOne();
 
-  // ---- tutorial prompts (stand-ins)
+  // ---- tutorial prompts (src/tutorial/): each closes on a tap (tapX) and does its step
   void delayshowNe1();
+  void onFirst();
+  void delayShowBatle();
+  void delayShowTsk();
   void delayshowNe2();
   void delayShowT10();
   void delayShowT12();
@@ -166,6 +169,17 @@ class UIManager : public eng::Component {
   void showTchNe7();
   void showTeach4();
   void showTeach5();
+  void tapTchNe1();
+  void tapTeach2();
+  void tapTeachSk();
+  void tapTeach1();
+  void tapTeach5();
+  void tapTeach8();
+  void tapTchNe2();
+  void tapTeach10();
+  void tapTeach12();
+  void tapTeach6();
+  void tapTeach4();
 
  private:
   void raiseSlot(int n);
