@@ -74,6 +74,9 @@ std::string helpText() {
          "                       as if typed (its value-changed event fires; repeatable)\n"
          "  --tap X,Y@STEP       at step STEP, a pointer tap at screen point X,Y (pixels, origin\n"
          "                       bottom-left; repeatable)\n"
+         "  --drag X1,Y1:X2,Y2@STEP\n"
+         "                       a pointer drag: down at X1,Y1 at step STEP, moving, up at X2,Y2\n"
+         "                       10 steps later (screen pixels; repeatable)\n"
          "  --battle S-R[:MODE[:DEGREE]]\n"
          "                       start in the battle of scene S, round R (MODE: basic, fangxian,\n"
          "                       kapai, cryWar, rouge, singHero; DEGREE 1-3), skipping the start scene\n"
@@ -166,6 +169,21 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
           !parseFloat(v.substr(0, comma), x) || !parseFloat(v.substr(comma + 1, at - comma - 1), y))
         return err = "--tap takes X,Y@STEP", false;
       o.taps.push_back({{x, y}, step});
+    } else if (a == "--drag") {
+      if (!value(v)) return false;
+      auto at = v.rfind('@'), colon = v.find(':');
+      long step = 0;
+      Vec2 p[2];
+      bool ok = at != std::string::npos && colon != std::string::npos && colon < at &&
+                parseLong(v.substr(at + 1), step);
+      const std::string halves[2] = {v.substr(0, ok ? colon : 0), ok ? v.substr(colon + 1, at - colon - 1) : ""};
+      for (int i = 0; ok && i < 2; ++i) {
+        auto comma = halves[i].find(',');
+        ok = comma != std::string::npos && parseFloat(halves[i].substr(0, comma), p[i].x) &&
+             parseFloat(halves[i].substr(comma + 1), p[i].y);
+      }
+      if (!ok) return err = "--drag takes X1,Y1:X2,Y2@STEP", false;
+      o.drags.push_back({p[0], p[1], step});
     } else {
       err = "unknown option " + a;
       return false;
@@ -200,6 +218,14 @@ void injectScripted(const AppOptions& o, long step, World& w) {
   }
   for (auto& t : o.taps)
     if (t.step == step) w.input().queueTap(t.point);
+  for (auto& d : o.drags) {
+    const long k = step - d.step;
+    if (k < 0 || k > AppOptions::kDragSteps) continue;
+    const Vec2 at = d.from + (d.to - d.from) * (float(k) / float(AppOptions::kDragSteps));
+    if (k == 0) w.input().queuePointerDown(at);
+    else w.input().queuePointerMove(at);
+    if (k == AppOptions::kDragSteps) w.input().queuePointerUp(at);
+  }
 }
 
 namespace {

@@ -26,9 +26,12 @@ struct AppOptions {
   struct Press { std::string path; long step; };
   struct Tap { Vec2 point; long step; };
   struct Type { std::string path, text; long step; };
+  struct Drag { Vec2 from, to; long step; };  // down at `step`, moves, up kDragSteps later
+  static constexpr long kDragSteps = 10;
   std::vector<Press> presses;
   std::vector<Type> types;
   std::vector<Tap> taps;
+  std::vector<Drag> drags;
   std::string battle;  // --battle S-R[:MODE[:DEGREE]], checked by the game
   long wave = 0;       // --wave N: the battle starts at wave N (0: the first)
   bool labels = false; // --labels: the window shows names, clip states and colliders (F3 toggles)

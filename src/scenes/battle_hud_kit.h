@@ -35,5 +35,7 @@ void buildPopups(Hud& h);
 void buildResult(Hud& h);
 void buildOffer(Hud& h);
 void buildTutorials(Hud& h);
+// The card hand's slots, the tower seat and the offer panel (battle_scene_cards.cpp).
+void buildCardObjects(Hud& h);
 
 }  // namespace scenes::hud

@@ -2,6 +2,7 @@
 
 #include "battle/crystal/build_battle.h"
 #include "battle/skills/zidan_crystl_templates.h"
+#include "cards/card_templates.h"
 #include "enemies/projectiles/enemy_shots.h"
 #include "heroes/units/unit_templates.h"
 #include "heroes/dragons/dragon_templates.h"
@@ -26,6 +27,7 @@ void buildBattleScene(eng::World& w) {
   registerSkillTemplates(w);
   enemyshots::registerTemplates(w);
   registerUnitTemplates(w);  // after the effect and hero templates: replaces same names
+  cards::registerCardTemplates(w);
   buildCheatPanel(w);
 }
 

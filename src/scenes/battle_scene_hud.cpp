@@ -145,21 +145,6 @@ void buildCards(Hud& h) {
   auto* p3 = panel("panalCard3", h.canvas, {300, 53}, {520, 104}, {0.05f, 0.07f, 0.1f, 0.5f}, {0, 0});
   caption(p3, "卡牌");
   ui.panalCard3 = p3->ref();
-  eng::Ref<SceneObject>* cards[3] = {&ui.bingCard_1, &ui.bingCard_2, &ui.bingCard_3};
-  eng::Ref<SceneObject>* fus[3] = {&ui.cb_p1_fu, &ui.cb_p2_fu, &ui.cb_p3_fu};
-  eng::Ref<SceneObject>* pers[3] = {&ui.cardBtn_per_1, &ui.cardBtn_per_2, &ui.cardBtn_per_3};
-  for (int i = 0; i < 3; ++i) {
-    const std::string n = std::to_string(i + 1);
-    auto* card = panel("bingCard_" + n, p3, {-170 + 170 * float(i), -6}, {72, 88}, {0.75f, 0.6f, 0.4f, 1},
-                       {0.5f, 0.5f}, "UI/card/bingCard");
-    card->get<eng::Image>()->raycastTarget = true;
-    card->add<eng::Button>();
-    *cards[i] = card->ref();
-    auto* fu = panel("cb_p" + n + "_fu", card, {0, 0}, {72, 88}, {0, 0, 0, 0.5f});
-    *fus[i] = fu->ref();
-    *pers[i] = fill("cardBtn_per_" + n, fu, {0, 0}, {72, 88}, {0.3f, 0.3f, 0.3f, 0.7f}, eng::Image::Fill::Vertical)
-                   ->ref();
-  }
   auto* p5 = panel("panalCard5", h.canvas, {300, 53}, {520, 104}, {0.05f, 0.1f, 0.07f, 0.5f}, {0, 0});
   caption(p5, "建造");
   p5->setActive(false);
@@ -201,6 +186,7 @@ eng::SceneObject* buildBattleHud(eng::World& w) {
   hud::buildEnergy(h);
   hud::buildHeroBar(h);
   hud::buildCards(h);
+  hud::buildCardObjects(h);  // battle_scene_cards.cpp
   hud::buildFloatingTextAndCoins(h);
   hud::buildTutorials(h);  // under the dialogs: a prompt never hides the result
   hud::buildPopups(h);

@@ -91,24 +91,9 @@ void buildResult(Hud& h) {
   dlg->setActive(false);
 }
 
+// The older in-HUD offer's banner; the offer panel itself is battle_scene_cards.cpp's.
 void buildOffer(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* so = panel("sanOneUI", h.canvas, {0, 0}, {1100, 520}, {0.08f, 0.08f, 0.12f, 0.95f});
-  so->get<eng::Image>()->raycastTarget = true;
-  ui.sanOneUI = so->ref();
-  const char* bg[3] = {"zuoBiao", "midBiao", "youBiao"};
-  const char* text[3] = {"gongShow", "fangShow", "fuShow"};
-  const char* logo[3] = {"gongLogo", "fangLogo", "fuLogo"};
-  for (int i = 0; i < 3; ++i) {
-    auto* o = panel(bg[i], so, {-340 + 340 * float(i), 0}, {300, 440}, {0.3f, 0.3f, 0.4f, 1}, {0.5f, 0.5f},
-                    std::string("UI/sanone/") + bg[i]);
-    o->get<eng::Image>()->raycastTarget = true;
-    o->add<eng::Button>();
-    panel(logo[i], o, {0, 100}, {120, 120}, {0.9f, 0.8f, 0.5f, 1}, {0.5f, 0.5f}, std::string("UI/sanone/") + logo[i]);
-    makeText(text[i], o, "", 20, {0, -80}, {260, 160});
-  }
-  so->setActive(false);
-
   auto* big = panel("sanOneBig", h.canvas, {0, 0}, {800, 300}, {0.1f, 0.1f, 0.2f, 0.95f});
   big->localPosition = {-2000, 0, 0};  // parked until an advanced skill is announced
   ui.sanOneBig = big->ref();

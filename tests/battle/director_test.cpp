@@ -99,6 +99,7 @@ TEST_F(Director, PendingGroupHoldsTheVictory) {
   setRow(100205, "1\\1", "1\\2", "0\\4");
   enter("1-2");
   data().nowWave = 4;
+  data().soneDeTime = 100;  // the bonus offer would pause the battle while the group waits
   while (!spm().guaiStructList.empty()) spm().removeDeathGuai(spm().guaiStructList.front().obj.get());
   spm().OnClickNX();
   ASSERT_EQ(data().nowWave, 5);

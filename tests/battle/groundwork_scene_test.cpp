@@ -43,10 +43,10 @@ TEST_F(BattleWorld, HudPanelsAtTheirPaths) {
        {"PanelTop/ButtonNX", "PanelTop/showZhao/Text", "PanelTop/showWave/Text", "PanelTop/btnPause",
         "PanelTop/startBtn", "PanelRight/MSKpanal/tiao1", "PanelRight/MSKpanal/bao3", "PanelRight/MSKpanal/zhe2",
         "panalRtDown/hero1/leftBtn_1", "panalRtDown/hero3/rightBtn_3", "panalRtDown/skill2/skHei2/skBtn_per_2",
-        "panalCard3/bingCard_1/cb_p1_fu/cardBtn_per_1", "panalCard5", "panalCard6", "zhezhao1", "zhezhao2",
+        "panalCard3/card1/cb_p1_fu/cardBtn_per_1", "panalCard5", "panalCard6", "zhezhao1", "zhezhao2",
         "buzu", "piaozi", "puaseAll/effOn", "puaseAll/musiOff", "puaseAll/ps_cao_bing_left", "puaseAll/btnGoOn",
         "uiSuccess/sucBg1", "uiSuccess/fail_show", "uiSuccess/dropNode/drop3/Text", "uiSuccess/btnsFail/btnCotu",
-        "uiSuccess/btnsFail/btnFback", "uiSuccess/btnsSuc/btnBack", "sanOneUI/midBiao/fangLogo", "sanOneBig/lb_show",
+        "uiSuccess/btnsFail/btnFback", "uiSuccess/btnsSuc/btnBack", "sanOneUI/soBean2/titil/fang", "sanOneBig/lb_show",
         "showTchNe61", "teach12"})
     EXPECT_NE(canvas->find(p), nullptr) << p;
   UIManager* ui = battle::ui();

@@ -315,7 +315,7 @@ TEST_F(CrystalWorld, HudAndCrystalObjectsAreBuiltOnce) {
       {&u.leftBtn_2, "panalRtDown/hero2/leftBtn_2"},
       {&u.rightBtn_3, "panalRtDown/hero3/rightBtn_3"},
       {&u.skBtn_per_1, "panalRtDown/skill1/skHei1/skBtn_per_1"},
-      {&u.cb_p2_fu, "panalCard3/bingCard_2/cb_p2_fu"},
+      {&u.cb_p2_fu, "panalCard3/card2/cb_p2_fu"},
       {&u.piaozi, "piaozi"},
       {&u.puaseAll, "puaseAll"},
       {&u.btnsFail, "uiSuccess/btnsFail"},

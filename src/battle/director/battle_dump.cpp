@@ -4,6 +4,7 @@
 #include "battle/director/SpawnManager.h"
 #include "battle/director/battle_access.h"
 #include "battle/director/battle_names.h"
+#include "cards/card_dump.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/app.h"
@@ -99,6 +100,7 @@ void writeSection(eng::World& w, plat::Json& root) {
   b["monsters"] = std::move(monsters);
   b["units"] = std::move(units);
   b["heroShots"] = heroes::shotTallyJson();
+  cards::dumpInto(b);
   root["battle"] = std::move(b);
 }
 

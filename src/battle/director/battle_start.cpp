@@ -95,6 +95,7 @@ bool parseBattleChoice(const std::string& text, BattleChoice& out, std::string& 
     }
     c.degree = GameData::EasyLv(d - 1);
   }
+  c.stockLoadout = true;
   out = c;
   error.clear();
   return true;
@@ -136,6 +137,12 @@ bool prepareBattle(const BattleChoice& c, std::string& error) {
   sd.degree = c.degree;
   if (c.wave > 0) sd.nowWave = c.wave;
   setLoadout(sd);
+  if (c.stockLoadout) {  // the cards in stock, as the loadout chooser lists them
+    sd.lsBdCfg.clear();
+    if (sd.roundMod == RM::fangxian)
+      for (int id = 1; id <= 19 && sd.lsBdCfg.size() < 5; ++id)
+        if (sd.sCardObj(id).yesBuid > 0) sd.lsBdCfg.push_back(id);
+  }
   WarConfig::setLsDrop(sd.ifGameNew, int(sd.degree));
   sd.mysaveData.LaseRoundNum = c.roundNum;
   sd.SaveMyData();

@@ -12,6 +12,9 @@ struct BattleChoice {
   GameData::RoundMod mode = GameData::RoundMod::basic;
   GameData::EasyLv degree = GameData::EasyLv::com;  // DEGREE 1, 2, 3
   int wave = 0;  // start at this wave (0: the first); a tool for reaching late waves
+  // A defence-line round brings the cards in stock (five at most) as its building
+  // loadout: --battle has no pre-battle panel to choose them.
+  bool stockLoadout = false;
 };
 
 // Reads "S-R[:MODE[:DEGREE]]"; false with a message on a malformed text.

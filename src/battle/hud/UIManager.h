@@ -121,13 +121,39 @@ class UIManager : public eng::Component {
   void CotuGame();
   void reGame();
 
-  // ---- card hand and bonus offer (src/cards/)
+  // ---- card hand (src/cards/UIManager_hand*.cpp)
+  ObjRef bingCard_zhe1, bingCard_zhe2, bingCard_zhe3;  // slot covers
   void initBingCards();
   void showWhat(int num);
+  void clickCard1();
+  void clickCard2();
+  void clickCard3();
   void handleClick();
+  void clickAfter(Vector3 temp, int cardId);
+  void castCardSk(int _id, Vector3 _pos);
+  void zhaoBing(float time, Vector3 pos, int cardID);
+  void handleSelAfter(int cardID);
+  void delayCanmove();
+  void delayClick(float time);
+  void backPosCard();
+  void backPosCard2();
+  void hideAllZhe();
+  ObjRef getZhe(int cardId);
+  void initCardData(int which, int id);
+  void upCardLogo();
+  void shuffle(std::vector<int>& list);
+  void clickUpText();
+  // Cooldown overlay 1-3 (hero skill buttons) or 4-6 (card slots); 0 s clears it.
+  void startTimer(int which, float cdTime);
   void handSk_cd_show();
   void shutBigEff();
+  // Fill of cooldown overlay 1-6 (0 when it is not running).
+  float overlayFill(int which) const;
+
+  // ---- bonus offer (src/cards/UIManager_offer.cpp)
   void delaySHowSOne();
+  void delaySHowSanOne();
+  void showSanOne();
 
   // ---- tutorial prompts (src/tutorial/): each closes on a tap (tapX) and does its step
   void delayshowNe1();
@@ -155,10 +181,13 @@ class UIManager : public eng::Component {
   void tapTeach6();
   void tapTeach4();
 
-  // The cooldown overlay of a hero slot; the card hand fills it in.
-  void startTimer(int /*which*/, int /*type*/) {}
-
  private:
+  void raiseSlot(int n);
+  // Refuses a placement the gold no longer covers: the popup, every card down.
+  void refusePlacement();
+  ObjRef& slotCard(int n);
+  int& slotCardId(int n);
+  Vector3 slotHome(int n) const;
   void heroSkill(HeroType kind);
   // Takes the battle's one result for this dialog; false when it is not ours to show.
   bool claimResult(bool victory);
