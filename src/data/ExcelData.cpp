@@ -67,6 +67,11 @@ size_t ConfigTable::rowCount() const {
 }
 
 std::string_view ExcelData::trim(std::string_view s) {
+  // Nearly every cell starts and ends on a plain ASCII character: one look at
+  // each end decides (the wide blanks start and end on bytes of 0x80 and up).
+  if (!s.empty() && (unsigned char)s.front() < 0x80 && (unsigned char)s.back() < 0x80 && !asciiBlank(s.front()) &&
+      !asciiBlank(s.back()))
+    return s;
   while (size_t n = blankAtFront(s)) s.remove_prefix(n);
   while (size_t n = blankAtBack(s)) s.remove_suffix(n);
   return s;
@@ -88,22 +93,46 @@ ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::stri
   std::vector<std::string> keys(c);
   std::unordered_map<std::string, std::string> defaults;
   Arrays arrays;
+  // Looked up once per column, not per cell; columns that share a key share
+  // one array and one default (the last column's), as by-key lookups would.
+  std::vector<std::vector<std::string>*> colOf(c);
+  std::vector<const std::string*> defaultOf(c);
+  std::vector<std::string_view> cells;
 
+  auto split = [&cells](std::string_view line) {
+    cells.clear();
+    size_t from = 0;
+    for (;;) {
+      const size_t at = line.find(',', from);
+      if (at == std::string_view::npos) {
+        cells.push_back(line.substr(from));
+        return;
+      }
+      cells.push_back(line.substr(from, at - from));
+      from = at + 1;
+    }
+  };
   for (size_t i = 0; i + 1 < n; ++i) {
-    const std::vector<std::string_view> cells = splitKeep(pieces[i], ',');
+    split(pieces[i]);
     if (cells.size() < c)
       throw TableError("table " + cfgName + " line " + std::to_string(i + 1) + ": " +
                        std::to_string(cells.size()) + " cell(s), the key line has " +
                        std::to_string(c));
-    for (size_t j = 0; j < c; ++j) {
-      const std::string_view cellText = trim(cells[j]);
-      if (i == 0) {
-        keys[j] = std::string(cellText);
+    if (i == 0) {
+      for (size_t j = 0; j < c; ++j) {
+        keys[j] = std::string(trim(cells[j]));
         arrays[keys[j]] = std::vector<std::string>(n - 4);
-      } else if (i == 2) {
-        defaults[keys[j]] = std::string(cellText);
-      } else if (i >= 3) {
-        arrays[keys[j]][i - 3] = cellText.empty() ? defaults[keys[j]] : std::string(cellText);
+      }
+      for (size_t j = 0; j < c; ++j) colOf[j] = &arrays[keys[j]];
+    } else if (i == 2) {
+      for (size_t j = 0; j < c; ++j) defaults[keys[j]] = std::string(trim(cells[j]));
+      for (size_t j = 0; j < c; ++j) defaultOf[j] = &defaults[keys[j]];
+    } else if (i >= 3) {
+      for (size_t j = 0; j < c; ++j) {
+        const std::string_view cellText = trim(cells[j]);
+        std::string& to = (*colOf[j])[i - 3];
+        if (cellText.empty()) to = *defaultOf[j];
+        else to.assign(cellText);
       }
     }
   }
@@ -112,10 +141,11 @@ ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::stri
   return arrays;
 }
 
-void ExcelData::ExplainDictionary(const Arrays& arrays, ConfigTable& out) {
+void ExcelData::ExplainDictionary(Arrays& arrays, ConfigTable& out) {
   const std::vector<std::string>& ids = arrays.at(kIdKey);
   // Data row k is line k + 4 of the file.
   std::unordered_map<std::string, size_t> lineOf;
+  lineOf.reserve(ids.size());
   for (size_t k = 0; k < ids.size(); ++k) {
     auto [it, fresh] = lineOf.try_emplace(ids[k], k + 4);
     if (fresh) continue;
@@ -124,16 +154,26 @@ void ExcelData::ExplainDictionary(const Arrays& arrays, ConfigTable& out) {
     out.duplicateIds.push_back(ids[k]);
     it->second = k + 4;
   }
-  for (const auto& [key, cells] : arrays) {
+  out.columns.reserve(arrays.size());
+  // The cells move into the table; the ids are copied, the id column last.
+  auto fill = [&](const std::string& key, std::vector<std::string>& cells, bool move) {
     ConfigTable::Column& col = out.columns[key];
-    for (size_t k = 0; k < cells.size(); ++k) col[ids[k]] = cells[k];
-  }
+    col.reserve(lineOf.size());
+    for (size_t k = 0; k < cells.size(); ++k) {
+      if (move) col.insert_or_assign(ids[k], std::move(cells[k]));
+      else col.insert_or_assign(ids[k], cells[k]);
+    }
+  };
+  for (auto& [key, cells] : arrays)
+    if (key != kIdKey) fill(key, cells, true);
+  fill(kIdKey, arrays.at(kIdKey), false);
 }
 
 ConfigTable ExcelData::parse(const std::string& cfgName, std::string_view text) {
   ConfigTable table;
   table.name = cfgName;
-  ExplainDictionary(ExplainString(cfgName, text), table);
+  Arrays arrays = ExplainString(cfgName, text);
+  ExplainDictionary(arrays, table);
   return table;
 }
 

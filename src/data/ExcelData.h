@@ -53,5 +53,6 @@ class ExcelData {
   // Column key -> data cells in row order, defaults applied.
   using Arrays = std::unordered_map<std::string, std::vector<std::string>>;
   static Arrays ExplainString(const std::string& cfgName, std::string_view text);
-  static void ExplainDictionary(const Arrays& arrays, ConfigTable& out);
+  // Moves the cells out of `arrays` into the table.
+  static void ExplainDictionary(Arrays& arrays, ConfigTable& out);
 };

@@ -244,6 +244,7 @@ void World::applyScene(const std::string& name) {
     if (t->sceneOwned()) t->kill();
   freeDead();
   input_.clear();
+  flashes_.clear();
   activeScene_ = name;
   ++building_;
   scenes_[name](*this);
@@ -304,6 +305,7 @@ void World::freeDead() {
   for (SceneObject* p : detachedFrom_) std::erase_if(p->children_, detached);
   rootsLost_ = false;
   detachedFrom_.clear();
+  if (!graveyard_.empty()) ++freeEpoch_;
   for (SceneObject* o : graveyard_) {
     o->parent_ = nullptr;
     freeTree(o);
@@ -546,6 +548,7 @@ void World::step() {
       static_cast<Body2D*>(c)->physicsStep(time_.deltaTime);
   }
   runDelays(false);
+  flashes_.advance(time_.time);
   for (size_t i = 0, n = lateUpdates_.size(); i < n; ++i) {
     Component* c = lateUpdates_[i];
     if (c->started_ && c->enabled_ && !c->destroyed_ && !c->removeRequested_ && c->owner_->activeInHierarchy())

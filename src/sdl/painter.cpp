@@ -98,6 +98,18 @@ void Painter::drawWorld(eng::World& w) {
       label(cp.lastClip(), clipPx, {c.x, c.y + below}, col);
     }
   }
+  // The one-shot flashes, above the sprites.
+  const eng::Flashes& fx = w.flashes();
+  for (uint32_t id : fx.drawOrder()) {
+    const eng::FlashLook& l = fx.look(id);
+    const eng::Color fill = tinted(colorFor(l.name), l.color);
+    for (const eng::Flash& f : fx.live(id)) {
+      eng::Vec2 c = toWindow(v.toScreen(f.pos), screenH_);
+      eng::Vec2 half{std::fabs(l.size.x * f.scale.x) * ppu / 2, std::fabs(l.size.y * f.scale.y) * ppu / 2};
+      if (l.circle) shapes_.ellipse(c, half, 0, fill, darker(fill, 0.5f));
+      else shapes_.roundedBox(c, half, std::min(half.x, half.y) * 0.3f, 0, fill, darker(fill, 0.5f));
+    }
+  }
   SDL_RenderSetClipRect(r_, nullptr);
 }
 

@@ -14,6 +14,7 @@
 namespace eng {
 class World;
 class SceneObject;
+class FloatTexts;
 }  // namespace eng
 
 namespace sdlfront {
@@ -33,6 +34,7 @@ class Painter {
   void drawText(eng::SceneObject& o, eng::Rect r, float k);
   void drawSlider(eng::SceneObject& o, eng::Rect r);
   void drawField(eng::World& w, eng::SceneObject& o, eng::Rect r, float k);
+  void drawFloatTexts(const eng::FloatTexts& ft, float k);
   // Text centred at a window point, with a dark shadow so it reads on any colour.
   // Not drawn when wider than maxWidth.
   void label(const std::string& s, int px, eng::Vec2 at, eng::Color c, float maxWidth = 1e9f);
