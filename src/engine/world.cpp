@@ -115,8 +115,14 @@ void World::componentEnabled(Component* c) {
 }
 
 void World::flushAwake() {
-  // Awake may add components: they queue up behind and are seen in this pass.
+  // Awake may add components: they queue up behind and are seen in this pass
+  // (not in a nested one, which would drop the rest of this pass's list).
   // What waits on an inactive object is dropped and queued again on activation.
+  if (flushingAwake_) return;
+  struct Flushing {
+    bool& on;
+    ~Flushing() { on = false; }
+  } flushing{flushingAwake_ = true};
   while (!pendingAwake_.empty()) {
     std::swap(pendingAwake_, awakeScratch_);
     pendingAwake_.clear();

@@ -211,6 +211,7 @@ class World {
   long freeEpoch_ = 0;
   int building_ = 0;  // > 0 while a template or scene is being built
   bool inStep_ = false;
+  bool flushingAwake_ = false;
 };
 
 // The current world of this thread: the one stepping, or the one made current

@@ -46,8 +46,7 @@ class SpotIndex {
     }
     // Cells of kCell, larger when the entries spread far (the grid stays small).
     cell_ = std::max({kCell, (x1 - x0) / kMaxSide, (y1 - y0) / kMaxSide});
-    ox_ = x0;
-    oy_ = y0;
+    x0_ = x0, y0_ = y0, x1_ = x1, y1_ = y1;
     nx_ = int((x1 - x0) / cell_) + 1;
     ny_ = int((y1 - y0) / cell_) + 1;
     start_.assign(size_t(nx_) * size_t(ny_) + 1, 0);
@@ -62,18 +61,23 @@ class SpotIndex {
   // particular order.
   void within(float x, float y, float r, std::vector<uint32_t>& out) const {
     out.clear();
-    if (spots_.empty()) return;
     r += kSlack;
+    if (spots_.empty() || x + r < x0_ || x - r > x1_ || y + r < y0_ || y - r > y1_) return;
     const float r2 = r * r;
     const int cx0 = clampX(x - r), cx1 = clampX(x + r), cy0 = clampY(y - r), cy1 = clampY(y + r);
-    if (x + r < ox_ || y + r < oy_) return;
     for (int cy = cy0; cy <= cy1; ++cy) {
       const size_t row = size_t(cy) * size_t(nx_);
-      for (uint32_t k = start_[row + size_t(cx0)], e = start_[row + size_t(cx1) + 1]; k < e; ++k) {
+      const uint32_t b = start_[row + size_t(cx0)], e = start_[row + size_t(cx1) + 1];
+      size_t n = out.size();
+      out.resize(n + (e - b));
+      // Without a branch per entry: each is written, and kept when it is near.
+      for (uint32_t k = b; k < e; ++k) {
         const Spot& s = spots_[k];
         const float dx = s.x - x, dy = s.y - y;
-        if (dx * dx + dy * dy <= r2) out.push_back(s.i);
+        out[n] = s.i;
+        n += dx * dx + dy * dy <= r2;
       }
+      out.resize(n);
     }
   }
 
@@ -86,14 +90,14 @@ class SpotIndex {
     float x, y;
     uint32_t i;
   };
-  int clampX(float x) const { return std::clamp(int(std::floor((x - ox_) / cell_)), 0, nx_ - 1); }
-  int clampY(float y) const { return std::clamp(int(std::floor((y - oy_) / cell_)), 0, ny_ - 1); }
+  int clampX(float x) const { return std::clamp(int(std::floor((x - x0_) / cell_)), 0, nx_ - 1); }
+  int clampY(float y) const { return std::clamp(int(std::floor((y - y0_) / cell_)), 0, ny_ - 1); }
   size_t cellOf(float x, float y) const { return size_t(clampY(y)) * size_t(nx_) + size_t(clampX(x)); }
 
   std::vector<Spot> placed_, spots_;  // as read; by cell
   std::vector<const void*> who_;       // by entry
   std::vector<uint32_t> start_, fill_;  // first spot of each cell (one more at the end)
-  float cell_ = kCell, ox_ = 0, oy_ = 0;
+  float cell_ = kCell, x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;  // the cell and the bounds
   int nx_ = 1, ny_ = 1;
   long frame_ = -1, epoch_ = -1;
   const void* list_ = nullptr;
