@@ -22,9 +22,13 @@ bool asciiBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// Every wide blank starts on one of these bytes.
+bool wideLead(unsigned char c) { return c == 0xC2 || c == 0xE1 || c == 0xE2 || c == 0xE3; }
+
 size_t blankAtFront(std::string_view s) {
   if (s.empty()) return 0;
   if (asciiBlank(s.front())) return 1;
+  if (!wideLead((unsigned char)s.front())) return 0;
   for (std::string_view b : kWideBlanks)
     if (s.starts_with(b)) return b.size();
   return 0;
@@ -33,6 +37,8 @@ size_t blankAtFront(std::string_view s) {
 size_t blankAtBack(std::string_view s) {
   if (s.empty()) return 0;
   if (asciiBlank(s.back())) return 1;
+  const size_t n = s.size();
+  if (!(n >= 2 && (unsigned char)s[n - 2] == 0xC2) && !(n >= 3 && wideLead((unsigned char)s[n - 3]))) return 0;
   for (std::string_view b : kWideBlanks)
     if (s.ends_with(b)) return b.size();
   return 0;
@@ -99,18 +105,17 @@ ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::stri
   std::vector<const std::string*> defaultOf(c);
   std::vector<std::string_view> cells;
 
+  // Cells are short: one pass over the bytes beats a search call per cell.
   auto split = [&cells](std::string_view line) {
     cells.clear();
-    size_t from = 0;
-    for (;;) {
-      const size_t at = line.find(',', from);
-      if (at == std::string_view::npos) {
-        cells.push_back(line.substr(from));
-        return;
+    const char* p = line.data();
+    const char* from = p;
+    for (const char* e = p + line.size(); p != e; ++p)
+      if (*p == ',') {
+        cells.emplace_back(from, size_t(p - from));
+        from = p + 1;
       }
-      cells.push_back(line.substr(from, at - from));
-      from = at + 1;
-    }
+    cells.emplace_back(from, size_t(p - from));
   };
   for (size_t i = 0; i + 1 < n; ++i) {
     split(pieces[i]);
@@ -143,30 +148,36 @@ ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::stri
 
 void ExcelData::ExplainDictionary(Arrays& arrays, ConfigTable& out) {
   const std::vector<std::string>& ids = arrays.at(kIdKey);
-  // Data row k is line k + 4 of the file.
-  std::unordered_map<std::string, size_t> lineOf;
-  lineOf.reserve(ids.size());
+  // Data row k is line k + 4 of the file. Each id keeps the place of its
+  // first row; a later row with the same id replaces the cells.
+  std::unordered_map<std::string_view, uint32_t> placeOf;
+  placeOf.reserve(ids.size());
+  std::vector<std::string> unique;
+  std::vector<uint32_t> place(ids.size()), lineOf;
   for (size_t k = 0; k < ids.size(); ++k) {
-    auto [it, fresh] = lineOf.try_emplace(ids[k], k + 4);
-    if (fresh) continue;
-    plat::logWarn("table ", out.name, ": row id \"", ids[k], "\" on line ", it->second, " and again on line ", k + 4,
-                  "; the later row wins");
+    auto [it, fresh] = placeOf.try_emplace(ids[k], uint32_t(unique.size()));
+    place[k] = it->second;
+    if (fresh) {
+      unique.push_back(ids[k]);
+      lineOf.push_back(uint32_t(k + 4));
+      continue;
+    }
+    plat::logWarn("table ", out.name, ": row id \"", ids[k], "\" on line ", lineOf[it->second], " and again on line ",
+                  k + 4, "; the later row wins");
     out.duplicateIds.push_back(ids[k]);
-    it->second = k + 4;
+    lineOf[it->second] = uint32_t(k + 4);
   }
   out.columns.reserve(arrays.size());
-  // The cells move into the table; the ids are copied, the id column last.
-  auto fill = [&](const std::string& key, std::vector<std::string>& cells, bool move) {
-    ConfigTable::Column& col = out.columns[key];
-    col.reserve(lineOf.size());
-    for (size_t k = 0; k < cells.size(); ++k) {
-      if (move) col.insert_or_assign(ids[k], std::move(cells[k]));
-      else col.insert_or_assign(ids[k], cells[k]);
-    }
-  };
+  const ConfigTable::Column* first = nullptr;
+  // The cells move into the table; the id column goes last, its cells being the ids.
   for (auto& [key, cells] : arrays)
-    if (key != kIdKey) fill(key, cells, true);
-  fill(kIdKey, arrays.at(kIdKey), false);
+    if (key != kIdKey) {
+      ConfigTable::Column& col = out.columns[key];
+      col.assign(unique, place, std::move(cells), first);
+      first = &col;
+    }
+  std::vector<std::string> idCells = ids;
+  out.columns[kIdKey].assign(unique, place, std::move(idCells), first);
 }
 
 ConfigTable ExcelData::parse(const std::string& cfgName, std::string_view text) {

@@ -7,11 +7,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/ConfigColumn.h"
+
 // One configuration table: column key -> row id -> cell text. Cells stay text
 // until a caller converts them.
 class ConfigTable {
  public:
-  using Column = std::unordered_map<std::string, std::string>;
+  using Column = ConfigColumn;
 
   std::string name;
   std::unordered_map<std::string, Column> columns;
