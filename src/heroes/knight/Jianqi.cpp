@@ -62,6 +62,8 @@ void Jianqi::update() {
     // struck in list order.
     thread_local std::vector<uint32_t> near;
     spots.within(p.x, p.y, touchDis * 1.01f, near);
+    // Their objects are asked for together, so the memory waits overlap.
+    for (uint32_t i : near) __builtin_prefetch(spots.who(i));
     size_t inReach = 0;
     for (uint32_t i : near) {
       // The place first, on the object itself; then the whole test.
