@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
+#include "platform/synth/sound_bank.h"
 #include "engine/world.h"
 #include "scenes/scenes.h"
 
@@ -23,6 +24,17 @@ int main(int argc, char** argv) {
   if (opts.help) {
     fputs(eng::helpText().c_str(), stdout);
     return 0;
+  }
+  if (!opts.audioDump.empty()) {
+    // Listening copies of every sound; the game itself does not start.
+    if (!opts.assetsDir.empty()) plat::setAssetsDir(opts.assetsDir);
+    synth::SoundBank bank(plat::assetsDir() + "/audio", 44100);
+    std::string why;
+    int files = bank.dump(opts.audioDump, why);
+    printf("wrote %d WAV files to %s\n", files, opts.audioDump.c_str());
+    for (auto& p : bank.problems()) fprintf(stderr, "crystal-guard: %s\n", p.c_str());
+    if (!why.empty()) fprintf(stderr, "crystal-guard: %s\n", why.c_str());
+    return why.empty() ? 0 : 1;
   }
   plat::setDataDir(opts.dataDir.empty() ? plat::defaultDataDir() : opts.dataDir);
   plat::setSettings(plat::loadSettings(plat::dataDir()));
@@ -54,6 +66,11 @@ int main(int argc, char** argv) {
         return 1;
       }
       w.loadScene(scenes::kBattleScene);
+    } else if (!opts.scene.empty()) {
+      if (!scenes::startInScene(w, opts.scene)) {
+        fprintf(stderr, "crystal-guard: --scene: no scene named %s (Start, 0508, Battle2)\n", opts.scene.c_str());
+        return 2;
+      }
     } else {
       w.loadScene(scenes::kStartScene);
     }

@@ -56,6 +56,7 @@ void SingtonData::init() {
   writeSaveNow();  // a failed write is logged and retried at the next flush
   // slot: load tables
   LoadConfiguration();
+  clampSavedLevels();
   // slot: current-battle defaults
   setBattleDefaults();
   // slot: screen layout
@@ -178,4 +179,5 @@ void SingtonData::LoadMyData() {
     plat::logWarn("save file ", JsonPath, ": the plain copy of the ", which,
                   " disagrees with the masked amount; the masked amount is used");
   mysaveData = std::move(loaded);
+  repairGoalLists();
 }

@@ -77,6 +77,12 @@ class SingtonData {
   void upJobFishData(int id, int cout);
   void upScoreDt(int id);
   void upScoreDtO(int id);  // progress back to 0 before a recount
+  // Done tasks to the top (the highest id first), collected ones to the
+  // bottom; the same result however often it runs.
+  void reRankJobDt();
+  // Task and achievement lists of the wrong length or order (a damaged
+  // save) are rebuilt, keeping the progress of each id found.
+  void repairGoalLists();
 
   // Derived stats from the save record; saves.
   void initDataStart();
@@ -130,6 +136,11 @@ class SingtonData {
   // Highest hero level whose stats, next advancement and level-up gold the
   // tables provide; level-ups must stop there.
   int getHeroMaxLv(HeroType ht) const;
+  // Saved hero and skill levels outside what the tables hold are brought into
+  // range (and logged) once the tables are loaded.
+  void clampSavedLevels();
+  static void reportUnknownMonsters(const ConfigTable& roundCfg);
+  static constexpr int kMaxSkillLv = 7;
   int getHeroIns(int level, HeroType ht, const std::string& ins, const std::string& ins_add) const;
   void setHeroIns(int lv, HeroType ht);
   void hesuanHero(HeroType ht);  // hesuan: recompute from saved level and equipment

@@ -1,6 +1,9 @@
 // Damage intake: the shields of the giants, heals, the hit table by attacker
-// and skill, card hits.
+// and skill, card hits, the heal a hit earns the knight.
+#include <vector>
+
 #include "data/CommonSet.h"
+#include "heroes/base/HeroBase.h"
 #include "monsters_fixture.h"
 
 TEST_F(MonsterWorld, HandleDamageTable) {
@@ -199,4 +202,65 @@ TEST_F(MonsterWorld, EnemyHealerHealsAThirdOfWhatIsLeftUpToFull) {
   g->_life_now = 90;
   g->beAddHp();
   EXPECT_DOUBLE_EQ(g->_life_now, 100);
+}
+
+// A real shield-breaking hit (Yuangu's skill 2 from level 4) swaps the
+// shielded giant for exactly one unshielded one with its life values.
+TEST_F(MonsterWorld, ShieldBreakByAHeroHitSwapsTheGiant) {
+  data().s_dataObj(HT::Yuangu).skill_1_lv = 4;
+  auto g = spawn(GT::FengJuRen_dun, {5, 0, 0}, 100);
+  GuaiCtrl* giant = g.get();
+  giant->beDamaged(nullptr, hit(HT::Yuangu, 2, 10, {6, 0, 0}));
+  const double lifeNow = giant->_life_now;
+  EXPECT_LT(lifeNow, 100);
+  step();
+  int shielded = 0, plain = 0;
+  GuaiCtrl* swapped = nullptr;
+  for (auto& e : spm().guaiStructList) {
+    if (!e.obj) continue;
+    if (e.guiaType == GT::FengJuRen_dun) ++shielded;
+    if (e.guiaType == GT::FengJuRen) {
+      ++plain;
+      swapped = e.obj->get<GuaiCtrl>();
+    }
+  }
+  EXPECT_EQ(shielded, 0);
+  ASSERT_EQ(plain, 1);
+  EXPECT_EQ(swapped->_gt, GT::FengJuRen);
+  EXPECT_DOUBLE_EQ(swapped->_life_begin, 100);
+  EXPECT_DOUBLE_EQ(swapped->_life_now, lifeNow);
+}
+
+namespace {
+// Stands in for the knight: the monster reaches it only through the hero base.
+struct HealProbe : HeroBase {
+  std::vector<int> heals;
+  void addHpByMain(int amount) override { heals.push_back(amount); }
+};
+}  // namespace
+
+TEST_F(MonsterWorld, TheKnightsLeapHealsItThroughTheHeroBaseFromLevelFour) {
+  eng::SceneObject* k = eng::world().create("knight");
+  k->tag = GameData::heroTagQishi;
+  auto* probe = k->add<HealProbe>();
+  auto& msg = data().s_dataObj(HT::Qishi);
+  for (int lv : {3, 4}) {
+    SCOPED_TRACE(lv);
+    msg.skill_3_lv = lv;
+    probe->heals.clear();
+    auto g = spawn(GT::SlameHg, {5, 0, 0}, 100000);
+    g->beDamaged(nullptr, hit(HT::Qishi, 4, 100, {4, 0, 0}));
+    if (lv < 4) {
+      EXPECT_TRUE(probe->heals.empty());
+    } else {
+      ASSERT_EQ(probe->heals.size(), 1u);
+      EXPECT_EQ(probe->heals[0], g->gong);  // the hit's damage base
+    }
+  }
+  k->destroy();
+  step();
+  // With the knight gone the hit still lands and nothing is called.
+  auto g = spawn(GT::SlameHg, {5, 0, 0}, 100000);
+  g->beDamaged(nullptr, hit(HT::Qishi, 4, 100, {4, 0, 0}));
+  EXPECT_LT(g->_life_now, 100000);
 }
