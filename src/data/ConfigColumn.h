@@ -6,6 +6,7 @@
 // (row id, cell) pairs.
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,12 @@ class ConfigColumn {
   }
   const_iterator find(std::string_view id) const { return const_cast<ConfigColumn*>(this)->find(id); }
   size_t count(std::string_view id) const { return find(id) != end() ? 1 : 0; }
+  // The cell of row `id`; throws std::out_of_range when there is none.
+  const std::string& at(std::string_view id) const {
+    auto it = find(id);
+    if (it == end()) throw std::out_of_range("no row " + std::string(id));
+    return it->second;
+  }
 
   std::string& operator[](std::string_view id) {
     auto it = find(id);
