@@ -1,4 +1,5 @@
-// One 0.02 s step of a crowded "Battle2": 500 monsters walking and fighting
+// One 0.02 s step of a crowded "Battle2": 500 monsters (or the argument's
+// number, for the growth with the crowd) walking and fighting
 // (their own searches, reach tests and hit intake), 60 soldiers choosing and
 // fighting their targets, 1000 sword waves testing hits against the live
 // monster list every step, all through the game's own code. Beside it, the
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -48,7 +50,8 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
 namespace {
-constexpr int kMonsters = 500, kUnits = 60, kShots = 1000;
+constexpr int kUnits = 60, kShots = 1000;
+int g_monsters = 500;  // set by the case's argument
 constexpr float kUnitRange = 4.5f, kShotRadius = 0.5f;
 
 // Keeps the field full of sword waves: one that reached the near edge comes
@@ -92,7 +95,7 @@ void buildBattle() {
   w.loadScene(scenes::kBattleScene);
   w.step();
   SpawnManager* sp = battle::spawnMgr();
-  for (int i = 0; i < kMonsters; ++i) {
+  for (int i = 0; i < g_monsters; ++i) {
     auto* o = w.instantiate("slHuang", {frand(-3, 11), frand(-3, 3.5f), 0});
     auto* g = o->get<GuaiCtrl>();
     g->initSetByType(GameData::GuaiType::SlameHg);
@@ -150,7 +153,7 @@ struct Reference {
   std::vector<int> near;
   Reference() {
     plat::seedRandom(7);
-    for (int i = 0; i < kMonsters; ++i) m.push_back({frand(-3, 11), frand(-3, 3.5f), 1e12f});
+    for (int i = 0; i < g_monsters; ++i) m.push_back({frand(-3, 11), frand(-3, 3.5f), 1e12f});
     for (int i = 0; i < kUnits; ++i) u.push_back({frand(-4, 4), frand(-3, 3.5f)});
     for (int i = 0; i < kShots; ++i) {
       s.push_back({frand(-6, 12), frand(-3, 3.5f), {}});
@@ -225,35 +228,47 @@ struct Reference {
   }
 };
 
+// This thread's processor time: the machine is shared, wall time is not the step's own.
+double cpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
 
 void BM_BattleStep(benchmark::State& st) {
+  g_monsters = int(st.range(0));
   buildBattle();
   auto& w = eng::world();
-  std::vector<double> times;
+  std::vector<double> times, cpu;
   long allocs = 0;
   long steps = 0;
   ShotLoop* loop = w.findComponent<ShotLoop>();
   const long hits0 = loop->hits;
   for (auto _ : st) {
     const long a0 = g_allocs;
+    const double c0 = cpuMicros();
     const auto t0 = std::chrono::steady_clock::now();
     w.step();
     const auto t1 = std::chrono::steady_clock::now();
+    cpu.push_back(cpuMicros() - c0);
     allocs += g_allocs - a0;
     ++steps;
     times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
   const size_t live = battle::spawnMgr()->guaiStructList.size();
   Reference ref;
-  std::vector<double> refTimes;
+  std::vector<double> refTimes, refCpu;
   for (long i = 0; i < steps; ++i) {
+    const double c0 = cpuMicros();
     const auto t0 = std::chrono::steady_clock::now();
     ref.step();
     const auto t1 = std::chrono::steady_clock::now();
+    refCpu.push_back(cpuMicros() - c0);
     refTimes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
   benchmark::DoNotOptimize(ref.m.data());
@@ -263,11 +278,15 @@ void BM_BattleStep(benchmark::State& st) {
   st.counters["allocs_step"] = double(allocs) / double(std::max(1L, steps));
   st.counters["ref_median_us"] = refMed;
   st.counters["ratio"] = med / refMed;
+  // The same on processor time, steadier on a busy machine.
+  st.counters["cpu_us"] = median(cpu);
+  st.counters["ref_cpu_us"] = median(refCpu);
+  st.counters["cpu_ratio"] = median(cpu) / median(refCpu);
   st.counters["monsters"] = double(live);
   st.counters["hits_step"] = double(loop->hits - hits0) / double(std::max(1L, steps));
   st.counters["objects"] = double(w.objectCount());
   eng::resetWorld();
   SingtonData::destroyInstanceForTests();
 }
-BENCHMARK(BM_BattleStep)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleStep)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 }  // namespace

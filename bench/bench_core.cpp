@@ -1,6 +1,10 @@
 // Speed of the engine step and of reading the tables.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/ExcelData.h"
 #include "platform/resources.h"
 #include "engine/sprite.h"
@@ -37,4 +41,26 @@ void BM_ParseRoundTable(benchmark::State& st) {
   st.SetBytesProcessed(int64_t(st.iterations()) * int64_t(text->size()));
 }
 BENCHMARK(BM_ParseRoundTable);
+
+// Parsing all sixteen tables, as start-up does (the text already read).
+void BM_ParseTables(benchmark::State& st) {
+  static const char* const kNames[] = {"CardData", "EquipsData", "guaiData",  "heroData",  "kapaiData",  "languageConfig",
+                                       "paoCfg",   "qianData",   "roundCfg",  "roundData", "sanOneData", "shopConfig",
+                                       "shopDay",  "skillData",  "stsData",   "upGold"};
+  std::vector<std::pair<std::string, std::string>> texts;
+  int64_t bytes = 0;
+  for (const char* n : kNames) {
+    auto text = plat::loadTextResource(std::string("Text/") + n);
+    if (!text) {
+      st.SkipWithError((std::string("no table ") + n).c_str());
+      return;
+    }
+    bytes += int64_t(text->size());
+    texts.emplace_back(n, std::move(*text));
+  }
+  for (auto _ : st)
+    for (const auto& [name, text] : texts) benchmark::DoNotOptimize(ExcelData::parse(name, text));
+  st.SetBytesProcessed(int64_t(st.iterations()) * bytes);
+}
+BENCHMARK(BM_ParseTables);
 }  // namespace

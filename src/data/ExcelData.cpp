@@ -22,9 +22,13 @@ bool asciiBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// Every wide blank starts on one of these bytes.
+bool wideLead(unsigned char c) { return c == 0xC2 || c == 0xE1 || c == 0xE2 || c == 0xE3; }
+
 size_t blankAtFront(std::string_view s) {
   if (s.empty()) return 0;
   if (asciiBlank(s.front())) return 1;
+  if (!wideLead((unsigned char)s.front())) return 0;
   for (std::string_view b : kWideBlanks)
     if (s.starts_with(b)) return b.size();
   return 0;
@@ -33,6 +37,8 @@ size_t blankAtFront(std::string_view s) {
 size_t blankAtBack(std::string_view s) {
   if (s.empty()) return 0;
   if (asciiBlank(s.back())) return 1;
+  const size_t n = s.size();
+  if (!(n >= 2 && (unsigned char)s[n - 2] == 0xC2) && !(n >= 3 && wideLead((unsigned char)s[n - 3]))) return 0;
   for (std::string_view b : kWideBlanks)
     if (s.ends_with(b)) return b.size();
   return 0;
@@ -67,6 +73,11 @@ size_t ConfigTable::rowCount() const {
 }
 
 std::string_view ExcelData::trim(std::string_view s) {
+  // Nearly every cell starts and ends on a plain ASCII character: one look at
+  // each end decides (the wide blanks start and end on bytes of 0x80 and up).
+  if (!s.empty() && (unsigned char)s.front() < 0x80 && (unsigned char)s.back() < 0x80 && !asciiBlank(s.front()) &&
+      !asciiBlank(s.back()))
+    return s;
   while (size_t n = blankAtFront(s)) s.remove_prefix(n);
   while (size_t n = blankAtBack(s)) s.remove_suffix(n);
   return s;
@@ -88,22 +99,45 @@ ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::stri
   std::vector<std::string> keys(c);
   std::unordered_map<std::string, std::string> defaults;
   Arrays arrays;
+  // Looked up once per column, not per cell; columns that share a key share
+  // one array and one default (the last column's), as by-key lookups would.
+  std::vector<std::vector<std::string>*> colOf(c);
+  std::vector<const std::string*> defaultOf(c);
+  std::vector<std::string_view> cells;
 
+  // Cells are short: one pass over the bytes beats a search call per cell.
+  auto split = [&cells](std::string_view line) {
+    cells.clear();
+    const char* p = line.data();
+    const char* from = p;
+    for (const char* e = p + line.size(); p != e; ++p)
+      if (*p == ',') {
+        cells.emplace_back(from, size_t(p - from));
+        from = p + 1;
+      }
+    cells.emplace_back(from, size_t(p - from));
+  };
   for (size_t i = 0; i + 1 < n; ++i) {
-    const std::vector<std::string_view> cells = splitKeep(pieces[i], ',');
+    split(pieces[i]);
     if (cells.size() < c)
       throw TableError("table " + cfgName + " line " + std::to_string(i + 1) + ": " +
                        std::to_string(cells.size()) + " cell(s), the key line has " +
                        std::to_string(c));
-    for (size_t j = 0; j < c; ++j) {
-      const std::string_view cellText = trim(cells[j]);
-      if (i == 0) {
-        keys[j] = std::string(cellText);
+    if (i == 0) {
+      for (size_t j = 0; j < c; ++j) {
+        keys[j] = std::string(trim(cells[j]));
         arrays[keys[j]] = std::vector<std::string>(n - 4);
-      } else if (i == 2) {
-        defaults[keys[j]] = std::string(cellText);
-      } else if (i >= 3) {
-        arrays[keys[j]][i - 3] = cellText.empty() ? defaults[keys[j]] : std::string(cellText);
+      }
+      for (size_t j = 0; j < c; ++j) colOf[j] = &arrays[keys[j]];
+    } else if (i == 2) {
+      for (size_t j = 0; j < c; ++j) defaults[keys[j]] = std::string(trim(cells[j]));
+      for (size_t j = 0; j < c; ++j) defaultOf[j] = &defaults[keys[j]];
+    } else if (i >= 3) {
+      for (size_t j = 0; j < c; ++j) {
+        const std::string_view cellText = trim(cells[j]);
+        std::string& to = (*colOf[j])[i - 3];
+        if (cellText.empty()) to = *defaultOf[j];
+        else to.assign(cellText);
       }
     }
   }
@@ -112,28 +146,45 @@ ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::stri
   return arrays;
 }
 
-void ExcelData::ExplainDictionary(const Arrays& arrays, ConfigTable& out) {
+void ExcelData::ExplainDictionary(Arrays& arrays, ConfigTable& out) {
   const std::vector<std::string>& ids = arrays.at(kIdKey);
-  // Data row k is line k + 4 of the file.
-  std::unordered_map<std::string, size_t> lineOf;
+  // Data row k is line k + 4 of the file. Each id keeps the place of its
+  // first row; a later row with the same id replaces the cells.
+  std::unordered_map<std::string_view, uint32_t> placeOf;
+  placeOf.reserve(ids.size());
+  std::vector<std::string> unique;
+  std::vector<uint32_t> place(ids.size()), lineOf;
   for (size_t k = 0; k < ids.size(); ++k) {
-    auto [it, fresh] = lineOf.try_emplace(ids[k], k + 4);
-    if (fresh) continue;
-    plat::logWarn("table ", out.name, ": row id \"", ids[k], "\" on line ", it->second, " and again on line ", k + 4,
-                  "; the later row wins");
+    auto [it, fresh] = placeOf.try_emplace(ids[k], uint32_t(unique.size()));
+    place[k] = it->second;
+    if (fresh) {
+      unique.push_back(ids[k]);
+      lineOf.push_back(uint32_t(k + 4));
+      continue;
+    }
+    plat::logWarn("table ", out.name, ": row id \"", ids[k], "\" on line ", lineOf[it->second], " and again on line ",
+                  k + 4, "; the later row wins");
     out.duplicateIds.push_back(ids[k]);
-    it->second = k + 4;
+    lineOf[it->second] = uint32_t(k + 4);
   }
-  for (const auto& [key, cells] : arrays) {
-    ConfigTable::Column& col = out.columns[key];
-    for (size_t k = 0; k < cells.size(); ++k) col[ids[k]] = cells[k];
-  }
+  out.columns.reserve(arrays.size());
+  const ConfigTable::Column* first = nullptr;
+  // The cells move into the table; the id column goes last, its cells being the ids.
+  for (auto& [key, cells] : arrays)
+    if (key != kIdKey) {
+      ConfigTable::Column& col = out.columns[key];
+      col.assign(unique, place, std::move(cells), first);
+      first = &col;
+    }
+  std::vector<std::string> idCells = ids;
+  out.columns[kIdKey].assign(unique, place, std::move(idCells), first);
 }
 
 ConfigTable ExcelData::parse(const std::string& cfgName, std::string_view text) {
   ConfigTable table;
   table.name = cfgName;
-  ExplainDictionary(ExplainString(cfgName, text), table);
+  Arrays arrays = ExplainString(cfgName, text);
+  ExplainDictionary(arrays, table);
   return table;
 }
 

@@ -7,11 +7,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/ConfigColumn.h"
+
 // One configuration table: column key -> row id -> cell text. Cells stay text
 // until a caller converts them.
 class ConfigTable {
  public:
-  using Column = std::unordered_map<std::string, std::string>;
+  using Column = ConfigColumn;
 
   std::string name;
   std::unordered_map<std::string, Column> columns;
@@ -53,5 +55,6 @@ class ExcelData {
   // Column key -> data cells in row order, defaults applied.
   using Arrays = std::unordered_map<std::string, std::vector<std::string>>;
   static Arrays ExplainString(const std::string& cfgName, std::string_view text);
-  static void ExplainDictionary(const Arrays& arrays, ConfigTable& out);
+  // Moves the cells out of `arrays` into the table.
+  static void ExplainDictionary(Arrays& arrays, ConfigTable& out);
 };

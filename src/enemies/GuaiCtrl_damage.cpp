@@ -58,18 +58,13 @@ void GuaiCtrl::showEffect(int type) {
   if (!em) return;
   Vector3 E = obj().localPosition + pos_effct;
   switch (type) {
-    case 1:
-      if (auto* fx = em->getEffct(1)) fx->setPosition({E.x, E.y, E.z - 0.2f});
-      break;
-    case 4: em->showEffect({E.x, E.y, E.z - 1.2f}, 5); break;
-    case 6: em->showEffect({E.x, E.y, E.z - 1.2f}, 6); break;
-    case 7: em->showEffect({E.x, E.y, E.z - 1.2f}, 7); break;
-    case 8:
-      if (auto* fx = em->getEff2(29)) fx->setPosition({E.x, E.y, E.z - 1.2f});
-      break;
-    case 9:
-      if (auto* fx = em->getEff2(32)) fx->setPosition({E.x, E.y, E.z - 1.2f});
-      break;
+    // Hit flashes: flat, unless the effect has a behaviour of its own.
+    case 1: em->flashEffct(1, {E.x, E.y, E.z - 0.2f}); break;
+    case 4: em->flashPlaced({E.x, E.y, E.z - 1.2f}, 5); break;
+    case 6: em->flashPlaced({E.x, E.y, E.z - 1.2f}, 6); break;
+    case 7: em->flashPlaced({E.x, E.y, E.z - 1.2f}, 7); break;
+    case 8: em->flashEff2(29, {E.x, E.y, E.z - 1.2f}); break;
+    case 9: em->flashEff2(32, {E.x, E.y, E.z - 1.2f}); break;
     default:
       break;
   }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"
@@ -157,6 +159,12 @@ const HitRow* findRow(HT ht, int skill) {
 }
 
 bool chance(int n) { return CommonSet::byPersent(n); }
+
+// A monster put somewhere else at once is no longer where the sword waves'
+// index of this step has it.
+void jumped() {
+  if (SpawnManager* sm = battle::spawnMgr()) sm->guaiSpots.invalidate();
+}
 }  // namespace
 
 // State of one hit while its row runs.
@@ -250,11 +258,13 @@ void GuaiCtrl::beDamaged(eng::SceneObject* /*sender*/, const AttackArgsPtr& ep) 
       break;
     }
     case Hop::toP:
+      jumped();
       obj().localPosition = e.skill_pos;
       lastPos = obj().localPosition;
       jitui_xt(side);
       break;
     case Hop::toPRand:
+      jumped();
       lastPos = own;
       obj().localPosition = e.skill_pos + CommonSet::getRandDir3();
       break;

@@ -122,8 +122,14 @@ void World::componentEnabled(Component* c) {
 }
 
 void World::flushAwake() {
-  // Awake may add components: they queue up behind and are seen in this pass.
+  // Awake may add components: they queue up behind and are seen in this pass
+  // (not in a nested one, which would drop the rest of this pass's list).
   // What waits on an inactive object is dropped and queued again on activation.
+  if (flushingAwake_) return;
+  struct Flushing {
+    bool& on;
+    ~Flushing() { on = false; }
+  } flushing{flushingAwake_ = true};
   while (!pendingAwake_.empty()) {
     std::swap(pendingAwake_, awakeScratch_);
     pendingAwake_.clear();
@@ -251,6 +257,7 @@ void World::applyScene(const std::string& name) {
     if (t->sceneOwned()) t->kill();
   freeDead();
   input_.clear();
+  flashes_.clear();
   activeScene_ = name;
   ++building_;
   scenes_[name](*this);
@@ -311,6 +318,7 @@ void World::freeDead() {
   for (SceneObject* p : detachedFrom_) std::erase_if(p->children_, detached);
   rootsLost_ = false;
   detachedFrom_.clear();
+  if (!graveyard_.empty()) ++freeEpoch_;
   for (SceneObject* o : graveyard_) {
     o->parent_ = nullptr;
     freeTree(o);
@@ -553,6 +561,7 @@ void World::step() {
       static_cast<Body2D*>(c)->physicsStep(time_.deltaTime);
   }
   runDelays(false);
+  flashes_.advance(time_.time);
   for (size_t i = 0, n = lateUpdates_.size(); i < n; ++i) {
     Component* c = lateUpdates_[i];
     if (c->started_ && c->enabled_ && !c->destroyed_ && !c->removeRequested_ && c->owner_->activeInHierarchy())

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/flashes.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -71,6 +72,9 @@ class World {
   // The root objects in order, for walking within the step.
   const std::vector<SceneObject*>& roots() const { return roots_; }
   int objectCount() const { return liveObjects_; }
+  // Counts the times destroyed objects were freed: a raw pointer taken while
+  // it had a value stays valid (if maybe destroy-requested) while it keeps it.
+  long freeEpoch() const { return freeEpoch_; }
 
   // ---- lookups (active objects only, as the game expects)
   SceneObject* findWithTag(const std::string& tag) const;
@@ -127,6 +131,9 @@ class World {
   void setSafeArea(Rect r) { safeArea_ = r; }
   Camera* mainCamera() const;
   Input& input() { return input_; }
+  // The scene's one-shot flashes (advanced each step, dropped with the scene).
+  Flashes& flashes() { return flashes_; }
+  const Flashes& flashes() const { return flashes_; }
   AudioBackend& audio();
   void setAudioBackend(std::shared_ptr<AudioBackend> a);
 
@@ -196,13 +203,16 @@ class World {
   std::shared_ptr<AsyncLoad> async_;
   Time time_;
   Input input_;
+  Flashes flashes_;
   std::shared_ptr<AudioBackend> audio_;
   int screenW_ = 1280, screenH_ = 720;
   Rect safeArea_{0, 0, 1280, 720};
   int ids_ = 0;
   int liveObjects_ = 0;
+  long freeEpoch_ = 0;
   int building_ = 0;  // > 0 while a template or scene is being built
   bool inStep_ = false;
+  bool flushingAwake_ = false;
 };
 
 // The current world of this thread: the one stepping, or the one made current

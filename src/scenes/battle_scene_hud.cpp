@@ -166,7 +166,6 @@ void buildFloatingTextAndCoins(Hud& h) {
     coin.add<ZhaoGoldGo>();
     coin.add<GoldFly>();
   });
-  registerFloatingText();
   auto* layer = eng::makeUI("piaozi", h.canvas, {0, 0}, {1280, 720});
   layer->add<piaozi>();
   h.ui->piaozi = layer->ref();

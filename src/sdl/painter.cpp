@@ -109,6 +109,22 @@ void Painter::drawWorld(eng::World& w) {
     int px = std::max(10, int(std::lround(std::min(t.fontSize, 18) * k)));
     label(t.text, px, {c.x, c.y + ppu * 0.28f}, t.color.a > 0 ? t.color : eng::Color{1, 1, 1, 1});
   }
+  // The one-shot flashes, above the sprites; each fades over the second half of its life.
+  const eng::Flashes& fx = w.flashes();
+  const double now = w.time().time;
+  for (uint32_t id : fx.drawOrder()) {
+    const eng::FlashLook& l = fx.look(id);
+    for (const eng::Flash& f : fx.live(id)) {
+      eng::Vec2 c = toWindow(v.toScreen(f.pos), screenH_);
+      eng::Vec2 half{std::fabs(l.size.x * f.scale.x) * ppu / 2, std::fabs(l.size.y * f.scale.y) * ppu / 2};
+      if (half.x < 0.5f || half.y < 0.5f) continue;
+      const float age = l.life > 0 ? float((now - f.made) / l.life) : 0;
+      const float alpha = l.color.a * std::clamp(2.0f - 2.0f * age, 0.0f, 1.0f);
+      if (alpha <= 0.01f) continue;
+      picture(l.picture, c, half, int(std::lround(half.x * 2)), int(std::lround(half.y * 2)), 0, f.scale.x < 0,
+              alpha, 0);
+    }
+  }
   if (overlay_) drawOverlay(&v, ppu);
   SDL_RenderSetClipRect(r_, nullptr);
 }

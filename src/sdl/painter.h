@@ -18,6 +18,7 @@ class World;
 class SceneObject;
 class Image;
 class Button;
+class FloatTexts;
 }  // namespace eng
 
 namespace sdlfront {
@@ -46,6 +47,7 @@ class Painter {
   void drawText(eng::SceneObject& o, eng::Rect r, float k);
   void drawSlider(eng::SceneObject& o, eng::Rect r);
   void drawField(eng::World& w, eng::SceneObject& o, eng::Rect r, float k);
+  void drawFloatTexts(const eng::FloatTexts& ft, float k);
   // Text centred at a window point on a dark box, so it reads on any colour.
   // Not drawn when wider than maxWidth.
   void label(const std::string& s, int px, eng::Vec2 at, eng::Color c, float maxWidth = 1e9f);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/float_texts.h"
 #include "engine/object.h"
 #include "sdl/look.h"
 #include "sdl/painter.h"
@@ -43,6 +44,18 @@ void Painter::drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip) {
     if (auto* sv = o.get<eng::ScrollView>(); sv && sv->enabled()) clip = intersect(clip, r);
   }
   for (auto& ch : o.children()) drawUiNode(w, *ch, clip);
+  if (auto* ft = o.get<eng::FloatTexts>(); ft && ft->enabled()) drawFloatTexts(*ft, k);
+}
+
+void Painter::drawFloatTexts(const eng::FloatTexts& ft, float k) {
+  for (const eng::FloatTexts::Item& it : ft.items()) {
+    const eng::FloatPose p = ft.pose(it);
+    if (p.alpha <= 0) continue;
+    const int px = int(std::lround(ft.fontSize * k * p.scale));
+    if (px < 4) continue;
+    textIn(it.text, px, toWindow(ft.screenRect(it), screenH_), TextAlign::Center,
+           {ft.color.r, ft.color.g, ft.color.b, ft.color.a * p.alpha}, false);
+  }
 }
 
 void Painter::drawImage(eng::SceneObject& o, eng::Rect r, float k) {

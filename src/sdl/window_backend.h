@@ -30,8 +30,9 @@ class SdlBackend : public eng::Backend {
 
   bool pollEvents(eng::World& w) override;
   void present(eng::World& w) override;
-  // Offscreen runs are not paced: they only make a picture of the last step.
-  bool paced() const override { return offscreen_; }
+  // Never paced: the window has no vsync and an offscreen run only draws the
+  // last step, so the loop itself waits for the next step either way.
+  bool paced() const override { return false; }
   bool screenshot(eng::World& w, const std::string& path) override;
 
   bool offscreen() const { return offscreen_; }

@@ -150,3 +150,31 @@ TEST_F(BattleWorld, BehaviourReplacesTheSelfRemoval) {
   EXPECT_TRUE(o);
   templates::setEffectBehaviour("eff2_3", nullptr);
 }
+
+// A hit flash of an effect that only plays its clip once is a flat record of
+// the world, gone after the clip's length; an effect with a life of its own
+// (a coin, a flight) is still made as an object.
+TEST_F(BattleWorld, HitFlashesAreFlatUnlessTheyDoMore) {
+  enter("1-2");
+  EffectManager* em = battle::effects();
+  ASSERT_NE(em, nullptr);
+  step();
+  const size_t objects = size_t(eng::world().objectCount());
+  em->flashEffct(1, {2, 1, 0});
+  em->flashPlaced({3, 1, 0}, 1);
+  step();
+  const eng::Flashes& fx = eng::world().flashes();
+  ASSERT_EQ(fx.liveCount(), 2u);
+  ASSERT_EQ(fx.lookCount(), 2u);
+  EXPECT_EQ(fx.look(0).name, "beiji1");
+  EXPECT_EQ(fx.live(0).front().pos, (eng::Vec3{2, 1, 0}));
+  EXPECT_EQ(fx.look(1).name, "beiji_1");
+  EXPECT_EQ(fx.live(1).front().scale.x, -0.5f);
+  EXPECT_EQ(size_t(eng::world().objectCount()), objects);
+  run(1.5f);
+  EXPECT_EQ(fx.liveCount(), 0u);
+
+  em->flashEffct(27, {0, 0, 0});  // the dropped coin hops and flies
+  EXPECT_EQ(liveWithName("sprite_zhao"), 1);
+  EXPECT_EQ(fx.liveCount(), 0u);
+}

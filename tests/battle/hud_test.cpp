@@ -12,6 +12,7 @@
 #include "crystal_fixture.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
+#include "engine/float_texts.h"
 #include "engine/ui.h"
 #include "heroes/base/HeroBase.h"
 
@@ -212,73 +213,69 @@ TEST_F(CrystalWorld, CoinPaysOnlyOnArrival) {
   EXPECT_EQ(data().zhaoGold, 17);
 }
 
+// Only red numbers show; each is a record of the layer, gone after 1.5 s.
 TEST_F(CrystalWorld, FloatingTextOnlyWhenRed) {
   enter("1-2");
   step();
-  eng::SceneObject* layer = find("Canvas/piaozi");
-  auto shown = [&] {
-    std::vector<eng::SceneObject*> out;
-    for (eng::SceneObject* c : layer->children())
-      if (c->activeSelf()) out.push_back(c);
-    return out;
-  };
+  auto* texts = find("Canvas/piaozi")->get<eng::FloatTexts>();
+  ASSERT_NE(texts, nullptr);
   ui().showzi(false, "12", {0, 0, 0});
-  EXPECT_EQ(layer->childCount(), 0);
+  EXPECT_TRUE(texts->items().empty());
   ui().showzi(true, "12", {0, 0, 0});
-  ASSERT_EQ(shown().size(), 1u);
-  EXPECT_EQ(shown()[0]->get<eng::Text>()->text, "12");
+  ASSERT_EQ(texts->items().size(), 1u);
+  EXPECT_EQ(texts->items()[0].text, "12");
   run(1.6f);
-  EXPECT_TRUE(shown().empty());
+  EXPECT_TRUE(texts->items().empty());
 }
 
-// A spent number is shown again: the same punch, rise and fade from its new
-// place, drawn above the numbers still on screen.
-TEST_F(CrystalWorld, FloatingTextReusedMovesAsNew) {
+// A number punches, rises 50 while fading in, waits, rises 50 more while fading
+// out; one shown later moves the same from its own place, drawn above the rest.
+TEST_F(CrystalWorld, FloatingTextMovesByAge) {
   enter("1-2");
   step();
-  eng::SceneObject* layer = find("Canvas/piaozi");
+  auto* texts = find("Canvas/piaozi")->get<eng::FloatTexts>();
   struct Look {
-    eng::Vec3 pos, scale;
+    eng::Rect r;
     float alpha;
   };
-  auto showing = [&](const std::string& text) -> eng::SceneObject* {
-    for (eng::SceneObject* c : layer->children())
-      if (c->activeSelf() && c->get<eng::Text>()->text == text) return c;
+  auto showing = [&](const std::string& text) -> const eng::FloatTexts::Item* {
+    for (const auto& i : texts->items())
+      if (i.text == text) return &i;
     return nullptr;
   };
-  auto track = [&](eng::SceneObject* o, int steps) {
+  auto track = [&](const std::string& text, int steps) {
     std::vector<Look> seen;
     for (int i = 0; i < steps; ++i) {
-      seen.push_back({o->localPosition, o->localScale, o->get<eng::Text>()->color.a});
+      const auto* it = showing(text);
+      if (!it) break;
+      seen.push_back({texts->screenRect(*it), texts->pose(*it).alpha});
       step();
     }
     return seen;
   };
+  const float k = eng::world().screenHeight() / eng::Canvas::kReferenceHeight;
   ui().showzi(true, "7", {1, 1, 0});
   ui().showzi(true, "9", {2, 1, 0});
-  eng::SceneObject* first = showing("7");
-  ASSERT_TRUE(first);
-  const std::vector<Look> a = track(first, 80);
-  EXPECT_FALSE(first->activeSelf());
-  EXPECT_NEAR(a[16].pos.y - a[0].pos.y, 50, 0.01f);
-  EXPECT_NEAR(a[47].pos.y - a[0].pos.y, 100, 0.01f);
+  const std::vector<Look> a = track("7", 80);
+  ASSERT_GE(a.size(), 48u);
+  EXPECT_LT(a.size(), 80u);  // spent before 80 steps
+  auto centreY = [](const Look& l) { return l.r.y + l.r.h / 2; };
+  EXPECT_NEAR(centreY(a[16]) - centreY(a[0]), 50 * k, 0.01f);
+  EXPECT_NEAR(centreY(a[47]) - centreY(a[0]), 100 * k, 0.01f);
   EXPECT_FLOAT_EQ(a[16].alpha, 1);
   EXPECT_FLOAT_EQ(a[47].alpha, 0);
-  EXPECT_NE(a[3].scale.x, 1);
-  EXPECT_EQ(a[40].scale.x, 1);
+  EXPECT_NE(a[3].r.w, a[40].r.w);  // the punch
   ui().showzi(true, "old", {2, 1, 0});
   step();
   ui().showzi(true, "8", {1, 1, 0});
-  eng::SceneObject* again = showing("8");
-  EXPECT_EQ(again, first);
-  ASSERT_TRUE(again);
-  const std::vector<Look> b = track(again, 80);
-  EXPECT_EQ(layer->children().back(), again);
+  EXPECT_EQ(texts->items().back().text, "8");
+  const std::vector<Look> b = track("8", 80);
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) {
-    EXPECT_EQ(a[i].pos, b[i].pos) << i;
-    EXPECT_EQ(a[i].scale, b[i].scale) << i;
-    EXPECT_EQ(a[i].alpha, b[i].alpha) << i;
+    EXPECT_NEAR(a[i].r.x, b[i].r.x, 1e-3f) << i;
+    EXPECT_NEAR(a[i].r.y, b[i].r.y, 1e-3f) << i;
+    EXPECT_NEAR(a[i].r.w, b[i].r.w, 1e-3f) << i;
+    EXPECT_NEAR(a[i].alpha, b[i].alpha, 1e-5f) << i;
   }
 }
 

@@ -281,3 +281,42 @@ TEST_F(EngineTest, TapPressesTheTopmostButtonAndFillsPointerState) {
   world().step();
   EXPECT_EQ(a, 1);
 }
+
+// A component that adds another in its awake, built with others in one scene:
+// every one of them still wakes and starts (a nested wake-up pass once
+// dropped the rest of the scene's list).
+TEST(World, AwakeThatAddsAComponentLeavesTheRestAwake) {
+  struct Count : eng::Component {
+    int* woke;
+    int* started;
+    void awake() override { ++*woke; }
+    void start() override { ++*started; }
+  };
+  struct AddsOne : eng::Component {
+    int* woke;
+    int* started;
+    void awake() override {
+      auto* c = obj().add<Count>();
+      c->woke = woke;
+      c->started = started;
+    }
+  };
+  eng::resetWorld();
+  eng::World& w = eng::world();
+  int woke = 0, started = 0;
+  w.registerScene("s", [&](eng::World& ww) {
+    auto* a = ww.create("a")->add<AddsOne>();
+    a->woke = &woke;
+    a->started = &started;
+    for (int i = 0; i < 3; ++i) {
+      auto* c = ww.create("b")->add<Count>();
+      c->woke = &woke;
+      c->started = &started;
+    }
+  });
+  w.loadScene("s");
+  w.step();
+  EXPECT_EQ(woke, 4);
+  EXPECT_EQ(started, 4);
+  eng::resetWorld();
+}

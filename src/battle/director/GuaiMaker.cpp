@@ -199,5 +199,6 @@ eng::SceneObject* SpawnManager::spawnMonster(GameData::GuaiType gt, Vector3 pos,
   o->name = name ? name : monsterName(gt);
   if (auto* gc = o->get<GuaiCtrl>()) gc->initSetByType(gt);
   guaiStructList.push_back({o->ref(), gt});
+  guaiSpots.invalidate();
   return o;
 }

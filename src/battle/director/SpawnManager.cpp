@@ -47,6 +47,7 @@ void SpawnManager::start() {
   audio_m = battle::sound();
   if (sd.roundMod != RM::kapai) initHeros();
   guaiStructList.clear();
+  guaiSpots.invalidate();
   nextBtn_ = eng::world().find("Canvas/PanelTop/ButtonNX");
 
   auto delaySelHero = [this] {

@@ -145,6 +145,7 @@ class SpawnManager : public eng::Component {
   void clearDefeat() {
     if (result_ == BattleResult::defeat) result_ = BattleResult::none;
   }
-  // Where guaiStructList's monsters stood this step, for the sword waves' hit tests.
+  // Where guaiStructList's monsters stood this step, for the sword waves' hit
+  // tests; every edit of the list and every jump of a monster invalidates it.
   battle::SpotIndex guaiSpots;
 };

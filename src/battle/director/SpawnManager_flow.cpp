@@ -25,6 +25,7 @@ void SpawnManager::removeDeathGuai(eng::SceneObject* guai) {
   });
   if (it == guaiStructList.end()) return;
   guaiStructList.erase(it);
+  guaiSpots.invalidate();
   SingtonData& sd = *singData;
   sd.guaiDieNumWave += 1;
   const int n = sd.guaiNumWave;

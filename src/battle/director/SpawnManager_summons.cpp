@@ -20,6 +20,7 @@ eng::SceneObject* summon(SpawnManager& spm, const char* templ, const char* name,
   o->name = name;
   if (auto* gc = o->get<GuaiCtrl>()) gc->initSetByType(setup);
   spm.guaiStructList.push_back({o->ref(), listed});
+  spm.guaiSpots.invalidate();
   return o;
 }
 
@@ -104,6 +105,7 @@ void SpawnManager::dunJuChange(eng::SceneObject* giant, Vector3 pos, double lfAl
   // The shielded giant goes without counting a kill; its replacement takes
   // its place in the wave, so the counters stay as they are.
   std::erase_if(guaiStructList, [&](const GuaiStruct& g) { return g.obj.get() == giant; });
+  guaiSpots.invalidate();
   giant->destroy();
   eng::SceneObject* o = summon(*this, "FengJuRen", "FengJuRen", GT::FengJuRen, GT::FengJuRen, pos);
   if (!o) return;

@@ -1,8 +1,13 @@
 #include "battle/effects/EffectManager.h"
 
+#include <typeinfo>
+
 #include "battle/director/battle_access.h"
+#include "battle/effects/UseOnceEff.h"
 #include "data/SingtonData.h"
+#include "engine/clip.h"
 #include "engine/object.h"
+#include "engine/sprite.h"
 #include "engine/world.h"
 
 eng::Ref<EffectManager> EffectManager::Instance;
@@ -144,6 +149,69 @@ void EffectManager::showEffect(Vector3 pos, int eff_type) {
   if (!o) return;
   o->setPosition(pos);
   if (eff_type == 1) o->localScale = {-0.5f, 0.5f, 0.5f};
+}
+
+long EffectManager::flashLook(const std::string& templ, const std::string& copyName) {
+  const std::string key = templ + '\n' + copyName;
+  if (auto it = flashLooks_.find(key); it != flashLooks_.end()) return it->second;
+  long id = -1;
+  eng::World& w = eng::world();
+  // One copy shows what the template builds: a shape, a clip and the one-shot
+  // behaviour, nothing else and no children, is a plain flash.
+  if (eng::SceneObject* o = w.instantiate(templ)) {
+    auto* sr = o->get<eng::SpriteRenderer>();
+    auto* clip = o->get<eng::ClipPlayer>();
+    auto* once = o->get<UseOnceEff>();
+    const bool plain = sr && clip && once && typeid(*once) == typeid(UseOnceEff) && sr->sprite.empty() &&
+                       sr->visible && o->components().size() == 3 && o->childCount() == 0;
+    if (plain) {
+      eng::FlashLook l;
+      l.name = copyName;
+      l.picture = "sprites/" + (o->templateName().empty() ? templ : o->templateName());
+      l.size = {sr->size.x * o->localScale.x, sr->size.y * o->localScale.y};
+      l.color = sr->color;
+      l.circle = sr->circle;
+      l.sortingOrder = sr->sortingOrder;
+      l.life = eng::ClipLibrary::instance().get(clip->templateName, once->aniType_show).length / clip->speed;
+      id = long(w.flashes().look(key, [&] { return l; }));
+    }
+    o->destroy();
+  }
+  flashLooks_[key] = id;
+  return id;
+}
+
+bool EffectManager::flash(const std::string& templ, const std::string& copyName, Vector3 pos, eng::Vec2 scale) {
+  const long look = flashLook(templ, copyName);
+  if (look < 0) return false;
+  eng::world().flashes().add(uint32_t(look), pos, scale, eng::world().time().time);
+  return true;
+}
+
+void EffectManager::flashEffct(int type, Vector3 pos) {
+  SingtonData* d = battle::data();
+  std::string templ, name;
+  if (!effctSlot(type, d ? d->sceneNum : 1, templ, name)) return;
+  if (flash(templ, name, pos, {1, 1})) return;
+  if (eng::SceneObject* o = copyOf(templ, name)) o->setPosition(pos);
+}
+
+void EffectManager::flashEff2(int type, Vector3 pos) {
+  if (type < 1 || type > 33) return;
+  const std::string name = "eff2_" + std::to_string(type);
+  if (flash(eff2[type - 1], name, pos, {1, 1})) return;
+  if (eng::SceneObject* o = getEff2(type)) o->setPosition(pos);
+}
+
+void EffectManager::flashPlaced(Vector3 pos, int eff_type) {
+  // Effect 1 is shown at half size, mirrored; the others as built.
+  static const char* const kPlaced[8] = {"", "beiji_1", "shengbo", "huoyan", "dan_bao", "huomo_bao", "eff_huo_dan",
+                                         "dan_fs_bao"};
+  const std::string* fields[8] = {nullptr, &beiji1, &shengbo, &huoyan, &dan_bao, &huomo_bao, &eff_huo_dan, &dan_fs_bao};
+  if (eff_type < 1 || eff_type > 7) return;
+  const eng::Vec2 scale = eff_type == 1 ? eng::Vec2{-0.5f, 0.5f} : eng::Vec2{1, 1};
+  if (!fields[eff_type]->empty() && flash(*fields[eff_type], kPlaced[eff_type], pos, scale)) return;
+  showEffect(pos, eff_type);
 }
 
 std::vector<std::string> EffectManager::templateNames() const {

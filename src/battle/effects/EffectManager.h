@@ -4,10 +4,12 @@
 // none, and callers must check. One manager lives across scene loads.
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/Vec.h"
 #include "engine/component.h"
+#include "engine/math.h"
 #include "engine/ref.h"
 
 namespace eng { class SceneObject; }
@@ -53,6 +55,12 @@ class EffectManager : public eng::Component {
   eng::SceneObject* getBuff(int bfId);
   eng::SceneObject* getModel(int id);
   void showEffect(Vector3 pos, int eff_type);
+  // The same effects as hit flashes: an effect whose copy would only play its
+  // clip once and go becomes a flat flash of the world (no object); any other
+  // is made as a copy and placed at pos.
+  void flashEffct(int type, Vector3 pos);
+  void flashEff2(int type, Vector3 pos);
+  void flashPlaced(Vector3 pos, int eff_type);
   void reBuilPool() {}
 
   // Template and copy name of effect id `type` in scene `sceneNum`; false for
@@ -60,4 +68,11 @@ class EffectManager : public eng::Component {
   bool effctSlot(int type, int sceneNum, std::string& templ, std::string& copyName) const;
   // Every template name held in the fields, in declaration order.
   std::vector<std::string> templateNames() const;
+
+ private:
+  // Flash look of template `templ` shown as `copyName`, or -1 when a copy of
+  // it does more than play its clip once (found once, by building one copy).
+  long flashLook(const std::string& templ, const std::string& copyName);
+  bool flash(const std::string& templ, const std::string& copyName, Vector3 pos, eng::Vec2 scale);
+  std::unordered_map<std::string, long> flashLooks_;
 };

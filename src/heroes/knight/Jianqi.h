@@ -7,6 +7,7 @@
 #include "engine/component.h"
 
 namespace eng { class Body2D; }
+class SpawnManager;
 
 class Jianqi : public eng::Component {
  public:
@@ -22,4 +23,5 @@ class Jianqi : public eng::Component {
  private:
   void leaveIfOut();
   eng::Ref<eng::Body2D> body;
+  eng::Ref<SpawnManager> spawner;
 };
