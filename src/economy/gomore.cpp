@@ -82,6 +82,11 @@ void gomore::getServerTime() {
       plat::logWarn("time page: Date header \"", *date, "\" is outside 2020-2200; keeping the last time");
       return;
     }
+    std::string why;
+    if (!g->timeGuard.accept(t, plat::deviceClock().nowLocal(), why)) {
+      plat::logWarn("time page: ", why, "; keeping the last time");
+      return;
+    }
     g->netTime = t;
   });
 }

@@ -171,13 +171,19 @@ TEST_F(BadSave, FifoInPlaceOfTheSaveIsRefusedAtOnce) {
   EXPECT_FALSE(SingtonData::hasInstance());
 }
 
-TEST_F(BadSave, LeftoverTempFilesAreRemovedAtStart) {
+TEST_F(BadSave, LeftoverTempFilesAreRemovedAtStartOnlyUnderTheLock) {
   SingtonData::getInstance();
   SingtonData::destroyInstanceForTests();
   const std::string good = readSave();
   for (const char* tail : {".tmp-a1B2c3", ".tmp-zzzzzz"})
     std::ofstream(savePath() + tail) << std::string(1000, 'x');
   std::ofstream(savePath() + ".tmp-notmine-keep") << "x";  // not a name the writer makes
+  // Without the folder's lock they may be another instance's writes in flight.
+  SingtonData::getInstance();
+  SingtonData::destroyInstanceForTests();
+  EXPECT_TRUE(fs::exists(savePath() + ".tmp-a1B2c3"));
+  std::string why;
+  ASSERT_TRUE(plat::lockDataDir(why)) << why;
   SingtonData::getInstance();
   EXPECT_FALSE(fs::exists(savePath() + ".tmp-a1B2c3"));
   EXPECT_FALSE(fs::exists(savePath() + ".tmp-zzzzzz"));
