@@ -24,6 +24,6 @@ class NoticeOverlayView : public Component {
 
 // The root object named `name`; an existing one of that name is returned as it is.
 SceneObject* ensureNoticeOverlay(const std::string& name, std::function<std::string()> source,
-                                 int sortingOrder = 900);
+                                 int sortingOrder = 1100);
 
 }  // namespace eng
