@@ -220,8 +220,10 @@ bool lockDataDir(std::string& why) {
   const std::string path = dir + "/" + kLockFileName;
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
-    why = strCat("cannot open the lock file ", path, ": ", strerror(errno));
-    return false;
+    // A folder nothing can be written to cannot be spoilt by a second instance
+    // either; the game runs and reports its failing saves.
+    logWarn("cannot open the lock file ", path, " (", strerror(errno), "); running without the lock");
+    return true;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int e = errno;

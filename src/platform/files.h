@@ -35,8 +35,9 @@ std::string keepAside(const std::string& path, const std::string& tag, const std
 
 // Locks the data folder for this process (an advisory lock on the file
 // kLockFileName in it, held until the process ends). False with `why` when
-// another process holds it (the game already runs on that folder) or the lock
-// file cannot be opened.
+// another process holds it (the game already runs on that folder) or locking
+// fails; a lock file that cannot be created (read-only folder) is logged and
+// the game runs without the lock.
 inline constexpr const char* kLockFileName = "crystal-guard.lock";
 bool lockDataDir(std::string& why);
 // This process holds the lock of the folder `dir`.
