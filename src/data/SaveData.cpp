@@ -96,7 +96,7 @@ void capSaveLists(SaveData& rec, plat::JsonReadIssues& issues) {
   CG_CAP(lsGoods, L::kSupplyGoods) CG_CAP(lsDayGoods, L::kShopGoods) CG_CAP(lsJobs, L::kJobs)
   CG_CAP(lsScore, L::kAchievements) CG_CAP(unlock_sc1_lv2, L::kRoundsScene1) CG_CAP(unlock_sc1_lv3, L::kRoundsScene1)
   CG_CAP(unlock_sc2_lv2, L::kRoundsScene2) CG_CAP(unlock_sc2_lv3, L::kRoundsScene2)
-  CG_CAP(lsDropCai, L::kMaterials) CG_CAP(lsEquip, L::kEquipment) CG_CAP(lsEquips, L::kEquipment)
+  CG_CAP(lsDropCai, L::kMaterials) CG_CAP(lsEquip, L::kEquipment) CG_CAP(lsEquips, L::kEquipPieces)
   CG_CAP(lsEqAbid, L::kEquipment) CG_CAP(lsHandCardCfg, L::kCardHand) CG_CAP(lsUnlockCard, L::kCards)
   CG_CAP(lsHandHeroCfg, L::kHeroHand) CG_CAP(lsUnlockHero, L::kHeroKinds) CG_CAP(lsQian, L::kSignInDays)
 #undef CG_CAP

@@ -134,6 +134,7 @@ struct SaveLimits {
   static constexpr size_t kRoundsScene1 = 25, kRoundsScene2 = 35;
   static constexpr size_t kMaterials = 14;      // material ids 1-14
   static constexpr size_t kEquipment = 68;      // equipment ids 1-68
+  static constexpr size_t kEquipPieces = 50000; // single pieces: no table bound; keeps a rewrite to a few MB
   static constexpr size_t kCardHand = 8;        // the pre-battle card hand
   static constexpr size_t kCards = 19;          // card ids 1-19
   static constexpr size_t kHeroHand = 3;        // the hero hand
