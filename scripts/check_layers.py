@@ -3,6 +3,8 @@
 
 platform <- engine <- sdl and the game subsystems <- scenes <- main.cpp.
 The game subsystems (data ... economy) may include one another, never sdl or scenes.
+Monsters and heroes meet only at the files in BORDER: a monster never names one
+hero's class, a hero never a monster's behaviour.
 """
 import pathlib
 import re
@@ -15,6 +17,12 @@ BELOW = {
     "engine": {"platform"},
     "sdl": {"platform", "engine"},
     "scenes": {"platform", "engine", "sdl"} | GAME,
+}
+
+# (from, to): the only files of `to` that `from` may include.
+BORDER = {
+    ("enemies", "heroes"): {"heroes/base/HeroBase.h"},
+    ("heroes", "enemies"): {"enemies/GuaiBase.h", "enemies/EneBeDam.h"},
 }
 
 
@@ -34,12 +42,15 @@ def main(src):
             continue
         own = f.relative_to(root).parts[0]
         for n, line in enumerate(f.read_text(encoding="utf-8").splitlines(), 1):
-            m = re.match(r'\s*#\s*include\s+"([^/"]+)/', line)
-            if not m or not (root / m.group(1)).is_dir():
+            m = re.match(r'\s*#\s*include\s+"(([^/"]+)/[^"]*)"', line)
+            if not m or not (root / m.group(2)).is_dir():
                 continue
-            other = m.group(1)
+            path, other = m.group(1), m.group(2)
             if not allowed(own, other):
                 bad.append(f"{f.relative_to(root)}:{n}: {own} may not include {other}/")
+            elif (own, other) in BORDER and path not in BORDER[(own, other)]:
+                bad.append(f"{f.relative_to(root)}:{n}: {own} reaches {other}/ only through "
+                           + ", ".join(sorted(BORDER[(own, other)])))
     for b in bad:
         print(b)
     print(f"{len(bad)} include(s) against the layer order")

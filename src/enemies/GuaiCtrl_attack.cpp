@@ -8,7 +8,6 @@
 #include "data/CommonSet.h"
 #include "enemies/GuaiCtrl.h"
 #include "heroes/base/HeroBase.h"
-#include "heroes/dragons/Xiaolong.h"
 #include "platform/log.h"
 
 namespace {
@@ -37,9 +36,9 @@ bool GuaiCtrl::unitDead(eng::SceneObject* unit) {
 }
 
 bool GuaiCtrl::unitOnline(eng::SceneObject* unit) {
-  if (auto* hb = unit->get<HeroBase>()) return hb->isOnline;
-  if (auto* xl = unit->get<Xiaolong>()) return xl->isOnline;
-  return true;
+  if (auto* r = unit->get<HeroHandlMSG>()) return r->onField();
+  auto* hb = unit->get<HeroBase>();
+  return !hb || hb->isOnline;
 }
 
 bool GuaiCtrl::unitMainSking(eng::SceneObject* unit) {

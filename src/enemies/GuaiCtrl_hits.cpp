@@ -9,7 +9,7 @@
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/world.h"
-#include "heroes/knight/QishiCtrl.h"
+#include "heroes/base/HeroBase.h"
 #include "platform/log.h"
 
 namespace {
@@ -303,7 +303,7 @@ void GuaiCtrl::hitExtra(int exId, bool before, HitCtx& c) {
       if (c.L3 >= 4) {
         // The knight may have left the battle since it struck.
         if (auto* k = eng::world().findWithTag(GameData::heroTagQishi))
-          if (auto* q = k->get<QishiCtrl>()) q->addHpByMain(gong);
+          if (auto* q = k->get<HeroBase>()) q->addHpByMain(gong);
       }
       if (c.L3 >= 6) shieldBreak();
       c.fullLife = chance(c.L3 == 7 ? 40 : 20);

@@ -1,6 +1,9 @@
 // Damage intake: the shields of the giants, heals, the hit table by attacker
-// and skill, card hits.
+// and skill, card hits, the heal a hit earns the knight.
+#include <vector>
+
 #include "data/CommonSet.h"
+#include "heroes/base/HeroBase.h"
 #include "monsters_fixture.h"
 
 TEST_F(MonsterWorld, HandleDamageTable) {
@@ -199,4 +202,38 @@ TEST_F(MonsterWorld, EnemyHealerHealsAThirdOfWhatIsLeftUpToFull) {
   g->_life_now = 90;
   g->beAddHp();
   EXPECT_DOUBLE_EQ(g->_life_now, 100);
+}
+
+namespace {
+// Stands in for the knight: the monster reaches it only through the hero base.
+struct HealProbe : HeroBase {
+  std::vector<int> heals;
+  void addHpByMain(int amount) override { heals.push_back(amount); }
+};
+}  // namespace
+
+TEST_F(MonsterWorld, TheKnightsLeapHealsItThroughTheHeroBaseFromLevelFour) {
+  eng::SceneObject* k = eng::world().create("knight");
+  k->tag = GameData::heroTagQishi;
+  auto* probe = k->add<HealProbe>();
+  auto& msg = data().s_dataObj(HT::Qishi);
+  for (int lv : {3, 4}) {
+    SCOPED_TRACE(lv);
+    msg.skill_3_lv = lv;
+    probe->heals.clear();
+    auto g = spawn(GT::SlameHg, {5, 0, 0}, 100000);
+    g->beDamaged(nullptr, hit(HT::Qishi, 4, 100, {4, 0, 0}));
+    if (lv < 4) {
+      EXPECT_TRUE(probe->heals.empty());
+    } else {
+      ASSERT_EQ(probe->heals.size(), 1u);
+      EXPECT_EQ(probe->heals[0], g->gong);  // the hit's damage base
+    }
+  }
+  k->destroy();
+  step();
+  // With the knight gone the hit still lands and nothing is called.
+  auto g = spawn(GT::SlameHg, {5, 0, 0}, 100000);
+  g->beDamaged(nullptr, hit(HT::Qishi, 4, 100, {4, 0, 0}));
+  EXPECT_LT(g->_life_now, 100000);
 }

@@ -1,5 +1,7 @@
 // Hero base: monster hits by kind, the amount rule, buffs and their undo,
-// once-per-battle bonuses and the side effects of a death.
+// once-per-battle bonuses, the side effects of a death and the clip moment.
+#include <vector>
+
 #include "hero_fixture.h"
 
 namespace {
@@ -203,4 +205,32 @@ TEST_F(HeroWorld, BuffMarksAreWeakAndErased) {
   for (auto& r : h->lsEffs) EXPECT_TRUE(bool(r));
   run(1.1f);
   EXPECT_FALSE(h->ifZuzhou);
+}
+
+// The strike inside a clip: once, on the step its timer passes the moment, then parked.
+TEST(ClipMoment, FiresOnceOnTheStepThatPassesTheMoment) {
+  struct Case {
+    float moment, park;
+    int firstStep;  // 1-based step of 0.02 s on which it fires
+  };
+  const Case cases[] = {
+      {0.25f, -10, 13},   // 0.26 is the first timer past 0.25
+      {0.0f, -10, 1},     // at the clip's first step
+      {0.11f, -100, 6},
+      {2.01f, 0, 101},    // parked at 0 it comes round again after the same time
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moment);
+    float t = 0;
+    std::vector<int> fired;
+    for (int step = 1; step <= 220; ++step)
+      if (HeroBase::clipMoment(t, c.moment, 0.02f, c.park)) fired.push_back(step);
+    ASSERT_FALSE(fired.empty());
+    EXPECT_EQ(fired.front(), c.firstStep);
+    if (c.park < 0) EXPECT_EQ(fired.size(), 1u);  // the clip is over long before the park runs out
+    else EXPECT_EQ(fired.size(), 2u);
+  }
+  float t = 0;
+  for (int i = 0; i < 13; ++i) HeroBase::clipMoment(t, 0.25f, 0.02f);
+  EXPECT_FLOAT_EQ(t, HeroBase::kMomentParked);  // the default park
 }

@@ -134,7 +134,7 @@ TEST_F(HeroWorld, SkillRecordCarriesTheAttackOfTheMoment) {
   auto a = k->getNowArgs(4);
   EXPECT_EQ(a->skill_ID, 4);
   EXPECT_EQ(a->hType, HT::Qishi);
-  EXPECT_EQ(a->heorData, nullptr);
+  EXPECT_EQ(a->heorData, &data().dataObj(HT::Qishi));  // like every other hero's
   EXPECT_EQ(a->skill_damage, 77);
   EXPECT_FLOAT_EQ(a->skill_range, 1);
   EXPECT_EQ(a->message, "Qishi英雄施放了技能4");

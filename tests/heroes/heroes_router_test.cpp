@@ -1,6 +1,7 @@
 // The router's answer tables by tag, which the monsters rely on.
 #include "battle/director/HeroHandlMSG.h"
 #include "hero_fixture.h"
+#include "heroes/dragons/Xiaolong.h"
 
 namespace {
 struct Unit {
@@ -106,4 +107,23 @@ TEST_F(HeroWorld, RouterCommandsAndHits) {
   EXPECT_NEAR(k->_life_now, k->_life_begin * 0.85, 1e-6);
   r->todoByType(9, 6);
   EXPECT_NEAR(k->_life_now, k->_life_begin * 0.85, 1e-6);
+}
+
+// Monsters ask the router whether a unit of the field list still stands there.
+TEST_F(HeroWorld, RouterTellsWhetherTheUnitIsOnTheField) {
+  Unit u = makeUnit("Qishi");
+  for (bool online : {true, false}) {
+    u.hb->isOnline = online;
+    EXPECT_EQ(u.r->onField(), online);
+  }
+  eng::SceneObject* d = eng::world().create("xiaolong");
+  d->tag = GameData::heroTagXiaolong;
+  auto* x = d->add<Xiaolong>();
+  auto* dr = d->add<HeroHandlMSG>();
+  for (bool online : {true, false}) {
+    x->isOnline = online;
+    EXPECT_EQ(dr->onField(), online);
+  }
+  eng::SceneObject* other = eng::world().create("turret");
+  EXPECT_TRUE(other->add<HeroHandlMSG>()->onField());
 }

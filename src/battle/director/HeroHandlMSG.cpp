@@ -92,6 +92,12 @@ void HeroHandlMSG::setHeroIns(int which, int num) {
     *count += num;
 }
 
+bool HeroHandlMSG::onField() const {
+  if (HeroBase* h = unit()) return h->isOnline;
+  if (auto* x = obj().get<Xiaolong>()) return x->isOnline;
+  return true;
+}
+
 void HeroHandlMSG::BeDam(eng::SceneObject* sender, const EnemyArgsPtr& e) {
   if (!sender || !e) return;
   const std::string& tag = obj().tag;

@@ -14,6 +14,9 @@ class HeroHandlMSG : public eng::Component {
   bool getHeroBollIns(int which);
   void setHeroIns(int which, int num);
   void BeDam(eng::SceneObject* sender, const EnemyArgsPtr& e);
+  // On the field: a hero or soldier while online, the little dragon while its
+  // time lasts; a unit of another kind counts as there.
+  bool onField() const;
   void beFocus() {}
   void missFocus() {}
 

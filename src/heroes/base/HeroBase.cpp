@@ -26,6 +26,23 @@ void playSound(int id) {
 }
 }  // namespace
 
+void HeroBase::startAs(HT kind, const std::string& idle) {
+  findParts();
+  herData = &SingtonData::getInstance().dataObj(kind);
+  anim = obj().get<eng::ClipPlayer>();
+  if (eng::ClipPlayer* a = anim.get()) {
+    a->speed = 1;
+    a->play(idle, true);
+  }
+  _state = GameData::QishiState::Idle;
+  Selected = false;
+  setShown(taoquan, false);
+  herScale = obj().localScale;
+  if (changeHero) changScale = changeHero->localScale;
+  herPos = obj().position();
+  initByType(kind);
+}
+
 void HeroBase::initByType(HT kind) {
   single = &SingtonData::getInstance();
   reborn_Timer = 0;

@@ -2,6 +2,7 @@
 // The base of every friendly unit that fights as a body: the hero classes and
 // the soldier component cry_bing.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/records/AttackEventArgs.h"
@@ -19,6 +20,7 @@ class AudioManager;
 class UIManager;
 class SingtonData;
 class HeroData;
+namespace eng { class ClipPlayer; }
 
 class HeroBase : public eng::Component {
  public:
@@ -41,7 +43,7 @@ class HeroBase : public eng::Component {
   eng::Ref<eng::SceneObject> taoquan;  // selection ring
   bool isToRight = false;
   Vector3 herPos;
-  eng::Ref<eng::SceneObject> zhaogShow1, zhaogShow2, zhizhen;
+  eng::Ref<eng::SceneObject> zhizhen;
   Vector3 heroDir;
   Vector2 heroDir2D;
   int foucusCount = 0;  // monsters engaged with the unit
@@ -75,10 +77,37 @@ class HeroBase : public eng::Component {
   std::vector<eng::Ref<eng::SceneObject>> lsEffs;
   int deadStep = 0;
   float reborn_CD = 35, reborn_Timer = 0;
+  eng::Ref<eng::ClipPlayer> anim;  // the body's clip player, found at start
+  bool canMove = true;             // not held by a clip-bound action
+
+  // ---- the body's clips and the actions bound to them (HeroBase_clips.cpp)
+  // Plays clip on the body; spd < 0 keeps the player's speed.
+  void play(const std::string& clip, bool loop, float spd = -1);
+  bool clipOn() const;  // a clip is playing
+  bool playing(const std::string& clip) const;
+  const std::string& lastClip() const;
+  // Starts an action bound to a clip (an attack, a skill): held in place, the
+  // clip from its start, the moment's timer at 0, then the state `wait`.
+  void startClip(GameData::QishiState wait, const std::string& clip, float spd, float& momentTimer);
+  // Where a clip moment's timer waits once its moment has passed.
+  static constexpr float kMomentParked = -10;
+  // A moment inside a clip (the strike of an attack, the cast of a skill):
+  // the timer counts up from the clip's start (set to 0 there); true once, on
+  // the step it passes `moment`, and the timer is parked at `park`. The park
+  // is also how long a clip that never ends waits before the moment comes again.
+  static bool clipMoment(float& timer, float moment, float dt, float park = kMomentParked);
+  // The end of a clip-bound action: once the clip is over, free to move and in
+  // state `next`. True when it ended.
+  bool endWithClip(GameData::QishiState next);
+  // The main skill is over: no lock, free to move, Idle.
+  void endMainSkill();
 
   // Hero messages (4 main skill, 5 deselect, 6 select, 7/8 attacker count);
   // each hero class answers its own codes.
   virtual void doByMSG(int msgID);
+  // A heal the hero earns when one of its own skills lands on a monster (the
+  // knight's leap, its main skill, from level 4); the monster calls it, others ignore it.
+  virtual void addHpByMain(int) {}
 
   // ---- operations the battle calls
   void beDamaged(eng::SceneObject* sender, const EnemyArgsPtr& e);
@@ -97,6 +126,9 @@ class HeroBase : public eng::Component {
 
   // ---- set-up, facing, damage and death (HeroBase.cpp)
   void initByType(GameData::HeroType kind);
+  // The first frame every hero class shares: parts, data, clip player playing
+  // the idle clip, Idle and unselected, scales and place, then initByType.
+  void startAs(GameData::HeroType kind, const std::string& idleClip);
   // Facing and draw depth (z = 0.15 y - 0.2), with the regeneration bonus tick.
   virtual void updateDir();
   void soneHpPer105();

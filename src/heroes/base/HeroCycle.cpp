@@ -12,7 +12,16 @@
 #include "engine/world.h"
 #include "heroes/base/hero_targets.h"
 
-void HeroCycle::createAs(GameData::HeroType kind) {
+HeroCycle::HeroCycle(GameData::HeroType kind) : profile_(&profileOf(kind)) {
+  const Profile& p = *profile_;
+  speed = p.speed;
+  attackRange = p.attackRange;
+  searchRange = p.searchRange;
+  ka_gong_CD = p.strikeAt;
+  ka_bd1_CD = p.skill1At;
+  ka_bd2_CD = p.skill2At;
+  ka_mainCD = p.mainAt;
+  attackCd = p.attackCd;
   ht = kind;
   ifCanLooking = true;
   ifAdaptPos = false;
@@ -30,19 +39,7 @@ void HeroCycle::createAs(GameData::HeroType kind) {
   bd_sk2_Timer = bd_sk2_CD;
 }
 
-void HeroCycle::startAs(GameData::HeroType kind, const std::string& idle) {
-  findParts();
-  herData = &SingtonData::getInstance().dataObj(kind);
-  anim = obj().get<eng::ClipPlayer>();
-  play(idle, true, 1);
-  _state = QS::Idle;
-  Selected = false;
-  setShown(taoquan, false);
-  herScale = obj().localScale;
-  if (changeHero) changScale = changeHero->localScale;
-  herPos = obj().position();
-  initByType(kind);
-}
+void HeroCycle::start() { startAs(ht, idleClip()); }
 
 void HeroCycle::doByMSG(int msgID) {
   if (msgID != 4) {
@@ -50,7 +47,7 @@ void HeroCycle::doByMSG(int msgID) {
     return;
   }
   isMainSking = true;
-  _state = mainSkillState();
+  _state = profile_->mainSkill;
 }
 
 void HeroCycle::update() {
@@ -74,29 +71,13 @@ void HeroCycle::update() {
     }
     beforeTaps();
     handClick();
-    stateWork(dt);
+    if (!walkStates(dt)) stateWork(dt);
     if (!dead && _state != QS::SeletGo && isOnline) targeting(dt);
   } else if (dead) {
-    deathSteps(deathClipSpeed());
+    deathSteps(profile_->deathClipSpeed);
   } else if (anim && !anim->isPlaying()) {
     play(idleClip(), true);
   }
-}
-
-void HeroCycle::play(const std::string& clip, bool loop, float spd) {
-  eng::ClipPlayer* a = anim.get();
-  if (!a) return;
-  if (spd >= 0) a->speed = spd;
-  a->play(clip, loop);
-}
-
-bool HeroCycle::clipOn() const { return anim && anim->isPlaying(); }
-
-bool HeroCycle::playing(const std::string& clip) const { return clipOn() && anim->lastClip() == clip; }
-
-const std::string& HeroCycle::lastClip() const {
-  static const std::string none;
-  return anim ? anim->lastClip() : none;
 }
 
 void HeroCycle::stepTo(float spd, float dt, Vector3 p) {
@@ -123,11 +104,29 @@ void HeroCycle::seletGo(float dt, const std::string& clip, float clipSpeed) {
   }
 }
 
-void HeroCycle::endMainSkill() {
-  isMainSking = false;
-  ifLockTarget = false;
-  canMove = true;
-  _state = QS::Idle;
+bool HeroCycle::walkStates(float dt) {
+  const Profile& p = *profile_;
+  switch (_state) {
+    case QS::SeletGo: seletGo(dt, p.walkClip, p.orderWalkSpeed); return true;
+    case QS::Idle:
+      if (!playing(p.idleClip)) {
+        play(p.idleClip, true, clipOn() ? -1 : p.idleFreshSpeed);
+        canMove = true;
+      }
+      return true;
+    case QS::WT_SG:
+      if (!playing(p.idleClip)) play(p.idleClip, true);
+      return true;
+    case QS::Move: {
+      if (playing(p.walkClip)) return true;
+      const bool over = clipOn();
+      play(p.walkClip, true, over ? p.chaseOverSpeed : p.chaseFreshSpeed);
+      if (!over || p.chaseOverFrees) canMove = true;
+      _state = QS::Moving;
+      return true;
+    }
+    default: return false;
+  }
 }
 
 void HeroCycle::sound(int id) const {

@@ -4,8 +4,6 @@
 // can be selected and sent walking, takes hits and dies, and otherwise idles.
 #include "heroes/base/HeroBase.h"
 
-namespace eng { class ClipPlayer; }
-
 class IdleHero : public HeroBase {
  public:
   explicit IdleHero(GameData::HeroType kind);
@@ -15,5 +13,4 @@ class IdleHero : public HeroBase {
   void update() override;
 
  private:
-  eng::Ref<eng::ClipPlayer> anim;
 };

@@ -12,46 +12,12 @@
 #include "heroes/base/hero_targets.h"
 #include "heroes/shots/xuanwo_fang.h"
 
-namespace {
-const std::string kIdle = GameData::actIdel;
-const std::string kWalk = "移动";
-}  // namespace
-
-DilongCtrl::DilongCtrl() {
-  HeroInit();
-  createAs(GameData::HeroType::Dilong);
-}
-
-void DilongCtrl::HeroInit() {
-  speed = 4;
-  attackRange = 1.1f;
-  searchRange = 10;
-  ka_gong_CD = 0.42f;
-  ka_bd1_CD = 0.65f;
-  ka_bd2_CD = 0.1f;
-  ka_mainCD = 0.55f;
-  attackCd = 0.8f;
-}
+DilongCtrl::DilongCtrl() : HeroCycle(GameData::HeroType::Dilong) {}
 
 void DilongCtrl::start() {
-  startAs(GameData::HeroType::Dilong, kIdle);
+  HeroCycle::start();
   setShown(changeHero, false);
-  if (SingtonData::getInstance().roundMod == GameData::RoundMod::fangxian) {
-    setShown(zhaogShow1, false);
-    setShown(zhaogShow2, false);
-  }
 }
-
-const HeroCycle::Rules& DilongCtrl::rules() const {
-  static const Rules r = [] {
-    Rules x;
-    x.dropOutsideAlways = true;
-    return x;
-  }();
-  return r;
-}
-
-const std::string& DilongCtrl::idleClip() const { return kIdle; }
 
 void DilongCtrl::beforeTaps() {
   const Vector3 p = obj().position();
@@ -70,75 +36,36 @@ void DilongCtrl::beforeTaps() {
 
 void DilongCtrl::stateWork(float dt) {
   switch (_state) {
-    case QS::SeletGo: seletGo(dt, kWalk, 0.7f); break;
-    case QS::Idle:
-      if (!playing(kIdle)) {
-        play(kIdle, true);
-        canMove = true;
-      }
-      break;
-    case QS::WT_SG:
-      if (!playing(kIdle)) play(kIdle, true);
-      break;
-    case QS::Move:
-      if (playing(kWalk)) break;
-      if (clipOn()) {
-        play(kWalk, true, 0.7f);
-      } else {
-        play(kWalk, true);
-        canMove = true;
-      }
-      _state = QS::Moving;
-      break;
     case QS::Attack:
-      canMove = false;
-      play(CommonSet::getRandInt(0, 100) > 50 ? "普攻" : GameData::actAtk, false, 1.2f);
-      ka_gong_Timer = 0;
       attackTimer = attackCd;
-      _state = QS::WT_Attack;
+      startClip(QS::WT_Attack, CommonSet::getRandInt(0, 100) > 50 ? "普攻" : GameData::actAtk, 1.2f, ka_gong_Timer);
       break;
     case QS::BD_skill1:
-      canMove = false;
-      play("提升防御", false, 1.1f);
-      ka_bd1_Timer = 0;
       bd_sk1_Timer = bd_sk1_CD;
-      _state = QS::WT_bdSkill1;
+      startClip(QS::WT_bdSkill1, "提升防御", 1.1f, ka_bd1_Timer);
       break;
     case QS::BD_skill2:
-      canMove = false;
       clearLock();
       tuci_start = obj().position();
-      play("独角冲锋", false, 2.9f);
-      ka_bd2_Timer = 0;
       canTuci = false;
-      bd_sk2_Timer = bd_sk2_CD;
       guaiIDList.clear();
-      _state = QS::WT_bdSkill2;
+      bd_sk2_Timer = bd_sk2_CD;
+      startClip(QS::WT_bdSkill2, "独角冲锋", 2.9f, ka_bd2_Timer);
       break;
     case QS::WT_bdSkill1:
-      ka_bd1_Timer += dt;
-      if (ka_bd1_Timer > ka_bd1_CD) {
-        ka_bd1_Timer = -10;
+      if (clipMoment(ka_bd1_Timer, ka_bd1_CD, dt)) {
         DoItNow(true, 2, skLv1);
         if (skLv1 > 3 && skLv1 != 7) selfHealRoll();
       }
-      if (!clipOn()) {
-        _state = QS::Idle;
-        canMove = true;
-      }
+      endWithClip(QS::Idle);
       break;
     case QS::WT_bdSkill2: charge(dt); break;
     case QS::WT_Attack:
-      ka_gong_Timer += dt;
-      if (ka_gong_Timer > ka_gong_CD) {
+      if (clipMoment(ka_gong_Timer, ka_gong_CD, dt)) {
         sound(2);
         DoItNow(true, 1);
-        ka_gong_Timer = -10;
       }
-      if (!clipOn()) {
-        _state = QS::Idle;
-        canMove = true;
-      }
+      endWithClip(QS::Idle);
       break;
     default: break;
   }
@@ -158,10 +85,8 @@ void DilongCtrl::endCharge() {
 }
 
 void DilongCtrl::charge(float dt) {
-  ka_bd2_Timer += dt;
-  if (ka_bd2_Timer > ka_bd2_CD) {
+  if (clipMoment(ka_bd2_Timer, ka_bd2_CD, dt, -100)) {
     canTuci = true;
-    ka_bd2_Timer = -100;
     sound(1);
   }
   if (canTuci) {
@@ -185,15 +110,10 @@ void DilongCtrl::charge(float dt) {
 void DilongCtrl::mainStep(float dt) {
   switch (_state) {
     case QS::Skill_2:
-      canMove = false;
-      play("撞击", false, 0.8f);
-      ka_main_Timer = 0;
-      _state = QS::WT_Skill_2;
+      startClip(QS::WT_Skill_2, "撞击", 0.8f, ka_main_Timer);
       break;
     case QS::WT_Skill_2:
-      ka_main_Timer += dt;
-      if (ka_main_Timer > ka_mainCD) {
-        ka_main_Timer = -10;
+      if (clipMoment(ka_main_Timer, ka_mainCD, dt)) {
         const Vector3 at = obj().position() + Vector3{isToRight ? 3.0f : -3.0f, 0, 0};
         EffectManager* em = battle::effects();
         if (eng::SceneObject* v = em ? em->getEffct(3) : nullptr) {

@@ -15,13 +15,8 @@ class DilongCtrl : public HeroCycle {
 
   DilongCtrl();
   void start() override;
-  void HeroInit();
 
  protected:
-  const Rules& rules() const override;
-  QS mainSkillState() const override { return QS::Skill_2; }
-  const std::string& idleClip() const override;
-  float deathClipSpeed() const override { return 0.9f; }
   void mainStep(float dt) override;
   void stateWork(float dt) override;
   void beforeTaps() override;

@@ -10,13 +10,8 @@ class TianlongCtrl : public HeroCycle {
 
   TianlongCtrl();
   void start() override;
-  void HeroInit();
 
  protected:
-  const Rules& rules() const override;
-  QS mainSkillState() const override { return QS::Skill_1; }
-  const std::string& idleClip() const override;
-  float deathClipSpeed() const override { return 0.9f; }
   void mainStep(float dt) override;
   void stateWork(float dt) override;
 

@@ -11,6 +11,7 @@
 #include "enemies/GuaiBase.h"
 #include "engine/clip.h"
 #include "engine/world.h"
+#include "heroes/base/HeroBase.h"
 #include "heroes/base/hero_targets.h"
 
 namespace {
@@ -125,10 +126,8 @@ void Xiaolong::stateWork(float dt) {
       _state = QS::WT_Attack;
       break;
     case QS::WT_Attack:
-      ka_gong_Timer += dt;
-      if (ka_gong_Timer > ka_gong_CD) {
+      if (HeroBase::clipMoment(ka_gong_Timer, ka_gong_CD, dt, -5)) {
         DoItNow(true, 1, sklv);
-        ka_gong_Timer = -5;
       }
       if (!anim || !anim->isPlaying()) {
         _state = QS::Idle;

@@ -6,21 +6,13 @@
 
 class HeroCtrl : public HeroCycle {
  public:
-  float ka_main_Timer2 = 0;
-
   HeroCtrl();
-  void start() override;
-  void HeroInit();
   // Calls down n iron balls, 0.5 s apart, on the monsters in list order.
   void castBd_1(int n);
   // Balls by the first passive's level: 4 below 4, 6 at 7, otherwise 5.
   static int ballsFor(int lv) { return lv < 4 ? 4 : lv == 7 ? 6 : 5; }
 
  protected:
-  const Rules& rules() const override;
-  QS mainSkillState() const override { return QS::Skill_2; }
-  const std::string& idleClip() const override;
-  float deathClipSpeed() const override { return 1.2f; }
   void mainStep(float dt) override;
   void stateWork(float dt) override;
 };

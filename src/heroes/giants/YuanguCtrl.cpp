@@ -8,40 +8,10 @@
 #include "heroes/shots/tieqiu.h"
 
 namespace {
-const std::string kIdle = GameData::actIdel;
-const std::string kWalk = "移动";
 const Vector3 kParked{0, 100, 0};  // out of sight while in the air
 }  // namespace
 
-YuanguCtrl::YuanguCtrl() {
-  HeroInit();
-  createAs(GameData::HeroType::Yuangu);
-}
-
-void YuanguCtrl::HeroInit() {
-  speed = 3;
-  attackRange = 1.5f;
-  searchRange = 10;
-  ka_gong_CD = 0.3f;
-  ka_bd1_CD = 0.25f;
-  ka_bd2_CD = 0.16f;
-  ka_mainCD = 0.3f;
-  attackCd = 0.75f;
-}
-
-void YuanguCtrl::start() { startAs(GameData::HeroType::Yuangu, kIdle); }
-
-const HeroCycle::Rules& YuanguCtrl::rules() const {
-  static const Rules r = [] {
-    Rules x;
-    x.levelGap = 0.1f;
-    x.walkInSceneRect = true;
-    return x;
-  }();
-  return r;
-}
-
-const std::string& YuanguCtrl::idleClip() const { return kIdle; }
+YuanguCtrl::YuanguCtrl() : HeroCycle(GameData::HeroType::Yuangu) {}
 
 void YuanguCtrl::castAttack() {
   if (eng::SceneObject* t = lockHero.get()) heroes::strike(*t, &obj(), getNowArgs(1));
@@ -49,87 +19,45 @@ void YuanguCtrl::castAttack() {
 
 void YuanguCtrl::stateWork(float dt) {
   switch (_state) {
-    case QS::SeletGo: seletGo(dt, kWalk, 1.2f); break;
-    case QS::Idle:
-      if (!clipOn()) {
-        play(kIdle, true, 1.1f);
-        canMove = true;
-      } else if (!playing(kIdle)) {
-        play(kIdle, true);
-        canMove = true;
-      }
-      break;
-    case QS::WT_SG:
-      if (!playing(kIdle)) play(kIdle, true);
-      break;
-    case QS::Move:
-      if (playing(kWalk)) break;
-      play(kWalk, true, clipOn() ? -1.0f : 1.2f);
-      canMove = true;
-      _state = QS::Moving;
-      break;
     case QS::Attack:
-      canMove = false;
-      play("普攻", false, 1.8f);
-      ka_gong_Timer = 0;
       attackTimer = attackCd;
-      _state = QS::WT_Attack;
+      startClip(QS::WT_Attack, "普攻", 1.8f, ka_gong_Timer);
       break;
     case QS::BD_skill1:
-      canMove = false;
-      play("乱刺", false, 1.55f);
-      ka_bd1_Timer = lcTimer = 0;
+      lcTimer = 0;
       lcNum = 0;
       luancing = false;
       bd_sk1_Timer = bd_sk1_CD;
+      startClip(QS::WT_bdSkill1, "乱刺", 1.55f, ka_bd1_Timer);
       sound(56);
-      _state = QS::WT_bdSkill1;
       break;
     case QS::BD_skill2:
-      canMove = false;
-      play("流星刺施法", false, 1.4f);
-      ka_bd2_Timer = 0;
       bd_sk2_Timer = bd_sk2_CD;
-      _state = QS::WT_bdSkill2;
+      startClip(QS::WT_bdSkill2, "流星刺施法", 1.4f, ka_bd2_Timer);
       break;
     case QS::WT_bdSkill1:
       flurry(dt);
-      if (!clipOn()) {
-        _state = QS::Idle;
-        canMove = true;
-      }
+      endWithClip(QS::Idle);
       break;
     case QS::WT_bdSkill2:
-      ka_bd2_Timer += dt;
-      if (ka_bd2_Timer > ka_bd2_CD) {
-        ka_bd2_Timer = -10;
+      if (clipMoment(ka_bd2_Timer, ka_bd2_CD, dt)) {
         tieqiu::callDown(*this, meteorsFor(skLv1), 3, 20);
       }
-      if (!clipOn()) {
-        _state = QS::Idle;
-        canMove = true;
-      }
+      endWithClip(QS::Idle);
       break;
     case QS::WT_Attack:
-      ka_gong_Timer += dt;
-      if (ka_gong_Timer > ka_gong_CD) {
+      if (clipMoment(ka_gong_Timer, ka_gong_CD, dt, -15)) {
         castAttack();
-        ka_gong_Timer = -15;
         sound(27);
       }
-      if (!clipOn()) {
-        _state = QS::Idle;
-        canMove = true;
-      }
+      endWithClip(QS::Idle);
       break;
     default: break;
   }
 }
 
 void YuanguCtrl::flurry(float dt) {
-  ka_bd1_Timer += dt;
-  if (ka_bd1_Timer > ka_bd1_CD) {
-    ka_bd1_Timer = -10;
+  if (clipMoment(ka_bd1_Timer, ka_bd1_CD, dt)) {
     DoItNow(true, 2);
     luancing = true;
   }
@@ -208,15 +136,10 @@ void YuanguCtrl::mainStep(float dt) {
       _state = QS::Skill_2;
       break;
     case QS::Skill_2:
-      canMove = false;
-      play("龙刺_落下", false, 2);
-      ka_main_Timer = 0;
-      _state = QS::WT_Skill_2;
+      startClip(QS::WT_Skill_2, "龙刺_落下", 2, ka_main_Timer);
       break;
     case QS::WT_Skill_2:
-      ka_main_Timer += dt;
-      if (ka_main_Timer > ka_mainCD) {
-        ka_main_Timer = -100;
+      if (clipMoment(ka_main_Timer, ka_mainCD, dt, -100)) {
         DoItNow(true, 4);
         sound(28);
       }

@@ -12,8 +12,6 @@ class YuanguCtrl : public HeroCycle {
   Vector3 leapFrom;       // where the leap started
 
   YuanguCtrl();
-  void start() override;
-  void HeroInit();
   // The normal thrust: the locked monster only.
   void castAttack();
   // Meteors by the first passive's level: 3 below 4, 5 at 7, otherwise 4.
@@ -23,10 +21,6 @@ class YuanguCtrl : public HeroCycle {
   Vector3 leapLanding() const;
 
  protected:
-  const Rules& rules() const override;
-  QS mainSkillState() const override { return QS::Skill_1; }
-  const std::string& idleClip() const override;
-  float deathClipSpeed() const override { return 1.2f; }
   void mainStep(float dt) override;
   void stateWork(float dt) override;
 

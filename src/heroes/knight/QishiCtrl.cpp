@@ -37,17 +37,8 @@ QishiCtrl::QishiCtrl() {
 }
 
 void QishiCtrl::start() {
-  findParts();
-  anim = obj().get<eng::ClipPlayer>();
-  play(GameData::actIdel, true, 1);
-  _state = QS::Idle;
-  Selected = false;
-  setShown(taoquan, false);
+  startAs(HT::Qishi, GameData::actIdel);
   setShown(changeHero, false);
-  herScale = obj().localScale;
-  if (changeHero) changScale = changeHero->localScale;
-  herPos = obj().position();
-  initByType(HT::Qishi);
   seletHandle(true, false);
   HeroInit();
 }
@@ -88,16 +79,6 @@ void QishiCtrl::addHpByMain(int) {
   effectOnAnchor(8, {0, 0, -2});
   _life_now = std::min(_life_begin, _life_now + gong);
   handle_damage(0);
-}
-
-void QishiCtrl::play(const std::string& clip, bool loop, float spd) {
-  if (!anim) return;
-  anim->speed = spd;
-  anim->play(clip, loop);
-}
-
-bool QishiCtrl::playing(const std::string& clip) const {
-  return anim && anim->isPlaying() && anim->lastClip() == clip;
 }
 
 bool QishiCtrl::busy() const {
@@ -202,10 +183,8 @@ void QishiCtrl::mainSkillStep(float dt) {
       sound(3);
       return;
     case QS::WT_Skill_2:
-      ka_main_Timer += dt;
       ka_main_Timer2 += dt;
-      if (ka_main_Timer > ka_mainCD) {
-        ka_main_Timer = -10;
+      if (clipMoment(ka_main_Timer, ka_mainCD, dt)) {
         DoItNow(true, 4);
         sound(28);
       }
@@ -218,10 +197,8 @@ void QishiCtrl::mainSkillStep(float dt) {
       _state = QS::WT_qsHold;
       return;
     case QS::WT_qsHold:
-      kahoTimer += dt;
-      if (kahoTimer > 0.7f) {
+      if (clipMoment(kahoTimer, 0.7f, dt, -100)) {
         DoItNow(true, 6);
-        kahoTimer = -100;
       }
       if (anim && anim->isPlaying()) return;
       finishMain();
@@ -232,11 +209,8 @@ void QishiCtrl::mainSkillStep(float dt) {
 }
 
 void QishiCtrl::finishMain() {
-  isMainSking = false;
+  endMainSkill();
   setGod(GodSrc::mainSkill, false);
-  ifLockTarget = false;
-  canMove = true;
-  _state = QS::Idle;
 }
 
 bool QishiCtrl::stateActions(float dt) {
@@ -302,20 +276,15 @@ bool QishiCtrl::stateActions(float dt) {
       }
       return false;
     case QS::BD_skill1:
-      canMove = false;
       clearLock();
       tuci_start = obj().position();
-      play("冲刺", false, 1.2f);
-      ka_bd1_Timer = 0;
-      bd_sk1_Timer = bd_sk1_CD;
-      canTuci = false;
       isRtTu = heroDir.x > 0;
-      _state = QS::WT_bdSkill1;
+      canTuci = false;
+      bd_sk1_Timer = bd_sk1_CD;
+      startClip(QS::WT_bdSkill1, "冲刺", 1.2f, ka_bd1_Timer);
       return true;
     case QS::WT_bdSkill1:
-      ka_bd1_Timer += dt;
-      if (ka_bd1_Timer > ka_bd1_CD) {
-        ka_bd1_Timer = -100;
+      if (clipMoment(ka_bd1_Timer, ka_bd1_CD, dt, -100)) {
         DoItNow(true, 3);
         canTuci = true;
         sound(34);
@@ -337,29 +306,19 @@ bool QishiCtrl::stateActions(float dt) {
       }
       return false;
     case QS::BD_skill2:
-      canMove = false;
-      play("剑气斩", false, 1.3f);
-      ka_bd2_Timer = 0;
       bd_sk2_Timer = bd_sk2_CD;
-      _state = QS::WT_bdSkill2;
+      startClip(QS::WT_bdSkill2, "剑气斩", 1.3f, ka_bd2_Timer);
       return true;
     case QS::WT_bdSkill2:
-      ka_bd2_Timer += dt;
-      if (ka_bd2_Timer > ka_bd2_CD) {
-        ka_bd2_Timer = -10;
+      if (clipMoment(ka_bd2_Timer, ka_bd2_CD, dt)) {
         DoItNow(true, 2);
         sound(1);
       }
-      if (!anim || !anim->isPlaying()) {
-        _state = QS::Idle;
-        canMove = true;
-      }
+      endWithClip(QS::Idle);
       return false;
     case QS::WT_Attack:
       tmAtk += dt;
-      ka_gong_Timer += dt;
-      if (ka_gong_Timer > ka_gong_CD) {
-        ka_gong_Timer = -10;
+      if (clipMoment(ka_gong_Timer, ka_gong_CD, dt)) {
         damOneEnem(lockHero.get(), getNowArgs(1));
       }
       if (!anim || !anim->isPlaying()) {

@@ -6,12 +6,9 @@
 
 #include "heroes/base/HeroBase.h"
 
-namespace eng { class ClipPlayer; }
-
 class QishiCtrl : public HeroBase {
  public:
   float speed = 4;  // walking, units per second
-  bool canMove = true;
   bool ifAdaptPos = false;  // the current walk brings the knight back into the field
   float kahoTimer = 0;      // the follow-up skill "原力守护"
   int atkNum = 0;
@@ -31,14 +28,13 @@ class QishiCtrl : public HeroBase {
   bool inSeachRange = false, inAttackRange = false;
   float tuciLen = 4.5f;
   float tmAtk = 0;
-  eng::Ref<eng::ClipPlayer> anim;
 
   QishiCtrl();
   void start() override;
   void update() override;
   void doByMSG(int msgID) override;
   void HeroInit();
-  void addHpByMain(int dam30);
+  void addHpByMain(int dam30) override;
   void MoveToPoint2D(float spd, float dt, Vector3 point);
   void MovetoAttackPos(float spd, float dt, Vector3 point);
   bool inAttackPos(Vector3 point) const;
@@ -54,6 +50,4 @@ class QishiCtrl : public HeroBase {
   void benchSwap(GameData::HeroType kind, int price);
   bool busy() const;
   bool committed() const;
-  void play(const std::string& clip, bool loop, float spd);
-  bool playing(const std::string& clip) const;
 };

@@ -37,63 +37,22 @@ Vector3 FashiCtrl::getShotPos(int sk) const {
   return p;
 }
 
-bool FashiCtrl::stateStep(float dt) {
-  switch (_state) {
-    case QS::Attack:
-      if (locked()) {
-        play("攻击", false, 1.5f);
-        ka_gong_Timer = 0;
-        attackTimer = attackCd;
-        _state = QS::WT_Attack;
-      } else {
-        _state = QS::Idle;
-      }
-      return true;
-    case QS::WT_Attack:
-      if (!locked()) {
-        _state = QS::Idle;
-        return true;
-      }
-      ka_gong_Timer += dt;
-      if (ka_gong_Timer > ka_gong_CD) {
-        DoItNow(true, 1);
-        ka_gong_Timer = -15;
-        castAttack();
-      }
-      if (clipEnded()) _state = QS::Idle;
-      return true;
-    case QS::BD_skill1:
-      play("技能", false, 0.9f);
-      ka_bd1_Timer = 0;
-      bd_sk1_Timer = bd_sk1_CD;
-      _state = QS::WT_bdSkill1;
-      return true;
-    case QS::WT_bdSkill1:
-      ka_bd1_Timer += dt;
-      if (ka_bd1_Timer > ka_bd1_CD) {
-        ka_bd1_Timer = -10;
-        DoItNow(true, 2);
-        castBd_1(obj().position(), obj().position());
-      }
-      if (clipEnded()) _state = QS::Idle;
-      return true;
-    case QS::BD_skill2:
-      play("技能", false, 1.1f);
-      ka_bd2_Timer = 0;
-      bd_sk2_Timer = bd_sk2_CD;
-      _state = QS::WT_bdSkill2;
-      return true;
-    case QS::WT_bdSkill2:
-      ka_bd2_Timer += dt;
-      if (ka_bd2_Timer > ka_bd2_CD) {
-        ka_bd2_Timer = -10;
-        DoItNow(true, 3);
-        castBd_2(obj().position());
-      }
-      if (clipEnded()) _state = QS::Waiting;
-      return true;
-    default:
-      return false;
+RangedHero::Clip FashiCtrl::skillClip(int skill) const { return {"技能", skill == 1 ? 0.9f : 1.1f}; }
+
+void FashiCtrl::startAttack() { startClip(QS::WT_Attack, "攻击", 1.5f, ka_gong_Timer); }
+
+void FashiCtrl::onStrike() {
+  DoItNow(true, 1);
+  castAttack();
+}
+
+void FashiCtrl::onSkill(int skill) {
+  if (skill == 1) {
+    DoItNow(true, 2);
+    castBd_1(obj().position(), obj().position());
+  } else {
+    DoItNow(true, 3);
+    castBd_2(obj().position());
   }
 }
 
@@ -166,16 +125,10 @@ void FashiCtrl::mainStep(float dt) {
       _state = QS::WT_Skill_2;
       break;
     case QS::WT_Skill_2:
-      ka_main_Timer += dt;
-      if (ka_main_Timer > ka_mainCD) {
-        ka_main_Timer = -100;
+      if (clipMoment(ka_main_Timer, ka_mainCD, dt, -100)) {
         castMain();
       }
-      if (clipEnded()) {
-        isMainSking = false;
-        ifLockTarget = false;
-        _state = QS::Idle;
-      }
+      if (!clipOn()) endMainSkill();
       break;
     default:
       break;

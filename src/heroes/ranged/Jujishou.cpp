@@ -52,47 +52,28 @@ bool Jujishou::aniPlay(bool toright, float ang) {
   return true;
 }
 
+RangedHero::Clip Jujishou::skillClip(int) const { return {"投掷手雷", 0.9f}; }
+
+void Jujishou::startAttack() {
+  if (eng::ClipPlayer* a = anim.get()) a->speed = 1.5f;
+  aniPlay(isToRight, CommonSet::getAngle(obj().position(), lockPos));
+  ka_gong_Timer = 0;
+  _state = QS::WT_Attack;
+}
+
+void Jujishou::onStrike() {
+  DoItNow(true, 1);
+  castAttack();
+}
+
+void Jujishou::onSkill(int) {
+  DoItNow(true, 2);
+  castBd_1(obj().position(), obj().position());
+}
+
+// The lock shot (skill 2) is the sniper's own: a crosshair, 2 s, then the shot.
 bool Jujishou::stateStep(float dt) {
   switch (_state) {
-    case QS::Attack:
-      if (locked()) {
-        if (eng::ClipPlayer* a = anim.get()) a->speed = 1.5f;
-        aniPlay(isToRight, CommonSet::getAngle(obj().position(), lockPos));
-        ka_gong_Timer = 0;
-        attackTimer = attackCd;
-        _state = QS::WT_Attack;
-      } else {
-        _state = QS::Idle;
-      }
-      return true;
-    case QS::WT_Attack:
-      if (!locked()) {
-        _state = QS::Idle;
-        return true;
-      }
-      ka_gong_Timer += dt;
-      if (ka_gong_Timer > ka_gong_CD) {
-        DoItNow(true, 1);
-        ka_gong_Timer = -15;
-        castAttack();
-      }
-      if (clipEnded()) _state = QS::Idle;
-      return true;
-    case QS::BD_skill1:
-      play("投掷手雷", false, 0.9f);
-      ka_bd1_Timer = 0;
-      bd_sk1_Timer = bd_sk1_CD;
-      _state = QS::WT_bdSkill1;
-      return true;
-    case QS::WT_bdSkill1:
-      ka_bd1_Timer += dt;
-      if (ka_bd1_Timer > ka_bd1_CD) {
-        ka_bd1_Timer = -10;
-        DoItNow(true, 2);
-        castBd_1(obj().position(), obj().position());
-      }
-      if (clipEnded()) _state = QS::Idle;
-      return true;
     case QS::BD_skill2:
       play("待机", true, 1.1f);
       ka_bd2_Timer = 0;
@@ -102,24 +83,18 @@ bool Jujishou::stateStep(float dt) {
       return true;
     case QS::WT_JJLock: {
       keepLooping("待机");
-      ka_bd2_Timer += dt;
-      if (ka_bd2_Timer > 2) {
+      if (clipMoment(ka_bd2_Timer, 2, dt, 0)) {
         eng::SceneObject* z = units::live(zhunxing);
         const Vector3 aim = z ? z->position() : zhunxPos;
         if (eng::ClipPlayer* a = anim.get()) a->speed = 1.5f;
         aniPlay(isToRight, CommonSet::getAngle(obj().position(), aim));
-        ka_bd2_Timer = 0;
         _state = QS::WT_bdSkill2;
       }
       return true;
     }
     case QS::WT_bdSkill2:
-      ka_bd2_Timer += dt;
-      if (ka_bd2_Timer > ka_bd2_CD) {
-        ka_bd2_Timer = -10;
-        castBd_2();
-      }
-      if (clipEnded()) {
+      if (clipMoment(ka_bd2_Timer, ka_bd2_CD, dt)) castBd_2();
+      if (!clipOn()) {
         _state = QS::Idle;
         bd_sk2_Timer = bd_sk2_CD;
       }
@@ -274,9 +249,8 @@ void Jujishou::mainStep(float dt) {
         mainShotFired = true;
         ka_main_Timer = -100;
       };
-      ka_main_Timer += dt;
-      if (ka_main_Timer > ka_mainCD && !mainShotFired) fire();
-      if (!clipEnded()) break;
+      if (clipMoment(ka_main_Timer, ka_mainCD, dt, -100) && !mainShotFired) fire();
+      if (clipOn()) break;
       if (!mainShotFired) fire();  // each aim point gets its shot before it goes
       if (ifMainHasTarget && !lsTarget.empty()) {
         lsTarget.erase(lsTarget.begin());
@@ -287,24 +261,16 @@ void Jujishou::mainStep(float dt) {
       if (!lsTarget.empty() || (!ifMainHasTarget && !lsNoGoll.empty())) {
         _state = QS::Skill_1;
       } else {
-        isMainSking = false;
-        ifLockTarget = false;
+        endMainSkill();
         lsTarget.clear();
-        _state = QS::Idle;
       }
       break;
     }
     case QS::WT_Skill_2:
-      ka_main_Timer += dt;
-      if (ka_main_Timer > ka_mainCD) {
+      if (clipMoment(ka_main_Timer, ka_mainCD, dt, -100)) {
         DoItNow(true, 4);
-        ka_main_Timer = -100;
       }
-      if (clipEnded()) {
-        isMainSking = false;
-        ifLockTarget = false;
-        _state = QS::Idle;
-      }
+      if (!clipOn()) endMainSkill();
       break;
     default:
       // Nothing else runs while casting; an unknown state would hold it for ever.

@@ -39,6 +39,10 @@ class Jujishou : public RangedHero {
  protected:
   bool isBusy(QS s) const override;
   bool stateStep(float dt) override;
+  Clip skillClip(int skill) const override;
+  void startAttack() override;
+  void onStrike() override;
+  void onSkill(int skill) override;
   void mainStep(float dt) override;
   void firstFrame() override;
 };

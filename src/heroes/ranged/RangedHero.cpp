@@ -2,7 +2,6 @@
 
 #include "battle/director/HeroHandlMSG.h"
 #include "data/CommonSet.h"
-#include "data/SingtonData.h"
 #include "enemies/GuaiBase.h"
 #include "engine/clip.h"
 #include "engine/world.h"
@@ -18,37 +17,16 @@ RangedHero::RangedHero(GameData::HeroType kind) {
 }
 
 void RangedHero::start() {
-  single = &SingtonData::getInstance();
-  herScale = obj().localScale;
-  herPos = obj().position();
-  anim = obj().get<eng::ClipPlayer>();
-  play("待机", true, 1);
-  _state = QS::Idle;
-  Selected = false;
-  setShown(taoquan, false);
+  startAs(ht, "待机");
   setShown(changeHero, false);
-  initByType(ht);
-  herData = &single->dataObj(ht);
   firstFrame();
 }
 
 bool RangedHero::locked() const { return ifLockTarget && units::live(lockHero); }
 
-void RangedHero::play(const std::string& clip, bool loop, float spd) {
-  if (eng::ClipPlayer* a = anim.get()) {
-    a->speed = spd;
-    a->play(clip, loop);
-  }
-}
-
 void RangedHero::keepLooping(const std::string& clip) {
   eng::ClipPlayer* a = anim.get();
   if (a && (!a->isPlaying() || a->lastClip() != clip)) a->play(clip, true);
-}
-
-bool RangedHero::clipEnded() const {
-  eng::ClipPlayer* a = anim.get();
-  return !a || !a->isPlaying();
 }
 
 void RangedHero::MoveToPoint2D(float spe, float deltaTime, Vector3 thisPos) {
@@ -66,7 +44,7 @@ void RangedHero::update() {
   mainSkillTimer -= dt;
   if (!isOnline) {
     if (dead) deathSteps(deathClipSpeed());
-    else if (clipEnded()) play("待机", true, anim ? anim->speed : 1);
+    else if (!clipOn()) play("待机", true, anim ? anim->speed : 1);
     return;
   }
   attackTimer -= dt;
@@ -87,7 +65,7 @@ void RangedHero::update() {
     return;
   }
   handClick();
-  if (!stateStep(dt)) {
+  if (!stateStep(dt) && !actionStep(dt)) {
     switch (_state) {
       case QS::SeletGo: {
         clearLock();
@@ -110,6 +88,46 @@ void RangedHero::update() {
     }
   }
   if (!dead && _state != QS::SeletGo) upkeep(dt);
+}
+
+bool RangedHero::actionStep(float dt) {
+  const bool lockLost = attackNeedsLock() && !locked();
+  switch (_state) {
+    case QS::Attack:
+      if (lockLost) {
+        _state = QS::Idle;
+        return true;
+      }
+      attackTimer = attackCd;
+      startAttack();
+      return true;
+    case QS::WT_Attack:
+      if (lockLost) {
+        _state = QS::Idle;
+        return true;
+      }
+      if (clipMoment(ka_gong_Timer, ka_gong_CD, dt, -15)) onStrike();
+      endWithClip(QS::Idle);
+      return true;
+    case QS::BD_skill1: skillStep(1, true, dt); return true;
+    case QS::WT_bdSkill1: skillStep(1, false, dt); return true;
+    case QS::BD_skill2: skillStep(2, true, dt); return true;
+    case QS::WT_bdSkill2: skillStep(2, false, dt); return true;
+    default: return false;
+  }
+}
+
+void RangedHero::skillStep(int skill, bool starting, float dt) {
+  const bool first = skill == 1;
+  float& moment = first ? ka_bd1_Timer : ka_bd2_Timer;
+  if (starting) {
+    (first ? bd_sk1_Timer : bd_sk2_Timer) = first ? bd_sk1_CD : bd_sk2_CD;
+    startClip(first ? QS::WT_bdSkill1 : QS::WT_bdSkill2, skillClip(skill).name, skillClip(skill).speed, moment);
+    return;
+  }
+  if (clipMoment(moment, first ? ka_bd1_CD : ka_bd2_CD, dt)) onSkill(skill);
+  // After the second the state has no work of its own: the targeting moves on from it.
+  endWithClip(first ? QS::Idle : QS::Waiting);
 }
 
 void RangedHero::idleStep() { keepLooping("待机"); }

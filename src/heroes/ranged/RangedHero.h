@@ -8,8 +8,6 @@
 
 #include "heroes/base/HeroBase.h"
 
-namespace eng { class ClipPlayer; }
-
 class RangedHero : public HeroBase {
  public:
   float speed = 3;
@@ -18,7 +16,6 @@ class RangedHero : public HeroBase {
   float attackTimer = 0, ka_gong_Timer = 0, ka_bd1_Timer = 0, ka_bd2_Timer = 0, ka_main_Timer = 0;
   float bd_sk1_Timer = 0, bd_sk2_Timer = 0;  // both skills ready at once
   Vector3 lockPos;
-  eng::Ref<eng::ClipPlayer> anim;
 
   explicit RangedHero(GameData::HeroType kind);
   void start() override;
@@ -38,7 +35,20 @@ class RangedHero : public HeroBase {
   // States in which a dead, buried or out-of-field target keeps its lock.
   virtual bool keepsInvalidLock(QS) const { return false; }
   // The class's own state steps; false hands the state to the shared ones.
-  virtual bool stateStep(float dt) = 0;
+  virtual bool stateStep(float) { return false; }
+  // The attack and the two passives, each bound to one clip with one moment:
+  // the clip that starts each passive, the start of the attack's clip, and
+  // what each does at its moment.
+  struct Clip {
+    const char* name;
+    float speed;
+  };
+  virtual Clip skillClip(int skill) const = 0;
+  virtual void startAttack() = 0;
+  virtual void onStrike() = 0;
+  virtual void onSkill(int skill) = 0;
+  // The attack ends when its monster goes (otherwise it plays out).
+  virtual bool attackNeedsLock() const { return true; }
   virtual void mainStep(float dt) = 0;
   // What happens when the locked monster is in range and lined up.
   virtual void onLinedUp(eng::SceneObject* m);
@@ -48,9 +58,10 @@ class RangedHero : public HeroBase {
   virtual void idleStep();
   virtual void firstFrame() {}
 
-  void play(const std::string& clip, bool loop, float spd);
   void keepLooping(const std::string& clip);
-  bool clipEnded() const;
+  bool actionStep(float dt);
+  // Passive 1 or 2: its start (clip, cooldown) or its wait (moment, end).
+  void skillStep(int skill, bool starting, float dt);
   void upkeep(float dt);
   // The shared choice once lined up: skill 1, skill 2 (facing), attack (facing).
   void chooseAction(eng::SceneObject* m, bool faceForSkill1);

@@ -64,63 +64,35 @@ void Zhongjian::sendWave() {
   units::countShot(ht);
 }
 
-bool Zhongjian::stateStep(float dt) {
-  switch (_state) {
-    case QS::Moving:
-      if (!ifLockTarget) _state = QS::Idle;
-      return true;
-    case QS::Attack:
-      play("攻击", false, 1.4f);
-      ka_gong_Timer = 0;
-      attackTimer = attackCd;
-      _state = QS::WT_Attack;
-      return true;
-    case QS::WT_Attack:
-      ka_gong_Timer += dt;
-      if (ka_gong_Timer > ka_gong_CD) {
-        DoItNow(true, 1);
-        if (jianqiZJ >= 1) {
-          --jianqiZJ;
-          sendWave();
-        }
-        ka_gong_Timer = -15;
-        units::sound(27);
-      }
-      if (clipEnded()) _state = QS::Idle;
-      return true;
-    case QS::BD_skill1:
-      play("振奋人心", false, 1.75f);
-      ka_bd1_Timer = 0;
-      bd_sk1_Timer = bd_sk1_CD;
-      _state = QS::WT_bdSkill1;
-      return true;
-    case QS::WT_bdSkill1:
-      ka_bd1_Timer += dt;
-      if (ka_bd1_Timer > ka_bd1_CD) {
-        ka_bd1_Timer = -10;
-        DoItNow(true, 2, skLv1);
-        units::sound(32);
-        jianqiZJ = waveCharge(skLv1, jianqiZJ);
-      }
-      if (clipEnded()) _state = QS::Idle;
-      return true;
-    case QS::BD_skill2:
-      play("重斩", false, 1.4f);
-      ka_bd2_Timer = 0;
-      bd_sk2_Timer = bd_sk2_CD;
-      _state = QS::WT_bdSkill2;
-      return true;
-    case QS::WT_bdSkill2:
-      ka_bd2_Timer += dt;
-      if (ka_bd2_Timer > ka_bd2_CD) {
-        ka_bd2_Timer = -10;
-        DoItNow(true, 3, skLv2);
-      }
-      if (clipEnded()) _state = QS::Waiting;
-      return true;
-    default:
-      return false;
+bool Zhongjian::stateStep(float) {
+  if (_state != QS::Moving) return false;
+  if (!ifLockTarget) _state = QS::Idle;
+  return true;
+}
+
+RangedHero::Clip Zhongjian::skillClip(int skill) const {
+  return skill == 1 ? Clip{"振奋人心", 1.75f} : Clip{"重斩", 1.4f};
+}
+
+void Zhongjian::startAttack() { startClip(QS::WT_Attack, "攻击", 1.4f, ka_gong_Timer); }
+
+void Zhongjian::onStrike() {
+  DoItNow(true, 1);
+  if (jianqiZJ >= 1) {
+    --jianqiZJ;
+    sendWave();
   }
+  units::sound(27);
+}
+
+void Zhongjian::onSkill(int skill) {
+  if (skill == 2) {
+    DoItNow(true, 3, skLv2);
+    return;
+  }
+  DoItNow(true, 2, skLv1);
+  units::sound(32);
+  jianqiZJ = waveCharge(skLv1, jianqiZJ);
 }
 
 void Zhongjian::mainStep(float dt) {
@@ -133,17 +105,11 @@ void Zhongjian::mainStep(float dt) {
       _state = QS::WT_Skill_2;
       break;
     case QS::WT_Skill_2:
-      ka_main_Timer += dt;
-      if (ka_main_Timer > ka_mainCD) {
+      if (clipMoment(ka_main_Timer, ka_mainCD, dt, -100)) {
         units::sound(61);
         DoItNow(true, 4);
-        ka_main_Timer = -100;
       }
-      if (clipEnded()) {
-        isMainSking = false;
-        ifLockTarget = false;
-        _state = QS::Idle;
-      }
+      if (!clipOn()) endMainSkill();
       break;
     default:
       break;

@@ -17,6 +17,11 @@ class Zhongjian : public RangedHero {
   bool isBusy(QS s) const override;
   bool keepsInvalidLock(QS s) const override;
   bool stateStep(float dt) override;
+  Clip skillClip(int skill) const override;
+  void startAttack() override;
+  void onStrike() override;
+  void onSkill(int skill) override;
+  bool attackNeedsLock() const override { return false; }
   void mainStep(float dt) override;
   void onLinedUp(eng::SceneObject* m) override;
   float deathClipSpeed() const override { return 1.2f; }

@@ -212,10 +212,8 @@ void cry_bing::fieldStep(float dt) {
       _state = QS::WT_Attack;
       break;
     case QS::WT_Attack:
-      ka_gong_Timer += dt;
-      if (ka_gong_Timer > ka_gong_CD) {
+      if (clipMoment(ka_gong_Timer, ka_gong_CD, dt, -15)) {
         handleAttack(ht);
-        ka_gong_Timer = -15;
       }
       if (_state == QS::WT_Attack && (!a || !a->isPlaying())) {
         _state = QS::Idle;

@@ -6,12 +6,9 @@
 
 #include "heroes/base/HeroBase.h"
 
-namespace eng { class ClipPlayer; }
-
 class cry_bing : public HeroBase {
  public:
   float speed = 3;
-  bool canMove = true;
   float attackTimer = 0;
   float ka_gong_CD = 0.45f, ka_gong_Timer = 0;  // clip start to the hit
   float bd_sk2_Timer = 10, bd_sk1_Timer = 7;    // set, used by no soldier rule
@@ -20,7 +17,6 @@ class cry_bing : public HeroBase {
   bool inSeachRange = false, inAttackRange = false;
   float timeIdle = 0.9f, timeAtk = 0.9f, timeMove = 0.9f, timeDie = 0.9f;
   std::vector<eng::Ref<eng::SceneObject>> lsInEye, lsnoLk, lslock;  // target choice
-  eng::Ref<eng::ClipPlayer> anim;
 
   cry_bing();
   // Called once by the director right after creating the soldier (ht set before).
