@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
+#include "platform/synth/sound_bank.h"
 #include "engine/world.h"
 #include "scenes/scenes.h"
 
@@ -27,6 +28,17 @@ int main(int argc, char** argv) {
   }
   // Past a file-size limit a write should fail (and be reported), not kill the game.
   signal(SIGXFSZ, SIG_IGN);
+  if (!opts.audioDump.empty()) {
+    // Listening copies of every sound; the game itself does not start.
+    if (!opts.assetsDir.empty()) plat::setAssetsDir(opts.assetsDir);
+    synth::SoundBank bank(plat::assetsDir() + "/audio", 44100);
+    std::string why;
+    int files = bank.dump(opts.audioDump, why);
+    printf("wrote %d WAV files to %s\n", files, opts.audioDump.c_str());
+    for (auto& p : bank.problems()) fprintf(stderr, "crystal-guard: %s\n", p.c_str());
+    if (!why.empty()) fprintf(stderr, "crystal-guard: %s\n", why.c_str());
+    return why.empty() ? 0 : 1;
+  }
   plat::setDataDir(opts.dataDir.empty() ? plat::defaultDataDir() : opts.dataDir);
   // Two instances on one folder would overwrite each other's saves.
   if (!plat::lockDataDir(err)) {

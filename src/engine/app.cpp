@@ -92,6 +92,8 @@ std::string helpText() {
          "                       start in the battle of scene S, round R (MODE: basic, fangxian,\n"
          "                       kapai, cryWar, rouge, singHero; DEGREE 1-3), skipping the start scene\n"
          "  --wave N             with --battle: start at wave N of the round (to reach late waves)\n"
+         "  --audio-dump DIR     render every sound effect and piece of music into DIR as WAV\n"
+         "                       files and exit (no sound device needed)\n"
          "  --help               this text\n";
 }
 
@@ -127,6 +129,9 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
       if (!value(o.battle)) return false;
     } else if (a == "--wave") {
       if (!value(v) || !parseLong(v, o.wave, 1, 99)) return err = err.empty() ? "--wave takes a wave number from 1 to 99" : err, false;
+    } else if (a == "--audio-dump") {
+      if (!value(o.audioDump)) return false;
+      if (o.audioDump.empty()) return err = "--audio-dump needs a folder, not an empty text", false;
     } else if (a == "--dump") {
       if (!value(o.dumpFile)) return false;
     } else if (a == "--screenshot") {

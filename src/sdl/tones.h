@@ -1,26 +1,23 @@
 #pragma once
-// Sound with no sound files: every clip name gets its own short generated
-// tone; music clips ("bgm…", "music…") get a quiet generated loop.
-#include <SDL_mixer.h>
+// The sound device: our own mixer (platform/synth) fed to SDL's audio thread.
+// The window back end starts the background rendering after its first frame
+// (effects, then the music); an effect asked for before that renders on the spot.
+#include <SDL.h>
 
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/audio.h"
+#include "platform/synth/mixer.h"
+#include "platform/synth/sound_bank.h"
 
 namespace sdlfront {
-
-bool isMusicClip(const std::string& name);
-// Mono 16-bit samples at `rate` for a clip name; the same name always gives the same sound.
-std::vector<int16_t> synthesize(const std::string& name, int rate);
 
 class MixerAudio : public eng::AudioBackend {
  public:
   // Null when there is no audio device; the game then stays silent.
-  static std::shared_ptr<MixerAudio> open();
+  // `audioDir` holds the sound files (default: <assets>/audio).
+  static std::shared_ptr<MixerAudio> open(const std::string& audioDir = "");
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -29,18 +26,17 @@ class MixerAudio : public eng::AudioBackend {
   void stop(int voice) override;
   bool isPlaying(int voice) const override;
 
+  synth::SoundBank& bank() { return *bank_; }
+  // Starts rendering every sound on worker threads; later calls do nothing.
+  void renderInBackground() { bank_->renderInBackground(); }
+
  private:
-  MixerAudio(int rate, int channels) : rate_(rate), channels_(channels) {}
-  Mix_Chunk* chunkFor(const std::string& clip);
-  int channelOf(int voice) const;
-  struct Sound {
-    std::vector<int16_t> pcm;  // kept alive while the chunk points into it
-    Mix_Chunk* chunk = nullptr;
-  };
-  int rate_, channels_;
-  std::map<std::string, Sound> sounds_;
-  std::vector<int> owner_;  // voice id playing on each mixer channel
-  int nextVoice_ = 0;
+  MixerAudio() = default;
+  static void callback(void* self, Uint8* stream, int len);
+  SDL_AudioDeviceID device_ = 0;
+  int channels_ = 2;
+  std::unique_ptr<synth::SoundBank> bank_;
+  synth::Mixer mixer_;  // touched under the device lock only
 };
 
 }  // namespace sdlfront

@@ -147,6 +147,8 @@ void SdlBackend::present(eng::World& w) {
   if (offscreen_) return;  // nothing to show; the picture is drawn when asked for
   painter_->draw(w);
   SDL_RenderPresent(renderer_);
+  // Sound is rendered once the first frame is on screen, never before it.
+  if (audio_) audio_->renderInBackground();
 }
 
 bool SdlBackend::screenshot(eng::World& w, const std::string& path) {
