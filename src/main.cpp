@@ -74,6 +74,11 @@ int main(int argc, char** argv) {
         return 1;
       }
       w.loadScene(scenes::kBattleScene);
+    } else if (!opts.scene.empty()) {
+      if (!scenes::startInScene(w, opts.scene)) {
+        fprintf(stderr, "crystal-guard: --scene: no scene named %s (Start, 0508, Battle2)\n", opts.scene.c_str());
+        return 2;
+      }
     } else {
       w.loadScene(scenes::kStartScene);
     }

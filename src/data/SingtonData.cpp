@@ -181,4 +181,5 @@ void SingtonData::LoadMyData() {
     plat::logWarn("save file ", JsonPath, ": the plain copy of the ", which,
                   " disagrees with the masked amount; the masked amount is used");
   mysaveData = std::move(loaded);
+  repairGoalLists();
 }

@@ -79,6 +79,12 @@ class SingtonData {
   void upJobFishData(int id, int cout);
   void upScoreDt(int id);
   void upScoreDtO(int id);  // progress back to 0 before a recount
+  // Done tasks to the top (the highest id first), collected ones to the
+  // bottom; the same result however often it runs.
+  void reRankJobDt();
+  // Task and achievement lists of the wrong length or order (a damaged
+  // save) are rebuilt, keeping the progress of each id found.
+  void repairGoalLists();
 
   // Derived stats from the save record; saves.
   void initDataStart();

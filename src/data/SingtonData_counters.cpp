@@ -1,4 +1,5 @@
 // Daily tasks and achievements: targets, rewards and counting.
+#include <algorithm>
 #include <array>
 
 #include "data/SingtonData.h"
@@ -75,4 +76,67 @@ void SingtonData::upScoreDtO(int id) {
   }
   if (ls[id - 1].step == 0) ls[id - 1].fishNum = 0;
   SaveMyData();
+}
+
+void SingtonData::reRankJobDt() {
+  auto& ls = mysaveData.lsJobs;
+  const int n = int(ls.size());
+  // Ranks that are not 1..n once each (a hand-edited save) start from the ids.
+  std::vector<int> seen(size_t(n) + 1, 0);
+  bool ok = true;
+  for (auto& j : ls) {
+    if (j.rank < 1 || j.rank > n || seen[size_t(j.rank)]++) ok = false;
+  }
+  if (!ok)
+    for (int i = 0; i < n; ++i) ls[size_t(i)].rank = i + 1;
+  for (auto& j : ls) {
+    const int old = j.rank;
+    if (j.step == 1) {
+      for (auto& o : ls)
+        if (o.rank < old) ++o.rank;
+      j.rank = 1;
+    } else if (j.step == 2) {
+      for (auto& o : ls)
+        if (o.rank > old) --o.rank;
+      j.rank = n;
+    }
+  }
+}
+
+void SingtonData::repairGoalLists() {
+  // Keeps what each id had where the saved entry is usable; targets and
+  // rewards always come from the tables above.
+  auto& jobs = mysaveData.lsJobs;
+  bool jobsOk = jobs.size() == kJobNeed.size();
+  for (size_t i = 0; jobsOk && i < jobs.size(); ++i) jobsOk = jobs[i].jobID == int(i) + 1;
+  if (!jobsOk) {
+    plat::logWarn("save: the task list has ", jobs.size(), " entries or ids out of order; rebuilt");
+    auto old = jobs;
+    retSetJobData();
+    for (const auto& o : old)
+      if (o.jobID >= 1 && o.jobID <= int(jobs.size())) {
+        jobData& j = jobs[size_t(o.jobID - 1)];
+        j.step = std::clamp(o.step, 0, 2);
+        j.fishNum = std::max(0, o.fishNum);
+      }
+  }
+  for (size_t i = 0; i < jobs.size(); ++i) jobs[i].needNum = kJobNeed[i];
+  auto& sc = mysaveData.lsScore;
+  bool scoreOk = sc.size() == kScores.size();
+  for (size_t i = 0; scoreOk && i < sc.size(); ++i) scoreOk = sc[i].id == int(i) + 1;
+  if (!scoreOk) {
+    plat::logWarn("save: the achievement list has ", sc.size(), " entries or ids out of order; rebuilt");
+    auto old = sc;
+    iniScoreDt();
+    for (const auto& o : old)
+      if (o.id >= 1 && o.id <= int(sc.size())) {
+        scoreData& s = sc[size_t(o.id - 1)];
+        s.step = std::clamp(o.step, 0, 2);
+        s.fishNum = std::max(0, o.fishNum);
+      }
+  }
+  for (size_t i = 0; i < sc.size(); ++i) {
+    sc[i].needNum = kScores[i].need;
+    sc[i].zuan = kScores[i].zuan;
+  }
 }

@@ -4,16 +4,23 @@
 #include <cctype>
 #include <cstdio>
 
+#include "economy/RewardVideoAdExample.h"
+#include "economy/UiTools.h"
+#include "engine/video_overlay.h"
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/network.h"
+#include "platform/video_ads.h"
 #include "engine/object.h"
 #include "platform/settings.h"
 #include "engine/world.h"
+#include "data/SingtonData.h"
 
 eng::Ref<gomore> gomore::Instance;
 std::function<std::unique_ptr<plat::HttpClient>()> gomore::makeClient;
+std::function<std::shared_ptr<plat::RewardVideoService>()> gomore::makeVideo;
+
 
 gomore::gomore() { timeUL = plat::settings().timePageUrl; }
 gomore::~gomore() = default;
@@ -27,6 +34,16 @@ void gomore::awake() {
   Instance = ref<gomore>();
   obj().keepAcrossLoads();
   http_ = makeClient ? makeClient() : std::make_unique<plat::CurlHttpClient>();
+  std::shared_ptr<plat::RewardVideoService> video;
+  if (makeVideo) {
+    video = makeVideo();
+  } else {
+    auto local = std::make_shared<plat::LocalRewardVideo>(plat::localVideoOptions(plat::settings()));
+    // Its full-screen overlay is made once this step's set-up is over.
+    atEndOfStep([local] { plat::createVideoOverlay(local); });
+    video = local;
+  }
+  rewardVideoAdExample = std::make_unique<RewardVideoAdExample>(video);
 }
 
 void gomore::start() {
@@ -37,13 +54,20 @@ void gomore::start() {
 
 void gomore::update() {
   if (Instance.get() != this) return;
-  // slot: the rewarded-video loader check (every 5 s) comes with the economy screens.
   timer += eng::world().deltaTime();
-  if (timer > 5) timer = 0;
+  if (timer > 5) {
+    timer = 0;
+    if (!videoReady() && !playing && !waiting) loadExVedioHeng();
+  }
   upNetState();
   upNetTime();
   // Answers arrive even while paused; only new requests wait for game time.
   if (http_) http_->deliver();
+  // Videos play on real time, also while the game is paused.
+  if (rewardVideoAdExample) {
+    rewardVideoAdExample->sdk().tick(eng::Time::kStep);
+    rewardVideoAdExample->deliver();
+  }
 }
 
 void gomore::upNetState() {
@@ -85,6 +109,13 @@ void gomore::getServerTime() {
     std::string why;
     if (!g->timeGuard.accept(t, plat::deviceClock().nowLocal(), why)) {
       plat::logWarn("time page: ", why, "; keeping the last time");
+      return;
+    }
+    // The clock only moves on: an answer a little older than the time held is
+    // a slow reply. A larger step back got past the guard above only because
+    // several answers agreed that the time held was the wrong one.
+    if (g->hasNetTime() && t < g->netTime && (g->netTime - t).totalSeconds() < plat::NetTimeGuard::kMaxJumpSeconds) {
+      plat::logDebug("time page: answer older than the time held; kept the newer one");
       return;
     }
     g->netTime = t;
@@ -141,4 +172,48 @@ plat::DateTime gomore::GMT2Local(const std::string& gmt) {
   return plat::DateTime::minValue();
 }
 
-void gomore::initSdk() { isInitSdk = true; }
+void gomore::initSdk() {
+  if (!rewardVideoAdExample) return;
+  const plat::Settings& s = plat::settings();
+  isInitSdk = rewardVideoAdExample->sdk().setUp({s.adAppId, s.adAppName, true});
+}
+
+bool gomore::videoReady() const { return rewardVideoAdExample && rewardVideoAdExample->rewardVideoAdLoadSuccess; }
+
+void gomore::loadExVedioHeng() {
+  if (!rewardVideoAdExample) return;
+  if (!isInitSdk) initSdk();
+  rewardVideoAdExample->loadRewardAd(true, true);
+}
+
+bool gomore::showExVedio(int rewType) {
+  if (!videoReady()) return false;
+  playing = waiting = true;
+  videoStart = eng::world().time().realtimeSinceStartup;
+  if (!rewardVideoAdExample->ShowRewardAd(rewType, obj().ref())) {
+    reloadVedio();  // nothing shows, so nothing would ever close it
+    return false;
+  }
+  return true;
+}
+
+void gomore::giveResard(int type) {
+  if (SingtonData::hasInstance())
+    SingtonData::getInstance().timeAd = float(eng::world().time().realtimeSinceStartup - videoStart);
+  UiTools* t = nullptr;
+  if (auto* o = eng::world().find("uiTools")) t = o->get<UiTools>();
+  if (!t) {
+    plat::logInfo("video: reward ", type, " kept for the next menu");
+    pendingRewards.push_back(type);
+    return;
+  }
+  t->dobyReward(type);
+}
+
+void gomore::reloadVedio() {
+  playing = false;
+  delayNamed("delLoadVedio", 1, [this] {
+    loadExVedioHeng();
+    waiting = false;
+  });
+}

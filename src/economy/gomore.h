@@ -6,19 +6,27 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "platform/datetime.h"
 #include "platform/net_time_guard.h"
 #include "engine/ref.h"
 
-namespace plat { class HttpClient; }
+namespace plat {
+class HttpClient;
+class RewardVideoService;
+}  // namespace plat
+class RewardVideoAdExample;
 
 class gomore : public eng::Component {
  public:
   static eng::Ref<gomore> Instance;
   // Tests replace the HTTP client the next gomore creates.
   static std::function<std::unique_ptr<plat::HttpClient>()> makeClient;
+  // Tests replace the video service the next gomore sets up; by default the
+  // local stand-in with its full-screen overlay.
+  static std::function<std::shared_ptr<plat::RewardVideoService>()> makeVideo;
 
   gomore();
   ~gomore() override;
@@ -50,8 +58,24 @@ class gomore : public eng::Component {
   // A network time the game accepts: 2020 to 2200 (anything else is a broken answer).
   static bool plausibleNetTime(plat::DateTime t);
 
-  // ---- rewarded videos: set up with the economy screens.
+  // ---- rewarded videos
+  std::unique_ptr<RewardVideoAdExample> rewardVideoAdExample;
+  // Rewards earned while no menu was there to take them (the scene changed
+  // during the video); the next menu's uiTools hands them out.
+  std::vector<int> pendingRewards;
+  double videoStart = 0;  // real time the last video was asked for
+
   void initSdk();
+  // A video is cached and may be shown.
+  bool videoReady() const;
+  // Shows the cached video for reward type `rewType`; false when none was shown.
+  bool showExVedio(int rewType);
+  // A watched video's reward, to the screen that asked.
+  void giveResard(int type);
+  // After a close or a failure: clears `playing` now and asks for the next
+  // video in 1 s of game time (which clears `waiting`).
+  void reloadVedio();
+  void loadExVedioHeng();
 
  private:
   std::unique_ptr<plat::HttpClient> http_;

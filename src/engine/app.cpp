@@ -48,6 +48,10 @@ bool checkOptions(const AppOptions& o, std::string& err) {
           "the window back end draws without a display)";
     return false;
   }
+  if (!o.scene.empty() && !o.battle.empty()) {
+    err = "--scene and --battle both choose where the game starts; give one of them";
+    return false;
+  }
   if (o.wave > 0 && o.battle.empty()) return err = "--wave needs --battle S-R: it picks the wave of that round", false;
   if (o.realtime && !o.headless)
     return err = "--realtime paces --headless runs; the window always runs in real time", false;
@@ -92,6 +96,8 @@ std::string helpText() {
          "                       start in the battle of scene S, round R (MODE: basic, fangxian,\n"
          "                       kapai, cryWar, rouge, singHero; DEGREE 1-3), skipping the start scene\n"
          "  --wave N             with --battle: start at wave N of the round (to reach late waves)\n"
+         "  --scene NAME         start in the scene NAME (Start, 0508 the menu, Battle2), with the\n"
+         "                       network clock running as usual\n"
          "  --audio-dump DIR     render every sound effect and piece of music into DIR as WAV\n"
          "                       files and exit (no sound device needed)\n"
          "  --help               this text\n";
@@ -127,6 +133,9 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
       if (o.assetsDir.empty()) return err = "--assets needs a folder, not an empty text", false;
     } else if (a == "--battle") {
       if (!value(o.battle)) return false;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return false;
+      if (o.scene.empty()) return err = "--scene needs a scene name, for example 0508", false;
     } else if (a == "--wave") {
       if (!value(v) || !parseLong(v, o.wave, 1, 99)) return err = err.empty() ? "--wave takes a wave number from 1 to 99" : err, false;
     } else if (a == "--audio-dump") {
@@ -232,6 +241,21 @@ std::string dumpWorld(World& w) {
     j["position"] = {p.x, p.y, p.z};
     if (auto* t = o.get<Text>()) j["text"] = t->text;
     if (auto* f = o.get<InputField>()) j["input"] = f->text();
+    // What a player can do with the object, so scripts find it without names.
+    if (auto* b = o.get<Button>()) {
+      j["ui"] = "button";
+      j["interactable"] = b->interactable;
+    } else if (o.get<InputField>()) {
+      j["ui"] = "input";
+    } else if (o.get<Slider>()) {
+      j["ui"] = "slider";
+    } else if (o.get<ScrollView>()) {
+      j["ui"] = "scroll";
+    } else if (o.get<Text>()) {
+      j["ui"] = "text";
+    } else if (o.get<Image>()) {
+      j["ui"] = "image";
+    }
     objs.push_back(std::move(j));
   });
   root["objects"] = std::move(objs);

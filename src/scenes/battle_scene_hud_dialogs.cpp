@@ -1,8 +1,11 @@
 // The HUD's overlays and dialogs: shortage popup, pause, result with its
 // drops, the bonus offer and the tutorial panels.
+#include <algorithm>
+
 #include "battle/hud/SuccedMgr.h"
 #include "battle/hud/UIManager.h"
 #include "data/GameData.h"
+#include "data/SingtonData.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "scenes/battle_hud_kit.h"
@@ -43,6 +46,31 @@ void buildPopups(Hud& h) {
   ui.ps_cao_bing_right = rt->ref();
   ps->setActive(false);
 }
+
+// The first victory's prompt (built with the tutorial panels) hides the
+// result buttons; until its panel exists, it sits where they were and a tap
+// clears the flag and goes back to the menu as the panel would, so a fresh
+// save reaches the menu.
+namespace {
+void placeFirstWinPrompt(Hud& h) {
+  UIManager& ui = *h.ui;
+  SceneObject* prompt = ui.showTchNe2.get();
+  if (!prompt || !ui.uiSuccess) return;
+  prompt->setParent(ui.uiSuccess.get(), false);
+  prompt->anchor = {0.5f, 0.5f};
+  prompt->localPosition = {0, -200, 0};
+  if (auto* img = prompt->get<eng::Image>()) img->raycastTarget = true;
+  std::string line = GameData::techNe5;
+  line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
+  makeText("line", prompt, line, 16, {0, -8}, {400, 40});
+  prompt->add<eng::Button>()->addListener([ref = h.ui] {
+    SingtonData& sd = SingtonData::getInstance();
+    sd.mysaveData.ifTchNe2 = false;
+    sd.SaveMyData();
+    if (auto* u = ref.get()) u->backMainScene();
+  });
+}
+}  // namespace
 
 void buildResult(Hud& h) {
   UIManager& ui = *h.ui;
@@ -86,6 +114,7 @@ void buildResult(Hud& h) {
   bind(back, h.ui, &UIManager::backMainScene);
   ui.btnFback = back->ref();
   dlg->setActive(false);
+  placeFirstWinPrompt(h);
 }
 
 void buildOffer(Hud& h) {

@@ -1,28 +1,23 @@
 #include "scenes/scenes.h"
 
 #include "battle/director/battle_dump.h"
+#include "data/GameData.h"
 #include "data/SingtonData.h"
 #include "economy/gomore.h"
 #include "engine/world.h"
 #include "scenes/battle_scene.h"
+#include "scenes/menu_scene.h"
 #include "scenes/scene_common.h"
 #include "scenes/start_scene.h"
 
 namespace scenes {
 namespace {
-// Scenes whose content comes later: camera, canvas and the scene's name.
-void buildShell(eng::World& w, const char* name) {
-  addCamera(w);
-  addCommonSet(w);
-  addSceneName(addCanvas(w), name);
-}
-
 bool dataReady() { return SingtonData::hasInstance(); }
 }  // namespace
 
 void registerAll(eng::World& w) {
   w.registerScene(kStartScene, buildStartScene);
-  w.registerScene(kMenuScene, [](eng::World& w) { buildShell(w, kMenuScene); });
+  w.registerScene(kMenuScene, buildMenuScene);
   w.registerScene(kBattleScene, buildBattleScene);
   battle::registerDumpSection();
 
@@ -40,6 +35,18 @@ void registerAll(eng::World& w) {
     if (!SingtonData::getInstance().flushSave()) addSaveNotice();
   });
   w.addSceneChangeHook([](const std::string&) { if (dataReady()) SingtonData::getInstance().flushSave(); });
+}
+
+bool startInScene(eng::World& w, const std::string& name) {
+  if (!w.hasScene(name)) return false;
+  if (name != kStartScene && !gomore::Instance) {
+    // The start scene's network clock and video object, kept across loads.
+    auto* gm = w.create("GroMo");
+    gm->tag = GameData::tagGromo;
+    gm->add<gomore>();
+  }
+  w.loadScene(name);
+  return true;
 }
 
 }  // namespace scenes

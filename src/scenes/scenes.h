@@ -1,5 +1,7 @@
 #pragma once
 // The game's three scenes, built in code, and the object templates.
+#include <string>
+
 #include "data/scene_names.h"
 
 namespace eng { class World; }
@@ -8,5 +10,8 @@ namespace scenes {
 
 // Registers every scene and template with the world.
 void registerAll(eng::World& w);
+// Starts in scene `name` (--scene), with the network clock of the start
+// scene running as usual. False when no scene has that name.
+bool startInScene(eng::World& w, const std::string& name);
 
 }  // namespace scenes

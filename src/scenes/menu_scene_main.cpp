@@ -1,0 +1,116 @@
+// The menu's main screen: backdrop, title bar with gold and diamonds, the
+// chapter buttons with their progress and the buttons that open the panels.
+#include "data/GameData.h"
+#include "engine/ui.h"
+#include "menu/UISetting.h"
+#include "scenes/menu_scene_parts.h"
+#include "scenes/scene_common.h"
+
+namespace scenes::menu {
+using eng::SceneObject;
+
+namespace {
+// A currency counter: icon and amount (the amount is the text among its children).
+SceneObject* counter(const std::string& name, SceneObject* parent, float x, const std::string& icon, eng::Color c) {
+  auto* o = panel(name, parent, {x, 0}, {210, 50}, {0, 0, 0, 0.45f});
+  panel("icon", o, {-80, 0}, {44, 44}, c, icon);
+  auto* t = makeText("Text", o, "0", 26, {22, 0}, {150, 44});
+  t->color = {1, 0.95f, 0.8f, 1};
+  return o;
+}
+
+struct Main {
+  const char* name;
+  const char* label;
+  eng::Vec2 pos;
+  void (UISetting::*fn)();
+};
+}  // namespace
+
+void buildMain(Menu& m) {
+  UISetting& ui = *m.ui;
+  auto* bg = panel("bg", m.canvas, {0, 0}, {1280, 720}, {0.15f, 0.2f, 0.32f, 1});
+  ui.mainBg = bg->ref();
+
+  auto* top = panel("title", m.canvas, {0, -40}, {1280, 80}, {0.05f, 0.07f, 0.12f, 0.8f}, {}, {0.5f, 1});
+  auto* name = makeText("gameName", top, "水晶守卫", 36, {-480, 0}, {300, 60});
+  name->color = {1, 0.9f, 0.55f, 1};
+  ui.outGold = counter("outGold", top, 180, GameData::uiPos_coin_gold, {1, 0.8f, 0.2f, 1})->ref();
+  ui.outZuan = counter("outZuan", top, 410, GameData::uiPos_coin_zuan, {0.95f, 0.3f, 0.35f, 1})->ref();
+  bind(button("btnSetting", top, "设置", {-70, 0}, {110, 56}, {0.35f, 0.4f, 0.5f, 1}, {1, 0.5f}), m.ui,
+       &UISetting::mainSettingClick);
+
+  // The two chapters, with the round reached in each.
+  struct Chapter { const char* name; const char* label; float x; void (UISetting::*fn)(); eng::Ref<SceneObject>* jindu; int total; };
+  const Chapter chapters[] = {
+      {"scene_btn_1", "第一章", -170, &UISetting::scene_btn_1, &ui.jindu1, 25},
+      {"scene_btn_2", "第二章", 170, &UISetting::scene_btn_2, &ui.jindu2, 35},
+  };
+  for (const Chapter& c : chapters) {
+    auto* b = button(c.name, m.canvas, c.label, {c.x, 40}, {280, 200}, {0.25f, 0.45f, 0.75f, 1});
+    b->get<eng::Image>()->sprite = "界面/主界面/章节按钮";
+    b->child(0)->localPosition = {0, 50, 0};
+    b->child(0)->get<eng::Text>()->fontSize = 40;
+    makeText("jinduLabel", b, "当前关卡", 20, {0, -20}, {200, 30});
+    auto* j = panel(std::string("jindu") + (c.x < 0 ? "1" : "2"), b, {-20, -60}, {80, 40}, {0, 0, 0, 0});
+    makeText("Text", j, "1", 30, {0, 0}, {80, 40})->color = {1, 0.9f, 0.5f, 1};
+    makeText("total", b, "/ " + std::to_string(c.total), 26, {40, -60}, {80, 40});
+    *c.jindu = j->ref();
+    bind(b, m.ui, c.fn);
+  }
+
+  const Main left[] = {
+      {"btnHero", "英雄", {-560, 190}, &UISetting::mainHeroClick},
+      {"btnKp", "卡牌", {-560, 70}, &UISetting::mainKapaiClick},
+      {"btnDz", "铸造", {-560, -50}, &UISetting::mainZhuzaoClick},
+      {"btnShop", "商店", {-560, -170}, &UISetting::mainShopClick},
+  };
+  const Main right[] = {
+      {"btnRenwu", "任务", {560, 190}, &UISetting::mainRenwuClick},
+      {"btnChengjiu", "成就", {560, 70}, &UISetting::mainCheJiuClick},
+      {"btnTz", "挑战", {560, -50}, &UISetting::mainTiaozhClick},
+      {"btnQiandao", "签到", {560, -170}, &UISetting::mainQiandaoClick},
+  };
+  const Main bottom[] = {
+      {"btnQiyuan", "许愿", {-260, -290}, &UISetting::mainQiyuanClick},
+      {"btnZhiyuan", "补给", {-90, -290}, &UISetting::mainZhiyClick},
+      {"btnGongao", "公告", {80, -290}, &UISetting::mainGongClick},
+      {"btnQun", "玩家群", {250, -290}, &UISetting::gotoQQ},
+      {"btnQuit", "退出", {560, -300}, &UISetting::quitGame},
+  };
+  auto make = [&](const Main& b, eng::Vec2 size) {
+    auto* o = button(b.name, m.canvas, b.label, b.pos, size, {0.2f, 0.55f, 0.5f, 1});
+    bind(o, m.ui, b.fn);
+    return o;
+  };
+  for (const Main& b : left) make(b, {130, 100});
+  for (const Main& b : right) make(b, {130, 100});
+  for (const Main& b : bottom) make(b, {150, 64});
+
+  // Child 1 of each feature button is its lock mark.
+  auto lockMark = [&](const char* name, const char* text, eng::Ref<SceneObject>* field) {
+    SceneObject* b = m.canvas->find(name);
+    auto* lock = panel("lock", b, {0, 0}, b->size, {0.05f, 0.05f, 0.08f, 0.7f}, "界面/通用界面/锁");
+    makeText("Text", lock, text, 16, {0, -30}, {b->size.x, 24})->color = {1, 0.8f, 0.6f, 1};
+    *field = b->ref();
+  };
+  lockMark("btnKp", "通关第2关解锁", &ui.btnKp);
+  lockMark("btnDz", "通关第5关解锁", &ui.btnDz);
+  lockMark("btnTz", "通关第10关解锁", &ui.btnTz);
+
+  // Red dots of the task and achievement buttons.
+  for (const char* b : {"btnRenwu", "btnChengjiu"}) {
+    auto* dot = panel("tan", m.canvas->find(b), {55, 40}, {22, 22}, {0.95f, 0.15f, 0.1f, 1});
+    dot->setActive(false);
+  }
+  auto* hd = eng::makeUI("hdMgr", m.canvas, {0, 0}, {1, 1});
+  ui.hdMgr = hd->ref();
+
+  // The hero-panel tutorial mark: a hint over the heroes button that opens it.
+  auto* tch = button("tchNe3_1", m.canvas, "点击查看英雄", {-400, 190}, {180, 60}, {0.95f, 0.75f, 0.2f, 1});
+  bind(tch, m.ui, &UISetting::clShowNe3_1);
+  tch->setActive(false);
+  ui.tchNe3_1 = tch->ref();
+}
+
+}  // namespace scenes::menu

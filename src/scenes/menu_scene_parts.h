@@ -1,0 +1,36 @@
+#pragma once
+// Pieces the menu scene builders share. Object names are UISetting's field
+// names, so "Canvas/jiemian/scrol_sc1/rdAll_sc1/rd3" reads as the field it fills.
+#include <string>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/ui.h"
+
+class UISetting;
+
+namespace scenes::menu {
+
+struct Menu {
+  eng::SceneObject* canvas;
+  eng::Ref<UISetting> ui;
+};
+
+eng::SceneObject* panel(const std::string& name, eng::SceneObject* parent, eng::Vec2 pos, eng::Vec2 size,
+                        eng::Color c, const std::string& sprite = {}, eng::Vec2 anchor = {0.5f, 0.5f});
+eng::SceneObject* button(const std::string& name, eng::SceneObject* parent, const std::string& label, eng::Vec2 pos,
+                         eng::Vec2 size, eng::Color c = {0.85f, 0.55f, 0.15f, 1}, eng::Vec2 anchor = {0.5f, 0.5f});
+// Taps on o call fn on the menu controller while it lives.
+void bind(eng::SceneObject* o, eng::Ref<UISetting> ui, void (UISetting::*fn)());
+// A panel frame with its title and a close button bound to `close`.
+eng::SceneObject* frame(Menu& m, const std::string& name, const std::string& title, void (UISetting::*close)(),
+                        eng::Vec2 size = {1160, 640});
+// Out of sight where the menu hides its panels.
+void hideAway(eng::SceneObject* o);
+
+void buildMain(Menu& m);    // title, currencies, main buttons (menu_scene_main.cpp)
+void buildMap(Menu& m);     // round map (menu_scene_map.cpp)
+void buildPanels(Menu& m);  // panels and the task and achievement screens (menu_scene_panels.cpp)
+
+}  // namespace scenes::menu
