@@ -215,7 +215,8 @@ bool CommonSet::ifNewDayByBoundary(const std::string& storedStamp, plat::DateTim
 }
 
 bool CommonSet::ifNewDayByHours(const std::string& storedStamp, plat::DateTime now) {
-  return DateDiff2(GetTime(storedStamp), now).hours() / 24 >= 1 || stampInFuture(storedStamp, now);
+  // Unsigned distance: a stamp 24 h or more ahead (the clock set back) counts too.
+  return DateDiff2(GetTime(storedStamp), now).hours() / 24 >= 1;
 }
 
 // ---- numbers and text ----

@@ -140,8 +140,10 @@ class CommonSet : public eng::Component {
   static plat::DateTime dayBoundary(plat::DateTime t);
   // The stored moment lies after `now` (a clock that was wrong, then put right).
   static bool stampInFuture(const std::string& storedStamp, plat::DateTime now);
-  // The two new-day tests of the daily resets. A stored stamp in the future
-  // counts as a new day, so the reset runs once and stores a stamp before now.
+  // The two new-day tests of the daily resets. By the boundary (network time),
+  // a stored stamp in the future counts as a new day, so the reset runs once
+  // and stores a stamp before now; by hours (device clock), the distance
+  // either way is measured.
   static bool ifNewDayByBoundary(const std::string& storedStamp, plat::DateTime now);
   static bool ifNewDayByHours(const std::string& storedStamp, plat::DateTime now);
 

@@ -17,7 +17,7 @@
 #include "data/util/UniformRandom.h"
 #include "data/util/XmlHelper.h"
 #include "engine/world.h"
-#include "scenes/scenes.h"
+#include "data/scene_names.h"
 
 namespace fs = std::filesystem;
 using CS = CommonSetSpare;
@@ -224,7 +224,9 @@ TEST(XmlHelperTest, ComposesEscapedAndReadsBack) {
 // holds game time at 0, and loads the menu after 5 s; its button loads the battle.
 TEST_F(SpareClock, StartMgrSetsUpAndLoadsTheMenuOrTheBattle) {
   eng::resetWorld();
-  scenes::registerAll(eng::world());
+  // Empty stand-ins for the two scenes it loads: only the loading is looked at.
+  eng::world().registerScene(scenes::kMenuScene, [](eng::World&) {});
+  eng::world().registerScene(scenes::kBattleScene, [](eng::World&) {});
   eng::world().loadScene(scenes::kMenuScene);
   eng::world().step();
   auto* holder = eng::world().create("Start");
