@@ -8,8 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plat::setLogLevel(plat::LogLevel::Off);
-  plat::Json j = plat::Json::parse(data, data + size, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return 0;
+  // The same limited parse as the game's start: deep or many-keyed texts are refused.
+  plat::Json j;
+  std::string why;
+  if (!plat::parseJsonText(std::string(reinterpret_cast<const char*>(data), size), j, why) || !j.is_object())
+    return 0;
   SaveData rec;
   rec.timeDataDay = "1654332252";
   rec.lsDropCai.assign(14, 0);

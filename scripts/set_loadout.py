@@ -3,9 +3,10 @@
 
   scripts/set_loadout.py DATA_DIR Dilong Tianlong Tiejuren [--level 30] [--skills 7]
 
-Run the game once with --data-dir DATA_DIR first so the save exists. The heroes
-named are unlocked at the given hero level and skill levels (hero level 10 or
-more allows passive skill 1, 30 or more passive skill 2)."""
+Run the game once with --data-dir DATA_DIR first so the save exists. Every hero
+named is unlocked at the given hero level and skill levels (hero level 10 or
+more allows passive skill 1, 30 or more passive skill 2); the first three make
+the hand."""
 import argparse
 import glob
 import json
@@ -30,10 +31,11 @@ def main():
     path = saves[0]
     with open(path, encoding="utf-8") as f:
         d = json.load(f)
-    hand = [KINDS[h] for h in a.heroes][:3]
+    named = list(dict.fromkeys(KINDS[h] for h in a.heroes))  # in the order given, each once
+    hand = named[:3]  # the hand holds three; every kind named is unlocked
     d["lsHandHeroCfg"] = hand + [0] * (3 - len(hand))
-    unlocked = set(d.get("lsUnlockHero", [])) | set(hand)
-    d["lsUnlockHero"] = sorted(unlocked)
+    unlocked = list(d.get("lsUnlockHero", []))
+    d["lsUnlockHero"] = unlocked + [k for k in named if k not in unlocked]  # kept in unlock order
     for h in a.heroes:
         r = d.setdefault(RECORD[h], {})
         r.update({"unLock": True, "hero_lv": a.level, "skill_1_lv": a.skills, "skill_2_lv": a.skills,

@@ -1,4 +1,5 @@
 // crystal-guard: the game's entry point.
+#include <csignal>
 #include <cstdio>
 
 #include "battle/director/battle_start.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     fputs(eng::helpText().c_str(), stdout);
     return 0;
   }
+  // Past a file-size limit a write should fail (and be reported), not kill the game.
+  signal(SIGXFSZ, SIG_IGN);
   if (!opts.audioDump.empty()) {
     // Listening copies of every sound; the game itself does not start.
     if (!opts.assetsDir.empty()) plat::setAssetsDir(opts.assetsDir);
@@ -37,6 +40,11 @@ int main(int argc, char** argv) {
     return why.empty() ? 0 : 1;
   }
   plat::setDataDir(opts.dataDir.empty() ? plat::defaultDataDir() : opts.dataDir);
+  // Two instances on one folder would overwrite each other's saves.
+  if (!plat::lockDataDir(err)) {
+    fprintf(stderr, "crystal-guard: %s\n", err.c_str());
+    return 1;
+  }
   plat::setSettings(plat::loadSettings(plat::dataDir()));
   if (!opts.assetsDir.empty()) plat::setAssetsDir(opts.assetsDir);
   if (opts.hasSeed) plat::seedRandom(opts.seed);

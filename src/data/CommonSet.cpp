@@ -158,10 +158,11 @@ int CommonSet::getRaCao() {
 
 std::string CommonSet::GetTimeStamp() { return GetTimeStamp(plat::deviceClock().nowLocal()); }
 
+// Stamps are Unix seconds: local times convert with the offset in force at the
+// moment they stand for, so a stamp means one moment in every zone and season.
 std::string CommonSet::GetTimeStamp(plat::DateTime dt) {
-  plat::DateTime origin =
-      plat::DateTime::fromCivil(1970, 1, 1).addSeconds(double(plat::deviceClock().standardOffsetSeconds()));
-  double secs = (dt - origin).totalSeconds();
+  const plat::DateTime utc = plat::deviceClock().localToUtc(dt);
+  double secs = (utc - plat::fromUnixSeconds(0)).totalSeconds();
   // nearbyint in the default rounding mode: a half goes to the even neighbour
   return std::to_string(int64_t(std::nearbyint(secs)));
 }
@@ -185,15 +186,13 @@ bool CommonSet::stampReadable(const std::string& timeStamp) {
 }
 
 plat::DateTime CommonSet::GetTime(const std::string& timeStamp) {
-  plat::DateTime origin = plat::deviceClock().utcToLocal(plat::DateTime::fromCivil(1970, 1, 1));
-  if (timeStamp.empty()) return origin;
   int64_t secs = 0;
-  if (!stampSeconds(timeStamp, secs)) {
+  if (!timeStamp.empty() && !stampSeconds(timeStamp, secs)) {
     plat::logWarn("time stamp is not a whole number of seconds within years 1-9999: \"", timeStamp.substr(0, 40),
                   "\"; read as 1970-01-01");
-    return origin;
+    secs = 0;
   }
-  return origin.addTicks(secs * plat::kTicksPerSecond);
+  return plat::deviceClock().utcToLocal(plat::fromUnixSeconds(secs));
 }
 
 plat::TimeSpan CommonSet::DateDiff2(plat::DateTime dt1, plat::DateTime dt2) {
@@ -205,11 +204,18 @@ plat::DateTime CommonSet::dayBoundary(plat::DateTime t) {
   return t.hour() >= 6 ? t.date().addHours(6) : t.date().addHours(-18);
 }
 
+// One wrong clock answer a year ahead would otherwise lock a daily reset until
+// that date; the second of slack absorbs the rounding of stamps to seconds.
+bool CommonSet::stampInFuture(const std::string& storedStamp, plat::DateTime now) {
+  return GetTime(storedStamp) > now.addSeconds(1);
+}
+
 bool CommonSet::ifNewDayByBoundary(const std::string& storedStamp, plat::DateTime now) {
-  return GetTime(storedStamp) < dayBoundary(now);
+  return GetTime(storedStamp) < dayBoundary(now) || stampInFuture(storedStamp, now);
 }
 
 bool CommonSet::ifNewDayByHours(const std::string& storedStamp, plat::DateTime now) {
+  // Unsigned distance: a stamp 24 h or more ahead (the clock set back) counts too.
   return DateDiff2(GetTime(storedStamp), now).hours() / 24 >= 1;
 }
 

@@ -129,6 +129,8 @@ class CommonSet : public eng::Component {
   static void setEquipSataAdd(int _id, int num);
 
   // ---- time stamps and the 06:00 day boundary ----
+  // Stamps are Unix seconds; local times convert with the zone's offset at the
+  // moment itself (daylight saving and historic offsets included).
   static std::string GetTimeStamp();
   static std::string GetTimeStamp(plat::DateTime dt);
   static plat::DateTime GetTime(const std::string& timeStamp);
@@ -138,7 +140,12 @@ class CommonSet : public eng::Component {
   static plat::TimeSpan DateDiff2(plat::DateTime dt1, plat::DateTime dt2);
   // 06:00 of t's date from 06:00 on, else 06:00 of the day before.
   static plat::DateTime dayBoundary(plat::DateTime t);
-  // The two new-day tests of the daily resets.
+  // The stored moment lies after `now` (a clock that was wrong, then put right).
+  static bool stampInFuture(const std::string& storedStamp, plat::DateTime now);
+  // The two new-day tests of the daily resets. By the boundary (network time),
+  // a stored stamp in the future counts as a new day, so the reset runs once
+  // and stores a stamp before now; by hours (device clock), the distance
+  // either way is measured.
   static bool ifNewDayByBoundary(const std::string& storedStamp, plat::DateTime now);
   static bool ifNewDayByHours(const std::string& storedStamp, plat::DateTime now);
 

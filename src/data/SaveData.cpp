@@ -76,6 +76,32 @@ void mendTriple(const plat::JsonReadIssues& issues, const char* name, int& hied,
 }
 }  // namespace
 
+namespace {
+// Longer lists than their meaning allows are cut (a huge list would be
+// rewritten with every save). The cut is a read issue: the file as it was is kept.
+template <class T>
+void capList(const char* path, std::vector<T>& list, size_t limit, plat::JsonReadIssues& issues) {
+  if (list.size() <= limit) return;
+  issues.unreadable.push_back(std::string(path) + " (a list of " + std::to_string(list.size()) +
+                              " entries, cut to " + std::to_string(limit) + ")");
+  list.resize(limit);
+}
+}  // namespace
+
+void capSaveLists(SaveData& rec, plat::JsonReadIssues& issues) {
+  using L = SaveLimits;
+#define CG_CAP(f, n) capList(#f, rec.f, n, issues);
+  CG_CAP(libao1, L::kLibao) CG_CAP(libao2, L::kLibao) CG_CAP(libao3, L::kLibao) CG_CAP(libao4, L::kLibao)
+  CG_CAP(libao5, L::kLibao) CG_CAP(duihuan1, L::kGiftCodes) CG_CAP(duihuan2, L::kGiftCodes)
+  CG_CAP(lsGoods, L::kSupplyGoods) CG_CAP(lsDayGoods, L::kShopGoods) CG_CAP(lsJobs, L::kJobs)
+  CG_CAP(lsScore, L::kAchievements) CG_CAP(unlock_sc1_lv2, L::kRoundsScene1) CG_CAP(unlock_sc1_lv3, L::kRoundsScene1)
+  CG_CAP(unlock_sc2_lv2, L::kRoundsScene2) CG_CAP(unlock_sc2_lv3, L::kRoundsScene2)
+  CG_CAP(lsDropCai, L::kMaterials) CG_CAP(lsEquip, L::kEquipment) CG_CAP(lsEquips, L::kEquipPieces)
+  CG_CAP(lsEqAbid, L::kEquipment) CG_CAP(lsHandCardCfg, L::kCardHand) CG_CAP(lsUnlockCard, L::kCards)
+  CG_CAP(lsHandHeroCfg, L::kHeroHand) CG_CAP(lsUnlockHero, L::kHeroKinds) CG_CAP(lsQian, L::kSignInDays)
+#undef CG_CAP
+}
+
 plat::JsonReadIssues readSaveJson(const plat::Json& j, SaveData& rec) {
   plat::JsonReadIssues issues;
   const SaveData base = rec;
@@ -95,6 +121,7 @@ plat::JsonReadIssues readSaveJson(const plat::Json& j, SaveData& rec) {
   CG_STAMP(scardMsg15.timeStr) CG_STAMP(scardMsg16.timeStr) CG_STAMP(scardMsg17.timeStr)
   CG_STAMP(scardMsg18.timeStr) CG_STAMP(scardMsg19.timeStr)
 #undef CG_STAMP
+  capSaveLists(rec, issues);
   mendTriple(issues, "Gold", rec.hiedGold, rec.caoGold, rec.flagGold, &SaveData::setGold, rec);
   mendTriple(issues, "Zuan", rec.hiedZuan, rec.caoZuan, rec.flagZuan, &SaveData::setZuan, rec);
   mendTriple(issues, "Skup", rec.hiedSkup, rec.caoSkup, rec.flagSkup, &SaveData::setSkup, rec);

@@ -123,11 +123,34 @@ struct SaveData {
   friend void from_json(const plat::Json& j, SaveData& v);
 };
 
+// The longest each list of the save may be, by what it holds.
+struct SaveLimits {
+  static constexpr size_t kLibao = 10;          // the fixed lists libao1-5
+  static constexpr size_t kGiftCodes = 1000;    // codes not yet redeemed (settings give 30 each)
+  static constexpr size_t kSupplyGoods = 50;    // the supply strip's items of the day
+  static constexpr size_t kShopGoods = 6;       // the shop's daily goods
+  static constexpr size_t kJobs = 18;           // daily tasks
+  static constexpr size_t kAchievements = 26;
+  static constexpr size_t kRoundsScene1 = 25, kRoundsScene2 = 35;
+  static constexpr size_t kMaterials = 14;      // material ids 1-14
+  static constexpr size_t kEquipment = 68;      // equipment ids 1-68
+  static constexpr size_t kEquipPieces = 50000; // single pieces: no table bound; keeps a rewrite to a few MB
+  static constexpr size_t kCardHand = 8;        // the pre-battle card hand
+  static constexpr size_t kCards = 19;          // card ids 1-19
+  static constexpr size_t kHeroHand = 3;        // the hero hand
+  static constexpr size_t kHeroKinds = 11;      // every hero kind once
+  static constexpr size_t kSignInDays = 28;
+};
+
+// Cuts every list longer than its limit, naming each cut in `issues`.
+void capSaveLists(SaveData& rec, plat::JsonReadIssues& issues);
+
 // Reads a save file's JSON over `rec`, which should hold the first-run values:
 // every field that is missing, of the wrong type, out of range, or a time
 // stamp that cannot be a moment keeps the value `rec` had, and is named in the
 // result. The other fields take the file's values. A currency whose mask or
 // masked value is unreadable is rebuilt from its plain copy (0 without one).
+// Lists longer than SaveLimits are cut (named in the result).
 plat::JsonReadIssues readSaveJson(const plat::Json& j, SaveData& rec);
 
 // Every field of SaveData in declaration order (the save file's key order).

@@ -158,9 +158,12 @@ void SingtonData::LoadMyData() {
     InitMyData();
     return;
   }
-  plat::Json j = plat::Json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    keepBadSave(JsonPath, j.is_discarded() ? "is not valid JSON" : "does not hold a JSON object");
+  plat::Json j;
+  std::string why;
+  const bool parsed = plat::parseJsonText(text, j, why);
+  if (!parsed || !j.is_object()) {
+    // Too deep or too many keys counts as corrupt: the file is kept aside.
+    keepBadSave(JsonPath, parsed ? "does not hold a JSON object" : "cannot be read as JSON (" + why + ")");
     InitMyData();
     return;
   }

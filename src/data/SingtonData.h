@@ -54,6 +54,8 @@ class SingtonData {
   // Writes the record now, whatever the dirty mark says.
   bool writeSaveNow();
   bool saveDirty() const { return dirty_; }
+  // The last write failed (full disk, read-only folder); the game shows a notice.
+  bool saveFailing() const { return failedWrites_ > 0; }
   // Seconds on a clock that never goes back; paces the log of failing writes.
   static std::function<double()> monotonicSeconds;
   static constexpr double kWriteLogSeconds = 5;

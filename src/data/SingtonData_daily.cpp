@@ -14,7 +14,10 @@ void SingtonData::upDataByDay() {
   }
   SaveData& s = mysaveData;
   plat::DateTime boundary = CommonSet::dayBoundary(now);
-  if (CommonSet::GetTime(s.timeDataDay) < boundary) {
+  if (CommonSet::stampInFuture(s.timeDataDay, now))
+    plat::logWarn("daily refill: the stored day ", CommonSet::GetTime(s.timeDataDay).toString(),
+                  " lies after the network time ", now.toString(), "; refilled once and stored again");
+  if (CommonSet::ifNewDayByBoundary(s.timeDataDay, now)) {
     s.canSaoVedio = true;
     s.perUpNum = 5;
     s.timeDataDay = CommonSet::GetTimeStamp(boundary);

@@ -106,8 +106,15 @@ void gomore::getServerTime() {
       plat::logWarn("time page: Date header \"", *date, "\" is outside 2020-2200; keeping the last time");
       return;
     }
-    // The clock only moves on: an answer older than the time held is stale.
-    if (g->hasNetTime() && t < g->netTime) {
+    std::string why;
+    if (!g->timeGuard.accept(t, plat::deviceClock().nowLocal(), why)) {
+      plat::logWarn("time page: ", why, "; keeping the last time");
+      return;
+    }
+    // The clock only moves on: an answer a little older than the time held is
+    // a slow reply. A larger step back got past the guard above only because
+    // several answers agreed that the time held was the wrong one.
+    if (g->hasNetTime() && t < g->netTime && (g->netTime - t).totalSeconds() < plat::NetTimeGuard::kMaxJumpSeconds) {
       plat::logDebug("time page: answer older than the time held; kept the newer one");
       return;
     }

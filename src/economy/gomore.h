@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "platform/datetime.h"
+#include "platform/net_time_guard.h"
 #include "engine/ref.h"
 
 namespace plat {
@@ -39,6 +40,7 @@ class gomore : public eng::Component {
   bool netOk = false;
   plat::DateTime netTime = plat::DateTime::minValue();  // local time
   std::string timeUL;                                   // the time page's address
+  plat::NetTimeGuard timeGuard;                         // refuses sudden jumps of the answers
 
   // A network time has arrived.
   bool hasNetTime() const { return netTime != plat::DateTime::minValue(); }

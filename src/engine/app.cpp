@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cerrno>
 #include <climits>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/json_io.h"
 #include "platform/log.h"
+#include "platform/numbers.h"
 #include "engine/camera.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -19,18 +21,16 @@
 namespace eng {
 namespace {
 
-// Whole numbers in [lo, hi]; anything else (overflow included) is refused.
+// Whole numbers in [lo, hi], digits only; anything else (overflow included) is refused.
 bool parseLong(const std::string& s, long& out, long lo = 0, long hi = LONG_MAX) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  long v = strtol(s.c_str(), &end, 10);
-  if (*end != '\0' || errno == ERANGE || v < lo || v > hi) return false;
-  out = v;
+  long long v = 0;
+  if (!plat::parseWhole(s, lo, hi, v)) return false;
+  out = long(v);
   return true;
 }
 bool parseFloat(const std::string& s, float& out) {
-  if (s.empty()) return false;
+  // strtof would take leading blanks; the rest of the command line does not.
+  if (s.empty() || isspace(static_cast<unsigned char>(s[0]))) return false;
   char* end = nullptr;
   errno = 0;
   float v = strtof(s.c_str(), &end);
@@ -52,6 +52,24 @@ bool checkOptions(const AppOptions& o, std::string& err) {
     err = "--scene and --battle both choose where the game starts; give one of them";
     return false;
   }
+  if (o.wave > 0 && o.battle.empty()) return err = "--wave needs --battle S-R: it picks the wave of that round", false;
+  if (o.realtime && !o.headless)
+    return err = "--realtime paces --headless runs; the window always runs in real time", false;
+  // A scripted step that never comes would be a silent no-op.
+  auto checkStep = [&](const char* opt, long step) {
+    if (step < 1) return err = std::string(opt) + ": steps are numbered from 1", false;
+    if (o.frames >= 0 && step > o.frames)
+      return err = std::string(opt) + " at step " + std::to_string(step) + " comes after the last step (--frames " +
+                   std::to_string(o.frames) + ")",
+             false;
+    return true;
+  };
+  for (const auto& p : o.presses)
+    if (!checkStep("--press", p.step)) return false;
+  for (const auto& t : o.types)
+    if (!checkStep("--type", t.step)) return false;
+  for (const auto& t : o.taps)
+    if (!checkStep("--tap", t.step)) return false;
   return true;
 }
 }  // namespace

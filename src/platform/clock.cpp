@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <cerrno>
 #include <ctime>
 #include <sys/time.h>
 
@@ -32,6 +33,20 @@ DateTime SystemClock::utcToLocal(DateTime utc) const {
   tm lt{};
   localtime_r(&s, &lt);
   return utc.addSeconds(double(lt.tm_gmtoff));
+}
+
+DateTime SystemClock::localToUtc(DateTime local) const {
+  // mktime applies the zone's rules of the moment itself (tm_isdst -1: let it find out).
+  const int64_t wall = toUnixSeconds(local);
+  const DateTime whole = fromUnixSeconds(wall);
+  time_t w = time_t(wall);
+  tm fields{};
+  gmtime_r(&w, &fields);
+  fields.tm_isdst = -1;
+  errno = 0;
+  time_t utc = mktime(&fields);
+  if (utc == time_t(-1) && errno != 0) return local.addSeconds(-double(standardOffsetSeconds()));
+  return fromUnixSeconds(int64_t(utc)).addTicks(local.ticks - whole.ticks);
 }
 
 DeviceClock& deviceClock() { return *current(); }

@@ -15,6 +15,9 @@ class DeviceClock {
   virtual int64_t standardOffsetSeconds() const = 0;
   // A universal time turned into local time with the zone's rules for that date.
   virtual DateTime utcToLocal(DateTime utc) const = 0;
+  // A local time turned into universal time with the offset in force at that
+  // moment (the inverse of utcToLocal; in a repeated hour, either reading).
+  virtual DateTime localToUtc(DateTime local) const = 0;
 };
 
 // The machine's own clock and zone (TZ).
@@ -23,6 +26,7 @@ class SystemClock : public DeviceClock {
   DateTime nowLocal() const override;
   int64_t standardOffsetSeconds() const override;
   DateTime utcToLocal(DateTime utc) const override;
+  DateTime localToUtc(DateTime local) const override;
 };
 
 // A clock for tests: a settable local time and a fixed zone offset, with an
@@ -37,6 +41,11 @@ class FakeClock : public DeviceClock {
   DateTime utcToLocal(DateTime utc) const override {
     int64_t off = offsetSeconds + ((utc >= dstFromUtc && utc < dstToUtc) ? 3600 : 0);
     return utc.addSeconds(double(off));
+  }
+  DateTime localToUtc(DateTime local) const override {
+    DateTime utc = local.addSeconds(-double(offsetSeconds));
+    if (utc.addSeconds(-3600) >= dstFromUtc && utc.addSeconds(-3600) < dstToUtc) utc = utc.addSeconds(-3600);
+    return utc;
   }
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -200,8 +201,51 @@ std::string keepAside(const std::string& path, const std::string& tag, const std
   return "";
 }
 
+namespace {
+int g_lockFd = -1;
+std::string g_lockedDir;
+
+std::string canonicalDir(const std::string& dir) {
+  char* real = ::realpath(dir.c_str(), nullptr);
+  if (!real) return dir;
+  std::string out = real;
+  free(real);
+  return out;
+}
+}  // namespace
+
+bool lockDataDir(std::string& why) {
+  const std::string dir = dataDir();
+  if (holdsDataDirLock(dir)) return true;
+  const std::string path = dir + "/" + kLockFileName;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    // A folder nothing can be written to cannot be spoilt by a second instance
+    // either; the game runs and reports its failing saves.
+    logWarn("cannot open the lock file ", path, " (", strerror(errno), "); running without the lock");
+    return true;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int e = errno;
+    ::close(fd);
+    why = e == EWOULDBLOCK ? strCat("the game is already running with the data folder ", dir)
+                           : strCat("cannot lock ", path, ": ", strerror(e));
+    return false;
+  }
+  if (g_lockFd >= 0) ::close(g_lockFd);  // the lock of an earlier folder
+  g_lockFd = fd;
+  g_lockedDir = canonicalDir(dir);
+  return true;
+}
+
+bool holdsDataDirLock(const std::string& dir) { return g_lockFd >= 0 && canonicalDir(dir) == g_lockedDir; }
+
 int removeStaleTemps(const std::string& path) {
   const std::string dir = dirOf(path);
+  if (!holdsDataDirLock(dir)) {
+    logDebug("temporary files beside ", path, " left alone: the data folder is not locked by this process");
+    return 0;
+  }
   const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".tmp-";
   DIR* d = opendir(dir.c_str());
   if (!d) return 0;

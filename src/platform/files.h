@@ -33,8 +33,20 @@ bool atomicWriteFile(const std::string& path, const std::string& content, std::s
 // the original itself is moved. Returns the copy's path, "" on failure (logged).
 std::string keepAside(const std::string& path, const std::string& tag, const std::string* content);
 
+// Locks the data folder for this process (an advisory lock on the file
+// kLockFileName in it, held until the process ends). False with `why` when
+// another process holds it (the game already runs on that folder) or locking
+// fails; a lock file that cannot be created (read-only folder) is logged and
+// the game runs without the lock.
+inline constexpr const char* kLockFileName = "crystal-guard.lock";
+bool lockDataDir(std::string& why);
+// This process holds the lock of the folder `dir`.
+bool holdsDataDirLock(const std::string& dir);
+
 // Removes the temporary files a killed atomicWriteFile(path, ...) left behind
-// (<path>.tmp-XXXXXX). Returns how many were removed.
+// (<path>.tmp-XXXXXX). Only while this process holds the lock of the file's
+// folder: without it they may be another instance's writes in flight.
+// Returns how many were removed.
 int removeStaleTemps(const std::string& path);
 
 // Test hook: called with the temporary file's path after part of the content

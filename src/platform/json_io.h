@@ -149,6 +149,19 @@ bool readValue(const Json& j, T& out, std::string& why) {
 }
 
 // Collects the read problems of everything read while it lives.
+// Limits of parseJsonText. A file the game writes stays far inside them.
+struct JsonLimits {
+  int maxDepth = 64;              // nesting of objects and lists
+  size_t maxKeys = 4096;          // keys of one object (ordered insertion is linear per key)
+  size_t maxListLength = 100000;  // entries of one list; later ones are dropped
+};
+
+// Parses outside text without letting it cost the stack, the start-up time or
+// the memory: deeper nesting or more keys than the limits make the text
+// unreadable (false, with `why`); longer lists are cut, counted in `cutLists`.
+bool parseJsonText(const std::string& text, Json& out, std::string& why, const JsonLimits& limits = {},
+                   size_t* cutLists = nullptr);
+
 class JsonIssueScope {
  public:
   explicit JsonIssueScope(JsonReadIssues& into) : prev_(jsonread::g_issues), prevPath_(jsonread::g_path) {

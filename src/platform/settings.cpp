@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,11 +23,18 @@ bool saveSettings(const std::string& dataFolder, const Settings& s) {
 
 Settings parseSettings(const std::string& text, std::vector<std::string>& problems, Json* parsed) {
   Settings s;
-  Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded() || !j.is_object()) {
+  Json j;
+  std::string why;
+  size_t cut = 0;
+  if (!parseJsonText(text, j, why, {}, &cut)) {
+    problems.push_back(why);
+    return s;
+  }
+  if (!j.is_object()) {
     problems.push_back("not a JSON object");
     return s;
   }
+  if (cut > 0) problems.push_back(std::to_string(cut) + " overlong list(s) read in part");
   JsonReadIssues issues;
   {
     JsonIssueScope scope(issues);
@@ -59,10 +67,14 @@ Settings loadSettings(const std::string& dataFolder) {
   Json j;
   s = parseSettings(text, problems, &j);
   if (!j.is_object()) {
-    logWarn("settings: ", path, " is not a JSON object; using the defaults, file left as it is");
+    logWarn("settings: ", path, " cannot be used (", problems.empty() ? "not a JSON object" : problems.front(),
+            "); using the defaults, file left as it is");
     return s;
   }
   for (const std::string& p : problems) logWarn("settings: ", path, ": ", p);
+  // A list read in part would lose its tail on a rewrite.
+  const bool partial = std::any_of(problems.begin(), problems.end(),
+                                   [](const std::string& p) { return p.find("read in part") != std::string::npos; });
   // Missing keys are added with their defaults; every key already there, known
   // or not, stays as written.
   bool missing = false;
@@ -72,7 +84,7 @@ Settings loadSettings(const std::string& dataFolder) {
       j[item.key()] = item.value();
       missing = true;
     }
-  if (missing) atomicWriteFile(path, j.dump(2) + "\n");
+  if (missing && !partial) atomicWriteFile(path, j.dump(2) + "\n");
   return s;
 }
 

@@ -2,7 +2,9 @@
 
 #include "data/CommonSet.h"
 #include "data/GameData.h"
+#include "data/SingtonData.h"
 #include "engine/camera.h"
+#include "engine/notice_overlay.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -47,6 +49,13 @@ eng::SceneObject* makeButton(const std::string& name, eng::SceneObject* parent, 
   o->add<eng::Button>();
   makeText("Text", o, label, int(box.y * 0.4f), {0, 0}, box);
   return o;
+}
+
+void addSaveNotice() {
+  eng::ensureNoticeOverlay("SaveNotice", [] {
+    const bool failing = SingtonData::hasInstance() && SingtonData::getInstance().saveFailing();
+    return std::string(failing ? kSaveFailedNotice : "");
+  });
 }
 
 void addSceneName(eng::SceneObject* canvas, const std::string& name) {

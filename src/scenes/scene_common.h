@@ -21,6 +21,11 @@ eng::Text* makeText(const std::string& name, eng::SceneObject* parent, const std
 // A button with an image and a label.
 eng::SceneObject* makeButton(const std::string& name, eng::SceneObject* parent, const std::string& label,
                              eng::Vec2 pos, eng::Vec2 box);
+// The notice shown above every scene while the save cannot be written.
+inline constexpr const char* kSaveFailedNotice = "保存失败，请检查磁盘空间";
+// Shows it (from now on, whenever writes fail); the end-of-step save hook calls it.
+void addSaveNotice();
+
 // The scene's name, shown on screen.
 void addSceneName(eng::SceneObject* canvas, const std::string& name);
 

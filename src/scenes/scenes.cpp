@@ -29,7 +29,11 @@ void registerAll(eng::World& w) {
   SingtonData::screenSizeSource = [] { return std::pair{eng::world().screenWidth(), eng::world().screenHeight()}; };
   // Saving marks the record; it is written once at the end of the step and
   // before a scene is replaced.
-  w.addEndOfStepHook([] { if (dataReady()) SingtonData::getInstance().flushSave(); });
+  w.addEndOfStepHook([] {
+    if (!dataReady()) return;
+    // A failed write is retried at the next step; meanwhile the player is told.
+    if (!SingtonData::getInstance().flushSave()) addSaveNotice();
+  });
   w.addSceneChangeHook([](const std::string&) { if (dataReady()) SingtonData::getInstance().flushSave(); });
 }
 

@@ -63,6 +63,15 @@ TEST(BattleChoice, ParsesAndRejects) {
       {"1-x", false, 0, 0, RM::basic, EL::com},
       {"1-2:nope", false, 0, 0, RM::basic, EL::com},
       {"1-2:basic:4", false, 0, 0, RM::basic, EL::com},
+      // One strict form: no blanks, signs, empty pieces or round 0.
+      {" 1-2", false, 0, 0, RM::basic, EL::com},
+      {"1-2 ", false, 0, 0, RM::basic, EL::com},
+      {"1-+2", false, 0, 0, RM::basic, EL::com},
+      {"1--2", false, 0, 0, RM::basic, EL::com},
+      {"1-2:", false, 0, 0, RM::basic, EL::com},
+      {"1-2:basic:", false, 0, 0, RM::basic, EL::com},
+      {"0-1", false, 0, 0, RM::basic, EL::com},
+      {"1-2:basic: 2", false, 0, 0, RM::basic, EL::com},
   };
   for (auto& c : cases) {
     battle::BattleChoice out;

@@ -14,6 +14,7 @@
 #include "data/CommonSet.h"
 #include "data_fixture.h"
 #include "platform/json_io.h"
+#include "platform/settings.h"
 
 namespace fs = std::filesystem;
 using HT = GameData::HeroType;
@@ -171,13 +172,19 @@ TEST_F(BadSave, FifoInPlaceOfTheSaveIsRefusedAtOnce) {
   EXPECT_FALSE(SingtonData::hasInstance());
 }
 
-TEST_F(BadSave, LeftoverTempFilesAreRemovedAtStart) {
+TEST_F(BadSave, LeftoverTempFilesAreRemovedAtStartOnlyUnderTheLock) {
   SingtonData::getInstance();
   SingtonData::destroyInstanceForTests();
   const std::string good = readSave();
   for (const char* tail : {".tmp-a1B2c3", ".tmp-zzzzzz"})
     std::ofstream(savePath() + tail) << std::string(1000, 'x');
   std::ofstream(savePath() + ".tmp-notmine-keep") << "x";  // not a name the writer makes
+  // Without the folder's lock they may be another instance's writes in flight.
+  SingtonData::getInstance();
+  SingtonData::destroyInstanceForTests();
+  EXPECT_TRUE(fs::exists(savePath() + ".tmp-a1B2c3"));
+  std::string why;
+  ASSERT_TRUE(plat::lockDataDir(why)) << why;
   SingtonData::getInstance();
   EXPECT_FALSE(fs::exists(savePath() + ".tmp-a1B2c3"));
   EXPECT_FALSE(fs::exists(savePath() + ".tmp-zzzzzz"));
@@ -253,3 +260,68 @@ TEST(SaveStamps, HugeOrBrokenStampsReadAsUnreadable) {
 }
 
 }  // namespace
+
+namespace {
+std::string nested(int levels) { return std::string(size_t(levels), '[') + std::string(size_t(levels), ']'); }
+std::string manyKeys(const std::string& save, int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += "\"unknown" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  return "{" + keys + save.substr(1);
+}
+}  // namespace
+
+// Files no game wrote, built to cost the stack, the start-up time or every
+// later save: the deep and the many-keyed ones are unreadable (kept aside,
+// first-run values), an overlong list is cut to what it can mean.
+TEST_F(BadSave, OutsizedFilesAreRefusedOrCut) {
+  SingtonData::getInstance();
+  SingtonData::destroyInstanceForTests();
+  plat::Json good = plat::Json::parse(readSave());
+  good["xingNum"] = 7;
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* logged;
+    int xingNum;  // 7: the file's own fields were kept; 0: first-run values
+  };
+  plat::Json deepField = good;
+  deepField["qishiMsg"] = plat::Json::parse("[" + nested(200) + "]");
+  plat::Json longList = good;
+  longList["lsDropCai"] = std::vector<int>(300000, 3);
+  longList["lsHandHeroCfg"] = {1, 2, 3, 5, 7};
+  const Case cases[] = {
+      {"100,000 levels", "{\"deep\":" + nested(100000) + "," + good.dump().substr(1), "nested deeper", 0},
+      {"a deep known field", deepField.dump(), "nested deeper", 0},
+      {"100,000 unknown keys", manyKeys(good.dump(), 100000), "more than 4096 keys", 0},
+      {"a list of 300,000 materials", longList.dump(), "lsDropCai (a list of 100000 entries, cut to 14)", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeSave(c.text);
+    for (const auto& p : keptCopies()) fs::remove(p);
+    cgtest::LogCapture log;
+    SingtonData& sd = SingtonData::getInstance();
+    EXPECT_NE(log.all().find(c.logged), std::string::npos) << log.all().substr(0, 2000);
+    EXPECT_EQ(sd.mysaveData.xingNum, c.xingNum);
+    EXPECT_EQ(sd.mysaveData.lsDropCai.size(), 14u);
+    EXPECT_EQ(sd.mysaveData.lsHandHeroCfg.size(), 3u);
+    ASSERT_EQ(keptCopies().size(), 1u);
+    EXPECT_EQ(slurp(keptCopies()[0]), c.text);  // the file as it was
+    EXPECT_LT(readSave().size(), 20000u);       // what the game writes from now on
+    SingtonData::destroyInstanceForTests();
+  }
+}
+
+// The same limits hold for settings.json: a deep file is left as it is and the
+// defaults are used (it used to be rewritten with the missing keys, recursing
+// through every level).
+TEST_F(BadSave, DeepSettingsAreLeftAloneWithDefaults) {
+  const std::string path = plat::settingsPath(dir.string());
+  const std::string deep = "{\"x\":" + nested(100000) + "}";
+  std::ofstream(path) << deep;
+  cgtest::LogCapture log;
+  plat::Settings s = plat::loadSettings(dir.string());
+  EXPECT_EQ(s.timePageUrl, plat::Settings{}.timePageUrl);
+  EXPECT_NE(log.all().find("nested deeper"), std::string::npos) << log.all();
+  EXPECT_EQ(slurp(path), deep);
+}

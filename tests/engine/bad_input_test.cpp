@@ -56,6 +56,20 @@ TEST(Options, NumbersAndValuesAreRangeChecked) {
       {{"--headless", "--screenshot", "x.png"}, "--screenshot"},
       {{"--frames", "0", "--size", "16384x64", "--seed", "4294967295"}, ""},
       {{"--screenshot", "x.png"}, ""},
+      // Numbers are digits only, as everywhere on the command line.
+      {{"--frames", " 5"}, "--frames"},
+      {{"--frames", "+5"}, "--frames"},
+      {{"--seed", " 7"}, "--seed"},
+      {{"--tap", " 1,2@3"}, "--tap"},
+      // Options that cannot act are refused, not ignored.
+      {{"--wave", "3"}, "--wave needs --battle"},
+      {{"--battle", "1-2", "--wave", "3"}, ""},
+      {{"--realtime"}, "--realtime"},
+      {{"--headless", "--realtime"}, ""},
+      {{"--frames", "10", "--press", "Canvas/B@11"}, "comes after the last step"},
+      {{"--frames", "10", "--type", "Canvas/F=x@12"}, "comes after the last step"},
+      {{"--frames", "10", "--tap", "1,2@10"}, ""},
+      {{"--press", "Canvas/B@0"}, "numbered from 1"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> argv = {"crystal-guard"};

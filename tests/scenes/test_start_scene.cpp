@@ -13,6 +13,7 @@
 #include "platform/network.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "scenes/scene_common.h"
 #include "scenes/scenes.h"
 
 namespace fs = std::filesystem;
@@ -231,4 +232,54 @@ TEST_F(StartScene, KeptObjectsSurviveLoadsAndLaterCopiesGo) {
     EXPECT_EQ(eng::world().findAllWithTag("CommonSet"), std::vector<eng::SceneObject*>{cs}) << next;
     EXPECT_EQ(eng::world().findAllWithTag("GroMo"), std::vector<eng::SceneObject*>{gm}) << next;
   }
+}
+
+// A page that answers a year ahead while the device clock ran on normally is
+// not believed; the last good time stays.
+TEST_F(StartScene, TimePageJumpingAYearIsNotBelieved) {
+  steps(1);
+  answerTime();
+  steps(2);
+  gomore* g = gomore::Instance.get();
+  ASSERT_NE(g, nullptr);
+  const plat::DateTime good = g->netTime;
+  steps(400);
+  ASSERT_TRUE(http->busy());
+  http->respond(plat::FakeHttpClient::withDate("Mon, 27 Dec 2027 04:00:00 GMT"));
+  steps(2);
+  EXPECT_EQ(g->netTime, good);
+}
+
+// While the save cannot be written the player sees it, above every scene;
+// the notice goes once a write succeeds again.
+TEST_F(StartScene, FailedSavesShowANoticeAboveEveryScene) {
+  steps(2);
+  SingtonData& sd = SingtonData::getInstance();
+  plat::setAtomicWriteFaultHook([](const std::string&) { return false; });
+  auto noticeText = []() -> std::string {
+    eng::SceneObject* box = eng::world().find("SaveNotice/Box");
+    if (!box || !box->activeInHierarchy()) return "";
+    eng::SceneObject* t = eng::world().find("SaveNotice/Box/Text");
+    return t && t->get<eng::Text>() ? t->get<eng::Text>()->text : "";
+  };
+  EXPECT_EQ(noticeText(), "");
+  sd.SaveMyData();
+  steps(2);
+  EXPECT_EQ(noticeText(), scenes::kSaveFailedNotice);
+  for (const char* next : {scenes::kMenuScene, scenes::kBattleScene}) {
+    eng::world().loadScene(next);
+    steps(2);
+    EXPECT_EQ(noticeText(), scenes::kSaveFailedNotice) << next;
+    // Drawn over the scene's own canvases.
+    int highest = 0;
+    eng::world().forEach([&](eng::SceneObject& o) {
+      if (auto* c = o.get<eng::Canvas>(); c && o.name != "SaveNotice") highest = std::max(highest, c->sortingOrder);
+    });
+    EXPECT_GT(eng::world().find("SaveNotice")->get<eng::Canvas>()->sortingOrder, highest) << next;
+  }
+  plat::setAtomicWriteFaultHook(nullptr);
+  sd.SaveMyData();
+  steps(2);
+  EXPECT_EQ(noticeText(), "");
+  EXPECT_FALSE(sd.saveFailing());
 }

@@ -1,11 +1,10 @@
 #include "battle/director/battle_start.h"
 
-#include <cstdlib>
-
 #include "battle/director/round_check.h"
 #include "data/SingtonData.h"
 #include "data/row_ids.h"
 #include "menu/WarConfig.h"
+#include "platform/numbers.h"
 
 namespace battle {
 namespace {
@@ -13,10 +12,8 @@ using RM = GameData::RoundMod;
 using HT = GameData::HeroType;
 
 bool toInt(const std::string& s, int& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  long v = strtol(s.c_str(), &end, 10);
-  if (*end != '\0' || v < 0 || v > 100000) return false;
+  long long v = 0;
+  if (!plat::parseWhole(s, 0, 100000, v)) return false;
   out = int(v);
   return true;
 }
@@ -70,11 +67,16 @@ void setLoadout(SingtonData& sd) {
 
 bool parseBattleChoice(const std::string& text, BattleChoice& out, std::string& error) {
   error = "--battle takes S-R[:MODE[:DEGREE]], for example 1-3, 2-10:fangxian or 9-2:basic:2";
+  // Pieces split at ':' and the first '-'; every piece given must be whole (no
+  // blanks, signs or empty pieces), so "1-2 ", " 1-2", "1-+2" and "1-2:" all fail.
   std::string rest = text, mode, degree;
+  bool hasMode = false, hasDegree = false;
   if (auto c = rest.find(':'); c != std::string::npos) {
+    hasMode = true;
     mode = rest.substr(c + 1);
     rest = rest.substr(0, c);
     if (auto c2 = mode.find(':'); c2 != std::string::npos) {
+      hasDegree = true;
       degree = mode.substr(c2 + 1);
       mode = mode.substr(0, c2);
     }
@@ -83,11 +85,12 @@ bool parseBattleChoice(const std::string& text, BattleChoice& out, std::string& 
   if (dash == std::string::npos) return false;
   BattleChoice c;
   if (!toInt(rest.substr(0, dash), c.sceneNum) || !toInt(rest.substr(dash + 1), c.roundNum)) return false;
-  if (!mode.empty() && !modeByName(mode, c.mode)) {
+  if (c.sceneNum < 1 || c.roundNum < 1) return false;
+  if (hasMode && !modeByName(mode, c.mode)) {
     error = "--battle: unknown mode " + mode + " (basic, fangxian, kapai, cryWar, rouge, singHero)";
     return false;
   }
-  if (!degree.empty()) {
+  if (hasDegree) {
     int d = 0;
     if (!toInt(degree, d) || d < 1 || d > 3) {
       error = "--battle: the degree is 1, 2 or 3";
