@@ -7,6 +7,7 @@
 #include "data/CommonSet.h"
 #include "menu/HeroEquip.h"
 #include "menu/HeroGrowth.h"
+#include "menu/HeroPanel.h"
 #include "menu/heroSkillMgr.h"
 #include "menu_fixture.h"
 
@@ -175,7 +176,7 @@ TEST_F(HeroGrowth, EquipmentMovesKeepEveryPiece) {
   check("take off");
   EXPECT_TRUE(HeroEquip::takeAllOff(s, HT::Qishi));
   check("take all off");
-  EXPECT_EQ(HeroEquip::stock(s, 52), 1);
+  EXPECT_EQ(HeroEquip::stock(s, 68), 1);  // 52 is on the mage
   for (int v : s.mysaveData.lsEquip) EXPECT_GE(v, 0);
 }
 
@@ -223,7 +224,10 @@ TEST_F(HeroGrowth, ThePanelLevelsAHeroAndWritesTheSaveOnce) {
   EXPECT_EQ(text(box + "mid/up_btn_hero"), "获得英雄");
   press(box + "mid/up_btn_hero");
   EXPECT_FALSE(sd().s_dataObj(HT::Dilong).unLock);
-  EXPECT_TRUE(at(box + "mid/buzu/buzu_card")->activeSelf());
-  steps(80);
-  EXPECT_FALSE(at(box + "mid/buzu/buzu_card")->activeSelf());
+  HeroPanel* hp = at("Canvas/hero")->get<HeroPanel>();
+  ASSERT_NE(hp, nullptr);
+  ASSERT_TRUE(hp->buzu_card);
+  EXPECT_TRUE(hp->buzu_card->activeSelf());
+  steps(80);  // the notice rises and goes
+  EXPECT_FALSE(hp->buzu_card->activeSelf());
 }
