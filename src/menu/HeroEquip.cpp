@@ -158,6 +158,7 @@ void HeroEquip::showPool() {
   act(eqPool, true);
   act(eqIns1, false);
   SingtonData& sd = SingtonData::getInstance();
+  if (auto* t = poolEmpty.get()) t->owner()->setActive(lsEqIds.empty());
   for (int i = 0; i < int(lsEqShow.size()); ++i) {
     eng::SceneObject* c = lsEqShow[i].get();
     if (!c) continue;

@@ -44,6 +44,7 @@ class HeroEquip : public eng::Component {
   std::vector<int> lsEqIds;  // the pool's ids
   std::array<ObjRef, 3> slots;  // eqObj_jian, eqObj_kai, eqObj_jie
   ObjRef eqPool, eqIns1;
+  TxtRef poolEmpty;  // shown when nothing in stock fits
   std::vector<ObjRef> lsEqShow;
   TxtRef insName, insTxt1, insTxt2, stName, stIns1, stIns2, stIns3;
   ObjRef insLogo, nodeSuit, btnChuan, btnTuo, btnHuan;

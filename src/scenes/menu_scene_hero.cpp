@@ -147,6 +147,7 @@ void buildEquips(SceneObject* box, HeroPanel& hp) {
   // The pool and the detail popup cover the panel's box.
   auto* pool = popup("eqPool", box, {820, 500}, "选择装备", call<HeroEquip>(r, [](HeroEquip& e) { e.closePool(); }));
   eq->eqPool = pool->ref();
+  eq->poolEmpty = txt("poolEmpty", pool, "暂无可穿戴的装备，可通过关卡掉落或铸造获得", 24, {0, 0}, {700, 40});
   for (int i = 0; i < HeroEquip::kPoolCells; ++i) {
     const Vec2 at{float(i % 6) * 125 - 312, 120 - float(i / 6) * 130};
     auto* c = button("cell" + std::to_string(i + 1), pool, "", at, {115, 115}, {0.25f, 0.35f, 0.5f, 1});
