@@ -7,6 +7,7 @@
 #include "economy/scoreMgr.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "menu/HeroPanel.h"
 #include "menu/WarConfig.h"
 #include "platform/app_control.h"
 #include "platform/log.h"
@@ -146,7 +147,6 @@ void UISetting::chaAllUi() {
 // The hero, shop, settings, cards, forge, sign-in, challenges, blessings,
 // supply and notice panels are filled by their own screens; until then they
 // open and close as frames.
-void UISetting::mainHeroClick() { chaAllUi(), show(hero), sound(25); }
 void UISetting::mainShopClick() { chaAllUi(), show(shop), sound(25); }
 void UISetting::mainSettingClick() { chaAllUi(), show(setting), sound(25); }
 void UISetting::mainKapaiClick() { chaAllUi(), show(kapai), sound(25); }
@@ -156,6 +156,14 @@ void UISetting::mainTiaozhClick() { chaAllUi(), show(tiaozhan), sound(25); }
 void UISetting::mainQiyuanClick() { chaAllUi(), show(qiyuan), sound(25); }
 void UISetting::mainZhiyClick() { chaAllUi(), show(zhiyuan), sound(25); }
 void UISetting::mainGongClick() { chaAllUi(), show(gongao), sound(25); }
+
+void UISetting::mainHeroClick() {
+  chaAllUi();
+  show(hero);
+  if (auto* h = comp<HeroPanel>(hero)) h->open();
+  if (tchNe3_2) tchNe3_2->setActive(sington->mysaveData.ifTchNe3);
+  sound(25);
+}
 
 void UISetting::mainRenwuClick() {
   sington->reRankJobDt();

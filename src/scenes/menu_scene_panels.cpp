@@ -210,6 +210,7 @@ void buildPanels(Menu& m) {
       {"zhiyuan", "每日补给", &UISetting::minochaZhiy, &ui.zhiyuan},
   };
   for (const Frame& f : frames) *f.field = frame(m, f.name, f.title, f.close)->ref();
+  buildHeroPanel(m);
   buildTasks(m);
   buildScores(m);
   buildNotice(m);

@@ -1,0 +1,69 @@
+#pragma once
+// The equipment tab of the hero panel: three slots (weapon, armour,
+// accessory), the pool of stocked pieces that fit, the detail popup and the
+// one-key buttons. Stock (SaveData::lsEquip, index id - 1) counts unworn
+// pieces only: every move keeps stock + worn constant.
+#include <array>
+#include <vector>
+
+#include "data/GameData.h"
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/ui.h"
+
+class SingtonData;
+struct SavedHeroMsg;
+
+class HeroEquip : public eng::Component {
+ public:
+  using HT = GameData::HeroType;
+  using ET = GameData::EquipType;
+  using ObjRef = eng::Ref<eng::SceneObject>;
+  using TxtRef = eng::Ref<eng::Text>;
+  static constexpr int kPoolCells = 17;
+
+  // ---- rules on the save
+  static bool validId(int id) { return id >= 1 && id <= 68; }
+  static bool fits(HT ht, int id, ET kind);
+  static int stock(SingtonData& sd, int id);
+  static int& worn(SavedHeroMsg& s, ET kind);
+  // Stocked ids that fit the hero's slot, ascending.
+  static std::vector<int> poolIds(SingtonData& sd, HT ht, ET kind);
+  // Puts stocked piece id on; a piece worn there goes back to the stock.
+  static bool equip(SingtonData& sd, HT ht, int id);
+  static bool takeOff(SingtonData& sd, HT ht, ET kind);
+  // Highest stocked fitting id per kind (weapon, armour, accessory).
+  static bool oneKeyEquip(SingtonData& sd, HT ht);
+  static bool takeAllOff(SingtonData& sd, HT ht);
+  // "#55FF00" when the worn pieces complete the suit, else "#4F6A6A".
+  static eng::Color suitColour(bool complete);
+
+  HT ht = HT::Qishi;
+  ET selEqType = ET::wuqi;
+  std::vector<int> lsEqIds;  // the pool's ids
+  std::array<ObjRef, 3> slots;  // eqObj_jian, eqObj_kai, eqObj_jie
+  ObjRef eqPool, eqIns1;
+  TxtRef poolEmpty;  // shown when nothing in stock fits
+  std::vector<ObjRef> lsEqShow;
+  TxtRef insName, insTxt1, insTxt2, stName, stIns1, stIns2, stIns3;
+  ObjRef insLogo, nodeSuit, btnChuan, btnTuo, btnHuan;
+  int showId = 0;
+
+  void resetEquips(HT h);
+  void clSlot(int slot);  // 0 weapon, 1 armour, 2 accessory
+  void clPoolPos(int pos);
+  void clChuan();
+  void clTuo();
+  void clHuan();
+  void AonekeyChuan();
+  void AonekeyTuo();
+  void closePool();
+  void closeIns();
+
+ private:
+  void sound(int id);
+  void after();
+  void showPool();
+  void showEquip(int id, bool wornPiece);
+};
