@@ -31,6 +31,8 @@ void hideAway(eng::SceneObject* o);
 
 void buildMain(Menu& m);    // title, currencies, main buttons (menu_scene_main.cpp)
 void buildMap(Menu& m);     // round map (menu_scene_map.cpp)
-void buildPanels(Menu& m);  // panels and the task and achievement screens (menu_scene_panels.cpp)
+void buildPanels(Menu& m);
+// The pre-battle panel's content on `root` (menu_scene_war.cpp).
+void buildWarConfig(Menu& m, eng::SceneObject* root);  // panels and the task and achievement screens (menu_scene_panels.cpp)
 
 }  // namespace scenes::menu
