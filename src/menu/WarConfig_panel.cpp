@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "menu/UISetting.h"
 #include "menu/WarConfig.h"
+#include "menu/tiaozhan.h"
 #include "menu/war_rules.h"
 #include "platform/log.h"
 
@@ -185,5 +186,8 @@ void WarConfig::chaWc() {
   sound(26);
   UISetting::setShown(&obj(), false);
   obj().setPosition({-2100, 2100, 0});  // where the menu keeps its hidden panels
+  if (sd.sceneNum == 9)
+    if (auto* o = eng::world().find("Canvas/tiaozhan"))
+      if (auto* t = o->get<tiaozhan>()) t->doInit();
   sd.SaveMyData();
 }

@@ -86,6 +86,7 @@ void buildMenuScene(eng::World& w) {
 
   auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
   menu::buildWarConfig(m, war);
+  if (auto* tz = m.ui->tiaozhan.get()) menu::buildChallenges(tz, war);
   m.ui->warCfg = war->ref();
   uit->wcf = war->ref();
   uit->shop = m.ui->shop;

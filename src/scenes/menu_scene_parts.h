@@ -33,6 +33,8 @@ void buildMain(Menu& m);    // title, currencies, main buttons (menu_scene_main.
 void buildMap(Menu& m);     // round map (menu_scene_map.cpp)
 void buildPanels(Menu& m);
 // The pre-battle panel's content on `root` (menu_scene_war.cpp).
-void buildWarConfig(Menu& m, eng::SceneObject* root);  // panels and the task and achievement screens (menu_scene_panels.cpp)
+void buildWarConfig(Menu& m, eng::SceneObject* root);
+// The daily challenges on their frame `root`, opening the panel `war`.
+void buildChallenges(eng::SceneObject* root, eng::SceneObject* war);  // panels and the task and achievement screens (menu_scene_panels.cpp)
 
 }  // namespace scenes::menu

@@ -8,6 +8,7 @@
 #include "engine/ui.h"
 #include "menu/UISetting.h"
 #include "menu/WarConfig.h"
+#include "menu/tiaozhan.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/scene_common.h"
 
@@ -198,6 +199,24 @@ void buildWarConfig(Menu& m, SceneObject* root) {
 
   hideAway(root);
   (void)m;
+}
+
+void buildChallenges(SceneObject* root, SceneObject* war) {
+  auto* t = root->add<tiaozhan>();
+  t->warCfg = war->ref();
+  eng::Ref<tiaozhan> tr = t->ref<tiaozhan>();
+  auto* box = root->find("box");
+  for (int n = 1; n <= 4; ++n) {
+    const float x = -420 + float(n - 1) * 280;
+    panel("card" + std::to_string(n), box, {x, 20}, {240, 380}, {0.2f, 0.24f, 0.34f, 1});
+    makeText("name" + std::to_string(n), box, GameData::tzNames[size_t(n - 1)], 24, {x, 160}, {230, 36})->color = {
+        1, 0.9f, 0.6f, 1};
+    t->txtLeft[size_t(n - 1)] = text("txtLeft" + std::to_string(n), box, "剩余次数：1", 18, {x, -60}, {230, 30});
+    auto* b = button("btnRd" + std::to_string(n), box, "开 始", {x, -130}, {200, 60});
+    makeText("claim", b, "领取扫荡", 22, {0, 0}, {200, 40})->owner()->setActive(false);
+    b->get<eng::Button>()->addListener([tr, n] { if (auto* c = tr.get()) c->clRond(n); });
+    t->btnRd[size_t(n - 1)] = b->ref();
+  }
 }
 
 }  // namespace scenes::menu
