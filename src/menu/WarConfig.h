@@ -28,6 +28,7 @@ class WarConfig : public eng::Component {
   std::vector<ObjRef> lsLockHeroPool, lsHerShowLv;  // per pool entry (pool order)
   ObjRef selCard;                                 // the card slots (hand's cards)
   std::vector<ObjRef> lsCardWton, lsLockCardImg;  // 8 slot images; 7 locks over slots 2 to 8
+  ObjRef selBuid;  // the building loadout (SelBuidMgr), in defence-line rounds
   ObjRef tipCfgHero;
 
   GameData::HeroType wtHero4_type = GameData::HeroType::Nobody;  // spare slot (any other number)

@@ -8,6 +8,7 @@
 #include "economy/UiTools.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "menu/SelBuidMgr.h"
 #include "menu/UISetting.h"
 #include "menu/WarConfig.h"
 #include "menu/tiaozhan.h"
@@ -112,6 +113,9 @@ void WarConfig::drawCards() {
   SingtonData& sd = SingtonData::getInstance();
   const bool cardSlots = sd.roundMod != RM::fangxian;
   act(selCard, cardSlots);
+  act(selBuid, !cardSlots);
+  // The stock changes between visits: refresh at every defence-line opening.
+  if (auto* m = !cardSlots && selBuid ? selBuid->get<SelBuidMgr>() : nullptr) m->doInit();
   const auto& hand = sd.mysaveData.lsHandCardCfg;
   for (size_t i = 0; i < lsCardWton.size(); ++i)
     setSprite(lsCardWton[i], i < hand.size() ? CommonSet::getCardLogo(hand[i]) : GameData::logoPosAdd);

@@ -7,6 +7,7 @@
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "menu/SelBuidMgr.h"
 #include "menu/WarConfig.h"
 #include "menu/war_rules.h"
 
@@ -103,6 +104,10 @@ void WarConfig::mainBattleClick() {
   sound(30);
   int* st = challengeState(sd.mysaveData, sd.roundNum);
   const bool cardRound = sd.roundMod == RM::kapai;
+  if (sd.roundMod == RM::fangxian && !ifSaod) {
+    sd.lsBdCfg.clear();
+    if (auto* m = selBuid ? selBuid->get<SelBuidMgr>() : nullptr) m->setBdCfg(sd.lsBdCfg);
+  }
   const menu::StartAct a =
       menu::startDecision(ifSaod, sd.sceneNum, st ? *st : 0, sd.mysaveData.lsUnlockHero.size(),
                           sd.mysaveData.lsHandHeroCfg, cardRound);

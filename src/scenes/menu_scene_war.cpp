@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "engine/ui.h"
 #include "menu/UISetting.h"
+#include "menu/SelBuidMgr.h"
 #include "menu/WarConfig.h"
 #include "menu/tiaozhan.h"
 #include "scenes/menu_scene_parts.h"
@@ -177,6 +178,29 @@ void buildWarConfig(Menu& m, SceneObject* root) {
     }
   }
 
+  // The building loadout of defence-line rounds, where the card slots are.
+  auto* bd = eng::makeUI("selBuid", box, {230, -100}, {600, 200});
+  w->selBuid = bd->ref();
+  auto* mgr = bd->add<SelBuidMgr>();
+  eng::Ref<SelBuidMgr> mr = mgr->ref<SelBuidMgr>();
+  text("lblBuid", bd, "出战兵营", 20, {-200, 95}, {200, 30}, {1, 0.9f, 0.6f, 1});
+  for (int i = 0; i < 5; ++i) {
+    const Vec2 p{-240 + float(i) * 120, 0};
+    auto* b = button("buid" + std::to_string(i + 1), bd, "", p, {90, 90}, {1, 1, 1, 1});
+    b->get<eng::Image>()->sprite = GameData::logoPosAdd;
+    if (auto* t = b->getInChildren<eng::Text>(true)) t->owner()->localPosition = {0, -62, 0}, t->fontSize = 16;
+    const int rank = i + 1;
+    b->get<eng::Button>()->addListener([mr, rank] { if (auto* c = mr.get()) c->clPosBuid(rank); });
+    mgr->lsBtnBuid[size_t(i)] = b->ref();
+    if (i >= 2) {
+      auto* l = button("lock" + std::to_string(i + 1), bd, "未解锁", p, {90, 90}, kLock);
+      if (auto* t = l->getInChildren<eng::Text>(true)) t->fontSize = 14;
+      l->get<eng::Button>()->addListener([mr, rank] { if (auto* c = mr.get()) c->clLock(rank); });
+      mgr->btnLock[size_t(i - 2)] = l->ref();
+    }
+  }
+  bd->setActive(false);
+
   // Start or sweep.
   auto* start = button("btnStart", box, "", {400, -255}, {220, 70});
   on(start, wr, &WarConfig::mainBattleClick);
@@ -191,6 +215,20 @@ void buildWarConfig(Menu& m, SceneObject* root) {
   w->btnSaoVedio = vid->ref();
 
   heroPool(root, *w, wr);
+  auto* chooser = cover("showBuid", root, {1000, 460});
+  mgr->showBuid = chooser->ref();
+  text("title", chooser->find("box"), "选择库存中的兵种", 26, {0, 190}, {500, 40}, {1, 0.9f, 0.6f, 1});
+  for (int k = 0; k < 19; ++k) {
+    const Vec2 p{-420 + float(k % 7) * 140, 90 - float(k / 7) * 130};
+    auto* e = button("buid" + std::to_string(k + 1), chooser->find("box"), "", p, {90, 90}, {1, 1, 1, 1});
+    if (auto* t = e->getInChildren<eng::Text>(true)) t->owner()->localPosition = {0, -58, 0}, t->fontSize = 15;
+    e->get<eng::Button>()->addListener([mr, k] { if (auto* c = mr.get()) c->pickEntry(k); });
+    mgr->lsBuids.push_back(e->ref());
+  }
+  eng::Ref<SceneObject> cr = chooser->ref();
+  button("btnClose", chooser->find("box"), "关闭", {440, 190}, {100, 46}, {0.75f, 0.25f, 0.2f, 1})
+      ->get<eng::Button>()
+      ->addListener([cr] { if (cr) cr->setActive(false); });
   sweepResult(root, *w);
   auto* tip = cover("tipCfgHero", root, {560, 260});
   w->tipCfgHero = tip->ref();
