@@ -51,7 +51,7 @@ SceneObject* goodIcon(const std::string& name, SceneObject* p, Vec2 pos, const s
 }
 // A full-panel cover for a sub-view, with its own box.
 SceneObject* cover(const std::string& name, SceneObject* p, Vec2 size) {
-  auto* o = eng::makeUI(name, p, {0, 20}, {1160, 640});
+  auto* o = eng::makeUI(name, p, {0, -20}, {1160, 640});  // over the panel's box
   auto* shade = o->add<eng::Image>();
   shade->color = {0, 0, 0, 0.5f};
   shade->raycastTarget = true;
