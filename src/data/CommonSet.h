@@ -77,6 +77,8 @@ class CommonSet : public eng::Component {
 
   // ---- monsters ----
   static GuaiType getGtByInt(int num);
+  // A monster id the table above knows (getGtByInt falls back to SlameHg for the rest).
+  static bool isMonsterId(int num);
   static int getIdByGT(GuaiType gt);
 
   // ---- heroes ----

@@ -119,6 +119,8 @@ GT CommonSet::getGtByInt(int num) {
   return it == monsterIds().end() ? GT::SlameHg : it->second;
 }
 
+bool CommonSet::isMonsterId(int num) { return monsterIds().count(num) > 0; }
+
 int CommonSet::getIdByGT(GT gt) {
   for (const auto& [id, kind] : monsterIds())
     if (kind == gt) return id;

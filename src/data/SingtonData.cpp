@@ -57,6 +57,7 @@ void SingtonData::init() {
   writeSaveNow();  // a failed write is logged and retried at the next flush
   // slot: load tables
   LoadConfiguration();
+  clampSavedLevels();
   // slot: current-battle defaults
   setBattleDefaults();
   // slot: screen layout

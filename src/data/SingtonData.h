@@ -136,6 +136,11 @@ class SingtonData {
   // Highest hero level whose stats, next advancement and level-up gold the
   // tables provide; level-ups must stop there.
   int getHeroMaxLv(HeroType ht) const;
+  // Saved hero and skill levels outside what the tables hold are brought into
+  // range (and logged) once the tables are loaded.
+  void clampSavedLevels();
+  static void reportUnknownMonsters(const ConfigTable& roundCfg);
+  static constexpr int kMaxSkillLv = 7;
   int getHeroIns(int level, HeroType ht, const std::string& ins, const std::string& ins_add) const;
   void setHeroIns(int lv, HeroType ht);
   void hesuanHero(HeroType ht);  // hesuan: recompute from saved level and equipment

@@ -1,5 +1,6 @@
 // The current battle's settings and counters, and the battle field layout.
 #include "data/CommonSet.h"
+#include "data/row_ids.h"
 #include "data/SingtonData.h"
 
 namespace {
@@ -107,7 +108,7 @@ void SingtonData::reInitGameData(int /*scNum*/, int /*rdNum*/, GameData::RoundMo
     case RM::rouge:
       break;
   }
-  allWave = CommonSet::strToInt(getRdCfgData(sceneNum * 100000 + roundNum * 100 + 1, GameData::zd_rd_allWave));
+  allWave = CommonSet::strToInt(getRdCfgData(rowid::wave(sceneNum, roundNum, 1), GameData::zd_rd_allWave));
 }
 
 void SingtonData::backToRoundAfter() {

@@ -98,6 +98,28 @@ int SingtonData::getHeroMaxLv(HeroType ht) const {
   return lv;
 }
 
+void SingtonData::clampSavedLevels() {
+  static const HeroType kinds[] = {HT::Qishi, HT::Dilong,    HT::Tianlong, HT::Jujishou, HT::Fashi, HT::Cike,
+                                   HT::Yuangu, HT::Guiwu, HT::Zhongjian, HT::Tiejuren, HT::Molong};
+  bool changed = false;
+  auto clamp = [&](int& v, int lo, int hi, HeroType ht, const char* what) {
+    if (v >= lo && v <= hi) return;
+    const int was = v;
+    v = v < lo ? lo : hi;
+    plat::logWarn("save: ", CommonSet::GetHeroTag(ht), " ", what, " ", was, " is outside ", lo, "..", hi, "; read as ", v);
+    changed = true;
+  };
+  for (HeroType ht : kinds) {
+    SavedHeroMsg& s = s_dataObj(ht);
+    const int maxLv = getHeroMaxLv(ht);
+    if (maxLv >= 1) clamp(s.hero_lv, 1, maxLv, ht, "level");
+    clamp(s.skill_1_lv, 1, kMaxSkillLv, ht, "skill 1 level");
+    clamp(s.skill_2_lv, 1, kMaxSkillLv, ht, "skill 2 level");
+    clamp(s.skill_3_lv, 1, kMaxSkillLv, ht, "skill 3 level");
+  }
+  if (changed) SaveMyData();
+}
+
 // Level 1 and each band start read the band's row as it stands; every other
 // level adds (level mod 30) increments, so level 2 already has two.
 int SingtonData::getHeroIns(int level, HeroType ht, const std::string& ins, const std::string& ins_add) const {
@@ -109,6 +131,13 @@ int SingtonData::getHeroIns(int level, HeroType ht, const std::string& ins, cons
 }
 
 void SingtonData::setHeroIns(int lv, HeroType ht) {
+  // Stats exist for levels 1 to the table's cap; outside it they would read
+  // another band's row or none at all.
+  if (const int maxLv = getHeroMaxLv(ht); maxLv >= 1 && (lv < 1 || lv > maxLv)) {
+    const int was = lv;
+    lv = lv < 1 ? 1 : maxLv;
+    plat::logWarn("hero ", CommonSet::GetHeroTag(ht), " level ", was, " is outside 1..", maxLv, "; stats of level ", lv);
+  }
   HeroData& d = dataObj(ht);
   HeroData::HeroMsg& m = d.heroMsg;
   m.ifLkUp = m.ifEquip = m.ifSkUp = m.ifStUp = false;

@@ -1,9 +1,11 @@
 // The sixteen configuration tables and their lookup families.
+#include <algorithm>
 #include <array>
 
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "data/TableColumns.h"
+#include "platform/log.h"
 #include "platform/saturate.h"
 
 namespace {
@@ -80,6 +82,21 @@ void SingtonData::LoadConfiguration() {
     ExcelData::LoadExcelFormCSV(name, *table);
     checkTableColumns(*table);
   }
+  reportUnknownMonsters(roundCfgDic);
+}
+
+// A monster id the game does not know would silently become a yellow slime:
+// name each one now; a battle of such a round is refused at its set-up.
+void SingtonData::reportUnknownMonsters(const ConfigTable& roundCfg) {
+  auto col = roundCfg.columns.find(GameData::zd_rd_guaiTypes);
+  if (col == roundCfg.columns.end()) return;
+  std::vector<std::string> rows;
+  for (const auto& [row, text] : col->second) rows.push_back(row);
+  std::sort(rows.begin(), rows.end());
+  for (const std::string& row : rows)
+    for (const std::string& id : CommonSet::GetStrArray(col->second.at(row)))
+      if (!id.empty() && !CommonSet::isMonsterId(CommonSet::strToInt(id)))
+        plat::logError("roundCfg row ", row, ", column ", GameData::zd_rd_guaiTypes, ": unknown monster id ", id);
 }
 
 std::string SingtonData::getRdCfgData(int id, const std::string& ins) const {
@@ -117,6 +134,8 @@ int SingtonData::skillRowBase(HeroType ht) {
 }
 
 std::string SingtonData::getSkillData(HeroType ht, int sk_lv, int sk_type, const std::string& ins) const {
+  // Seven levels to a skill: anything else would read another skill's row.
+  if (sk_lv < 1 || sk_lv > kMaxSkillLv || sk_type < 0 || sk_type > 2) return kNoText;
   return cellOf(skillDataDic, skillRowBase(ht) + sk_type * 7 + sk_lv, ins);
 }
 

@@ -65,6 +65,13 @@ class GuaiCtrl : public GuaiBase {
   void updateByKind();    // behaviour by _gongType
   void landFlight();
   void nextRoutePoint();  // the walker reached its route point
+  // No live unit left on the field to fight (every hero dead or parked).
+  bool noUnitToFight();
+  void flightStep();   // one step of the knock-back flight, unbounded
+  void standInField();  // ZuandiGai: idle, walking back into the battle rectangle first
+  // The crystal lane for monsters that otherwise only cast or stand: walk to
+  // the crystal and strike it. False when there is no crystal to go for.
+  bool goForCrystal();
   // Kinds built later (casters, exploders, nest, bosses, reapers, burrowers):
   // defined in enemies/special/.
   void updateSpecialKind();

@@ -117,7 +117,7 @@ void GuaiCtrl::handBuffs(BuffBean bf) {
         addMark(12, guadian.get(), 0, true, &bf);
         lsBuff.push_back(bf);
       } else if (bf.id == 22 && _gt == GT::FengJuRen_dun) {
-        if (auto* sp = spm.get()) sp->dunJuChange(obj().instanceId(), obj().localPosition, _life_begin, _life_now);
+        if (auto* sp = spm.get()) sp->dunJuChange(instanceId(), obj().localPosition, _life_begin, _life_now);  // the monster component's id
       }
       break;
     case BT::Fei:

@@ -88,6 +88,10 @@ bool GuaiCtrl::canFly() const {
 }
 
 void GuaiCtrl::updateByKind() {
+  // Casters and the idle burrower hurt nobody once the field is empty: like
+  // every walker they then take the crystal lane, so the round still ends.
+  const bool onlyWaits = _gongType == 2 || (_gongType == 9 && _gt == GT::ZuandiGai);
+  if (onlyWaits && noUnitToFight() && goForCrystal()) return;
   switch (_gongType) {
     case 1:
       if (_gt == GT::BossFenmo) updateSpecialKind();
@@ -182,6 +186,24 @@ void GuaiCtrl::landFlight() {
 }
 
 void GuaiCtrl::updateFlight() {
+  if (!sington) sington = &SingtonData::getInstance();
+  const Vector3 before = obj().localPosition;
+  flightStep();
+  // A knock-back never carries a monster out of the battle rectangle (where
+  // no unit could reach it): it stops at the edge, or where it started when
+  // it was already outside.
+  auto& p = obj().localPosition;
+  const FatRect& r = sington->warRect;
+  const float m = 0.5f;
+  p.x = std::min(p.x, std::max(before.x, r.x2 - m));
+  p.x = std::max(p.x, std::min(before.x, r.x1 + m));
+  if (feiType == FT::xietui) {
+    p.y = std::min(p.y, std::max(before.y, r.y2 - m));
+    p.y = std::max(p.y, std::min(before.y, r.y1 + m));
+  }
+}
+
+void GuaiCtrl::flightStep() {
   const float dt = dtNow();
   auto& p = obj().localPosition;
   const bool landed = p.y < lastPos.y - 0.1f;
@@ -464,6 +486,42 @@ void GuaiCtrl::nextRoutePoint() {
     if (CommonSet::GetDistance(pos, cp) < attackRange + 1) lockOn(&cr->obj());
     else endPostion = cp + Vector3{attackRange, 0.2f, 0};
   }
+}
+
+bool GuaiCtrl::noUnitToFight() {
+  SpawnManager* sp = spm.get();
+  if (!sp) return false;
+  for (auto& h : sp->heroListOnline) {
+    eng::SceneObject* u = liveUnit(h.obj);
+    if (u && !unitDead(u) && unitOnline(u)) return false;
+  }
+  return true;
+}
+
+bool GuaiCtrl::goForCrystal() {
+  ShuijingManager* cr = crystalNow();
+  if (!cr || cr->sj_life_now <= 0) return false;
+  const float dt = dtNow();
+  const Vector3 cp = cr->obj().position();
+  const Vector3 pos = obj().localPosition;
+  luxian = 2;
+  lockHero = cr->obj().ref();
+  if (CommonSet::GetDistance(pos, cp) > attackRange + 1) {
+    endPostion = cp + Vector3{attackRange, 0.2f, 0};
+    if (_state != GS::Moving) _state = GS::Move;
+    MovePoints(speed, dt, endPostion);
+    guaiDir = obj().localPosition - endPostion;
+    return true;
+  }
+  guaiDir = pos - cp;
+  if (atkTimer > 0) {
+    atkTimer -= dt;
+    return true;
+  }
+  atkTimer = attackCd;
+  hitUnit(&cr->obj(), &obj(), getNowArgs(1));
+  if (_state != GS::WT_Attack) _state = GS::Attack;
+  return true;
 }
 
 // ---- route choice ----

@@ -5,6 +5,7 @@
 #include "battle/effects/AudioManager.h"
 #include "battle/director/battle_access.h"
 #include "data/CommonSet.h"
+#include "data/row_ids.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"
 #include "platform/log.h"
@@ -178,7 +179,7 @@ void GuaiCtrl::setStatsFromTables() {
   _life_now = _life_begin;
   if (sd.roundMod == GameData::RoundMod::fangxian) priceZhao /= 2;
 
-  const int row = sd.sceneNum * 1000 + sd.roundNum;
+  const int row = rowid::round(sd.sceneNum, sd.roundNum);
   const float hpAdd = roundFactor(sd.getRdData(row, "hp_add"));
   const float atkAdd = roundFactor(sd.getRdData(row, "atk_add"));
   herGong = int(atkAdd * float(herGong));                   // single precision, truncated

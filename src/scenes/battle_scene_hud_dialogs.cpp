@@ -47,31 +47,6 @@ void buildPopups(Hud& h) {
   ps->setActive(false);
 }
 
-// The first victory's prompt (built with the tutorial panels) hides the
-// result buttons; until its panel exists, it sits where they were and a tap
-// clears the flag and goes back to the menu as the panel would, so a fresh
-// save reaches the menu.
-namespace {
-void placeFirstWinPrompt(Hud& h) {
-  UIManager& ui = *h.ui;
-  SceneObject* prompt = ui.showTchNe2.get();
-  if (!prompt || !ui.uiSuccess) return;
-  prompt->setParent(ui.uiSuccess.get(), false);
-  prompt->anchor = {0.5f, 0.5f};
-  prompt->localPosition = {0, -200, 0};
-  if (auto* img = prompt->get<eng::Image>()) img->raycastTarget = true;
-  std::string line = GameData::techNe5;
-  line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
-  makeText("line", prompt, line, 16, {0, -8}, {400, 40});
-  prompt->add<eng::Button>()->addListener([ref = h.ui] {
-    SingtonData& sd = SingtonData::getInstance();
-    sd.mysaveData.ifTchNe2 = false;
-    sd.SaveMyData();
-    if (auto* u = ref.get()) u->backMainScene();
-  });
-}
-}  // namespace
-
 void buildResult(Hud& h) {
   UIManager& ui = *h.ui;
   auto* dlg = panel("uiSuccess", h.canvas, {0, 0}, {900, 560}, {0.1f, 0.1f, 0.15f, 0.95f});
@@ -114,7 +89,6 @@ void buildResult(Hud& h) {
   bind(back, h.ui, &UIManager::backMainScene);
   ui.btnFback = back->ref();
   dlg->setActive(false);
-  placeFirstWinPrompt(h);
 }
 
 void buildOffer(Hud& h) {
@@ -145,25 +119,50 @@ void buildOffer(Hud& h) {
 }
 
 // Tutorial prompts and panels: hidden until the tutorial shows them. Without
-// their art they are captioned boxes under the top bar, so a shown one does
-// not hide the field.
+// their art they are text boxes under the top bar, so a shown one does not
+// hide the field; a tap on one closes it and plays its step.
 void buildTutorials(Hud& h) {
   UIManager& ui = *h.ui;
-  struct Panel { const char* name; eng::Ref<SceneObject>* field; };
+  using Tap = void (UIManager::*)();
+  struct Panel { const char* name; eng::Ref<SceneObject>* field; const char* text; Tap tap; };
   const Panel panels[] = {
-      {"showTchNe1", &ui.showTchNe1}, {"showTchNe2", &ui.showTchNe2}, {"showTchNe61", &ui.showTchNe61},
-      {"showTchNe62", nullptr},       {"teach1", &ui.teach1},         {"teach2", &ui.teach2},
-      {"teach3", nullptr},            {"teach4", &ui.teach4},         {"teach5", &ui.teach5},
-      {"teach6", &ui.teach6},         {"teach8", &ui.teach8},         {"teach10", &ui.teach10},
-      {"teach11", &ui.teach11},       {"teach12", &ui.teach12},       {"teachLei_1", nullptr},
-      {"teachLei_2", nullptr},        {"teachLei_3", nullptr},        {"teachBatl", nullptr},
-      {"teachSk", &ui.teachSk},
+      {"showTchNe1", &ui.showTchNe1,
+       "快醒醒~\n怎么了？\n神殿外发现一群史莱姆在滋扰。\n又是史莱姆！可恶，等他们靠近一些将其一举消灭。（点击继续）",
+       &UIManager::tapTchNe1},
+      {"showTchNe2", &ui.showTchNe2, "关卡胜利后可以掉落金币和装备，使用金币可以升级英雄，去试试吧。（点击返回）",
+       &UIManager::tapTchNe2},
+      {"showTchNe61", &ui.showTchNe61, "试试选中和投放友军吧。", nullptr},
+      {"showTchNe62", nullptr, "", nullptr},
+      {"teach1", &ui.teach1,
+       "击杀敌人可以获取召唤币，使用召唤币可以升级水晶、召唤英雄和友军的支援。\n你受伤了，召唤我出场为你治疗吧！（点击召唤法师）",
+       &UIManager::tapTeach1},
+      {"teach2", &ui.teach2, "点击这里，骑士出发迎敌！", &UIManager::tapTeach2},
+      {"teach3", nullptr, "", nullptr},
+      {"teach4", &ui.teach4, "召唤法阵二已开启：点击召唤狙击手！", &UIManager::tapTeach4},
+      {"teach5", &ui.teach5, "法师的主技能可以为英雄治疗。", &UIManager::tapTeach5},
+      {"teach6", &ui.teach6, "点击水晶，升级水晶！", &UIManager::tapTeach6},
+      {"teach8", &ui.teach8, "点击这里试试召唤友军助战吧！", &UIManager::tapTeach8},
+      {"teach10", &ui.teach10, "卡牌关卡：使用卡牌召唤友军和施放法术。", &UIManager::tapTeach10},
+      {"teach11", &ui.teach11, "", nullptr},
+      {"teach12", &ui.teach12, "小心，前方出现护甲较高的巨人怪！", &UIManager::tapTeach12},
+      {"teachLei_1", nullptr, "", nullptr},
+      {"teachLei_2", nullptr, "", nullptr},
+      {"teachLei_3", nullptr, "", nullptr},
+      {"teachBatl", nullptr, "", nullptr},
+      {"teachSk", &ui.teachSk, "能量已满，点击释放英雄的主技能！", &UIManager::tapTeachSk},
   };
+  eng::Ref<UIManager> self = ui.ref<UIManager>();
   for (const Panel& p : panels) {
-    auto* t = panel(p.name, h.canvas, {0, -130}, {420, 60}, {0, 0, 0, 0.6f}, {0.5f, 1});
-    caption(t, p.name);
+    auto* t = panel(p.name, h.canvas, {0, -130}, {760, 110}, {0, 0, 0, 0.6f}, {0.5f, 1});
+    if (*p.text) label(t, p.text, 18, {1, 1, 1, 1});
     t->setActive(false);
     if (p.field) *p.field = t->ref();
+    if (!p.tap) continue;
+    if (auto* img = t->get<eng::Image>()) img->raycastTarget = true;
+    const Tap tap = p.tap;
+    t->add<eng::Button>()->addListener([self, tap] {
+      if (auto* u = self.get()) (u->*tap)();
+    });
   }
   // The defence-line prompt pauses the battle when it shows. Until the
   // tutorial's own panels exist, a tap on it closes it and plays on, so a

@@ -1,8 +1,11 @@
 // The crystal: set-up by mode, the menu and upgrade, hits, defeat, rebirth,
 // the level-4 bolt's target choice and the death mark.
+#include <algorithm>
+
 #include "crystal_fixture.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiBase.h"
+#include "heroes/base/HeroBase.h"
 #include "engine/ui.h"
 
 namespace {
@@ -113,12 +116,15 @@ TEST_F(CrystalWorld, HealNeverLowersLives) {
   enter("1-2");
   step();
   struct Case { int now, max, want; };
-  for (Case c : {Case{7, 6, 7}, Case{4, 5, 5}, Case{1, 6, 4}, Case{6, 6, 6}}) {
-    sj().sj_life_now = c.now;
-    sj().sj_life_begin = c.max;
-    sj().addHp30();
-    EXPECT_EQ(sj().sj_life_now, c.want) << c.now << "/" << c.max;
-  }
+  // The bonus heal (301) and the direct heal share the rule.
+  for (bool bonus : {false, true})
+    for (Case c : {Case{7, 6, 7}, Case{4, 5, 5}, Case{2, 6, 5}, Case{1, 6, 4}, Case{6, 6, 6}}) {
+      sj().sj_life_now = c.now;
+      sj().sj_life_begin = c.max;
+      if (bonus) sj().doBySanone(301);
+      else sj().addHp30();
+      EXPECT_EQ(sj().sj_life_now, c.want) << (bonus ? "bonus " : "heal ") << c.now << "/" << c.max;
+    }
 }
 
 TEST_F(CrystalWorld, ShieldChargesGoBeforeInvulnerability) {
@@ -176,6 +182,39 @@ TEST_F(CrystalWorld, DefeatThenContinue) {
   EXPECT_FALSE(sj().isgod);
   hit();
   EXPECT_EQ(sj().sj_life_now, 4);
+}
+
+TEST_F(CrystalWorld, ContinueBringsBackEveryParkedUnitOnce) {
+  enter("1-2");
+  step();
+  // The knight on the field, as its summon leaves it.
+  eng::SceneObject* knight = eng::world().findWithTag(GameData::heroTagQishi);
+  ASSERT_NE(knight, nullptr);
+  if (spm().heroListOnline.empty()) spm().heroListOnline.push_back({knight->ref(), GameData::HeroType::Qishi});
+  knight->get<HeroBase>()->isOnline = true;
+  eng::SceneObject* soldier = spm().createBing(GameData::HeroType::Bing_gong);
+  ASSERT_NE(soldier, nullptr);
+  soldier->setPosition({2, 1, 0});
+  step();
+  sj().sj_life_now = 1;
+  hit();
+  run(4.1f);
+  ASSERT_TRUE(active("Canvas/uiSuccess/btnsFail"));
+  EXPECT_TRUE(spm().heroListOnline.empty());
+  EXPECT_FLOAT_EQ(soldier->position().x, -25);
+  press("Canvas/uiSuccess/btnsFail/btnCotu");
+  auto listed = [&](eng::SceneObject* o) {
+    return std::count_if(spm().heroListOnline.begin(), spm().heroListOnline.end(),
+                         [&](const SpawnManager::HeroStruct& h) { return h.obj.get() == o; });
+  };
+  EXPECT_EQ(listed(knight), 1);
+  EXPECT_EQ(listed(soldier), 1);
+  EXPECT_EQ(spm().heroListOnline.size(), 2u);
+  EXPECT_NEAR(soldier->position().x, 2, 0.1f);  // where it stood (it had walked a little)
+  EXPECT_NEAR(soldier->position().y, 1, 0.1f);
+  EXPECT_TRUE(soldier->get<HeroBase>()->isOnline);
+  spm().onLineCfgHero();  // a second call adds nobody twice
+  EXPECT_EQ(spm().heroListOnline.size(), 2u);
 }
 
 TEST_F(CrystalWorld, AVictoryIsFinal) {

@@ -4,10 +4,13 @@
 
 #include "battle/director/SpawnManager.h"
 #include "battle/director/battle_access.h"
+#include "battle/director/round_check.h"
 #include "battle/effects/cam_shake.h"
 #include "battle_fixture.h"
 #include "data/CommonSet.h"
 #include "enemies/GuaiCtrl.h"
+#include "engine/camera.h"
+#include "../support/log_capture.h"
 
 using GT = GameData::GuaiType;
 
@@ -124,13 +127,83 @@ TEST_F(Director, GroupsAtCumulativeDelays) {
 }
 
 TEST_F(Director, BadRowStartsNoWave) {
-  data();
-  setRow(100201, "1\\x", "3\\4", "0\\5");
   enter("1-2");
-  EXPECT_TRUE(spm().guaiStructList.empty());
+  // A row spoilt after the battle was set up still starts nothing.
+  setRow(100201, "1\\x", "3\\4", "0\\5");
+  EXPECT_FALSE(spm().initGuaiList(1, 2, 1));
   EXPECT_TRUE(spm().guaiCfgLs.empty());
   setRow(100201, "1\\1", "3", "0\\5");
   EXPECT_FALSE(spm().initGuaiList(1, 2, 1));
+  setRow(100201, "1", "1000000", "0");
+  EXPECT_FALSE(spm().initGuaiList(1, 2, 1));
+}
+
+// Every wave row of the round is checked when the battle is set up: a round
+// that cannot be played is refused, naming table, row and column.
+TEST_F(Director, RoundsWithUnplayableRowsAreRefused) {
+  struct Case { const char* what; int row; const char* column; const char* value; const char* want; };
+  const Case cases[] = {
+      {"later wave with amount 0", 100203, "amount", "0\\5", "roundCfg row 100203, column amount"},
+      {"negative amount", 100202, "amount", "-2", "roundCfg row 100202, column amount"},
+      {"amount of a million", 100205, "amount", "1000000\\6", "roundCfg row 100205, column amount"},
+      {"unknown monster 999", 100204, "monster", "999\\8", "roundCfg row 100204, column monster"},
+      {"unknown monster -3", 100202, "monster", "-3", "roundCfg row 100202, column monster"},
+      {"unknown monster 11", 100201, "monster", "11", "roundCfg row 100201, column monster"},
+      {"fewer delays than monsters", 100203, "delay", "0", "roundCfg row 100203, column delay"},
+      {"waveTotle 0", 100201, "waveTotle", "0", "roundCfg row 100201, column waveTotle"},
+      {"waveTotle -1", 100201, "waveTotle", "-1", "roundCfg row 100201, column waveTotle"},
+      {"waveTotle beyond the rows", 100201, "waveTotle", "6", "roundCfg row 100206, column ID"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    data().roundCfgDic.columns[c.column][std::to_string(c.row)] = c.value;
+    battle::BattleChoice choice;
+    std::string err;
+    ASSERT_TRUE(battle::parseBattleChoice("1-2", choice, err));
+    EXPECT_FALSE(battle::prepareBattle(choice, err));
+    EXPECT_NE(err.find(c.want), std::string::npos) << err;
+  }
+}
+
+TEST_F(Director, UnknownMonsterIdsAreNamedAtLoad) {
+  ConfigTable t;
+  t.columns["monster"]["100101"] = "1\\999";
+  t.columns["monster"]["100102"] = "-3";
+  t.columns["monster"]["100103"] = "11\\51";
+  cgtest::LogCapture log;
+  SingtonData::reportUnknownMonsters(t);
+  EXPECT_EQ(log.count({"roundCfg row 100101, column monster", "999"}), 1) << log.all();
+  EXPECT_EQ(log.count({"roundCfg row 100102, column monster", "-3"}), 1);
+  EXPECT_EQ(log.count({"roundCfg row 100103, column monster", "11"}), 1);
+  EXPECT_EQ(log.count({"unknown monster id"}), 3);
+  cgtest::LogCapture shipped;
+  SingtonData::reportUnknownMonsters(data().roundCfgDic);
+  EXPECT_EQ(shipped.count({"unknown monster id"}), 0) << shipped.all();
+}
+
+TEST_F(Director, OutOfRangeRoundNumbersAreRefusedWithoutOverflow) {
+  for (const char* text : {"99999-1", "1-100", "0-1", "100000-99"}) {
+    battle::BattleChoice choice;
+    std::string err;
+    if (!battle::parseBattleChoice(text, choice, err)) continue;  // refused already
+    EXPECT_FALSE(battle::prepareBattle(choice, err)) << text;
+    EXPECT_NE(err.find("no round"), std::string::npos) << text << ": " << err;
+  }
+}
+
+TEST_F(Director, ShippedRoundsPassTheRowCheck) {
+  const auto& t = data().roundCfgDic;
+  int rounds = 0;
+  for (const auto& [id, wave] : t.columns.at("wave")) {
+    if (wave != "1" || id == "0") continue;
+    const int scene = CommonSet::strToInt(t.cell("scNum", id)), round = CommonSet::strToInt(t.cell("roundNum", id));
+    std::string err;
+    EXPECT_TRUE(battle::checkRoundRows(data(), scene, round, err)) << err;
+    ++rounds;
+  }
+  EXPECT_GT(rounds, 60);
 }
 
 TEST_F(Director, GroupWithoutTemplateCountsNothing) {
@@ -216,4 +289,76 @@ TEST_F(Director, ShieldSwapKeepsOneGiantAndTheCounters) {
   auto* gc = spm().guaiStructList.back().obj->get<GuaiCtrl>();
   EXPECT_EQ(gc->_life_begin, 900);
   EXPECT_EQ(gc->_life_now, 321);
+}
+
+// Saved levels beyond the tables are brought into range; lookups outside the
+// seven skill levels read nothing rather than another skill's row.
+TEST_F(Director, LevelsOutsideTheTablesAreClampedAndRefused) {
+  using HT = GameData::HeroType;
+  SingtonData& sd = data();
+  const int maxLv = sd.getHeroMaxLv(HT::Qishi);
+  ASSERT_EQ(maxLv, 200);
+  struct Case { HT ht; int lv, s1, s2, s3; int wantLv, want1, want2, want3; };
+  const Case cases[] = {
+      {HT::Qishi, 250, 8, 1, 7, 200, 7, 1, 7},
+      {HT::Dilong, -40, 0, -5, 2147483647, 1, 1, 1, 7},
+      {HT::Fashi, 205, 3, 4, 5, 200, 3, 4, 5},
+  };
+  for (const Case& c : cases) {
+    SavedHeroMsg& s = sd.s_dataObj(c.ht);
+    s.hero_lv = c.lv;
+    s.skill_1_lv = c.s1;
+    s.skill_2_lv = c.s2;
+    s.skill_3_lv = c.s3;
+  }
+  sd.clampSavedLevels();
+  for (const Case& c : cases) {
+    const SavedHeroMsg& s = sd.s_dataObj(c.ht);
+    EXPECT_EQ(s.hero_lv, c.wantLv) << int(c.ht);
+    EXPECT_EQ(s.skill_1_lv, c.want1) << int(c.ht);
+    EXPECT_EQ(s.skill_2_lv, c.want2) << int(c.ht);
+    EXPECT_EQ(s.skill_3_lv, c.want3) << int(c.ht);
+  }
+  EXPECT_EQ(sd.getSkillData(HT::Qishi, 8, 0, "ID"), "");
+  EXPECT_EQ(sd.getSkillData(HT::Qishi, 2147483647, 0, "ID"), "");
+  EXPECT_EQ(sd.getSkillData(HT::Qishi, 7, 0, "ID"), "1007");
+  // Stats past the cap are those of the cap, never 0/0 life.
+  sd.setHeroIns(200, HT::Qishi);
+  const int hp200 = sd.dataObj(HT::Qishi).heroMsg.hp;
+  for (int lv : {205, 210, 100000, -30}) {
+    sd.setHeroIns(lv, HT::Qishi);
+    EXPECT_EQ(sd.dataObj(HT::Qishi).heroMsg.hp, lv < 0 ? (sd.setHeroIns(1, HT::Qishi), sd.dataObj(HT::Qishi).heroMsg.hp) : hp200) << lv;
+  }
+  EXPECT_GT(hp200, 0);
+}
+
+// A round whose last wave is the shelled burrower (standing at the far side
+// of the spawn band, outside the battle rectangle) is played to its end by the knight, walked
+// to the monster by taps on the floor as a player would.
+TEST_F(Director, ARoundEndingWithTheShelledBurrowerIsPlayedToItsEnd) {
+  data();
+  setRow(100205, "51", "1", "0");
+  data().s_dataObj(GameData::HeroType::Qishi).hero_lv = 60;
+  battle::BattleChoice c;
+  std::string err;
+  ASSERT_TRUE(battle::parseBattleChoice("1-2", c, err));
+  c.wave = 5;
+  ASSERT_TRUE(battle::prepareBattle(c, err)) << err;
+  eng::world().loadScene(scenes::kBattleScene);
+  step(2);
+  ASSERT_EQ(count(GT::ZuandiGai), 1);
+  // Where a placement or a knock-back could leave it: the far side of the spawn band.
+  spm().guaiStructList[0].obj->setPosition({data().bornRect.x2, 0.5f, 0});
+  int s = 0;
+  for (; s < 600 && spm().result() == BattleResult::none; ++s) {
+    for (auto& g : spm().guaiStructList)
+      if (auto* o = g.obj.get()) {
+        const eng::Vec3 p = eng::world().mainCamera()->worldToScreenPoint(o->position() + Vector3{-0.8f, 0, 0});
+        eng::world().input().queueTap({p.x, p.y});
+        break;
+      }
+    run(0.5f);
+  }
+  EXPECT_EQ(spm().result(), BattleResult::victory) << "wave " << data().nowWave;
+  EXPECT_GT(s, 4);  // it took a walk and a fight
 }

@@ -141,14 +141,26 @@ TEST_F(Results, DropGrantsAndShape) {
   const int sp12 = data().sCardObj(12).sp;
   drops().getGood(CommonSet::getGood(6, 17, 4));
   EXPECT_EQ(data().sCardObj(12).sp, sp12 + 4);
-  // A list of another shape grants nothing.
-  data().lsDrop = {CommonSet::getGood(1, 0, 100), CommonSet::getGood(2, 0, 5)};
-  const int gold = sv().getGold();
-  drops().doShow(true);
-  EXPECT_EQ(sv().getGold(), gold);
-  data().lsDrop.clear();
-  drops().doShow(true);
-  EXPECT_EQ(sv().getGold(), gold);
+  // Whatever the list's length, each entry present is granted: special drop
+  // (skill-up points here), gold, diamonds; a fourth entry is no drop.
+  const goodData sp = CommonSet::getGood(3, 0, 2), g = CommonSet::getGood(1, 0, 100),
+                 z = CommonSet::getGood(2, 0, 5), extra = CommonSet::getGood(1, 0, 1000);
+  struct Case { std::vector<goodData> list; int skup, gold, zuan; };
+  const Case cases[] = {
+      {{}, 0, 0, 0},
+      {{sp}, 2, 0, 0},
+      {{sp, g}, 2, 100, 0},
+      {{sp, g, z}, 2, 100, 5},
+      {{sp, g, z, extra}, 2, 100, 5},
+  };
+  for (const Case& c : cases) {
+    data().lsDrop = c.list;
+    const int skup = sv().getSkup(), gold = sv().getGold(), zuan = sv().getZuan();
+    drops().doShow(true);
+    EXPECT_EQ(sv().getSkup() - skup, c.skup) << c.list.size();
+    EXPECT_EQ(sv().getGold() - gold, c.gold) << c.list.size();
+    EXPECT_EQ(sv().getZuan() - zuan, c.zuan) << c.list.size();
+  }
 }
 
 TEST_F(Results, VictoryShowsTheDialogOnce) {

@@ -57,17 +57,21 @@ TEST_F(CrystalWorld, CurrencyCounterRefreshesEverySecond) {
 }
 
 TEST_F(CrystalWorld, SkillButtonTable) {
-  struct Case { int energy; bool ctrl, casting, nobody; int wantEnergy; };
+  // absent: 0 on the field, 1 dead, 2 benched (parked off the field), 3 the battle is lost.
+  struct Case { int energy; bool ctrl, casting, nobody; int absent; int wantEnergy; };
   const Case cases[] = {
-      {29, false, false, false, 29},
-      {30, false, false, false, 0},
-      {45, false, false, false, 15},
-      {30, true, false, false, 30},
-      {30, false, true, false, 30},
-      {30, false, false, true, 30},
+      {29, false, false, false, 0, 29},
+      {30, false, false, false, 0, 0},
+      {45, false, false, false, 0, 15},
+      {30, true, false, false, 0, 30},
+      {30, false, true, false, 0, 30},
+      {30, false, false, true, 0, 30},
+      {30, false, false, false, 1, 30},
+      {30, false, false, false, 2, 30},
+      {30, false, false, false, 3, 30},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.energy * 1000 + c.ctrl * 100 + c.casting * 10 + c.nobody);
+    SCOPED_TRACE(c.energy * 10000 + c.ctrl * 1000 + c.casting * 100 + c.nobody * 10 + c.absent);
     enter("1-2");
     step();
     // The director's knight, on the field from the start.
@@ -76,14 +80,22 @@ TEST_F(CrystalWorld, SkillButtonTable) {
     auto* hb = hero->get<HeroBase>();
     ASSERT_NE(hb, nullptr);
     ASSERT_NE(hero->get<HeroHandlMSG>(), nullptr);
+    if (spm().heroListOnline.empty()) spm().heroListOnline.push_back({hero->ref(), HT::Qishi});
+    hb->isOnline = true;
     hb->isbeCtrl = c.ctrl;
     hb->isMainSking = c.casting;
     if (c.nobody) ui().heroType1 = HT::Nobody;
+    if (c.absent == 1) hb->dead = true;
+    if (c.absent == 2) spm().OffAllHero();
+    if (c.absent == 3) spm().latchResult(BattleResult::defeat);
     data().douNum = c.energy;
     const int task = data().mysaveData.lsJobs[14].fishNum;
     press("Canvas/panalRtDown/skill1");
     EXPECT_EQ(data().douNum, c.wantEnergy);
     EXPECT_EQ(data().mysaveData.lsJobs[14].fishNum, task + (c.wantEnergy != c.energy ? 1 : 0));
+    if (c.absent) {
+      EXPECT_FALSE(hb->isMainSking);
+    }
   }
 }
 

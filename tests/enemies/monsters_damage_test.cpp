@@ -204,6 +204,33 @@ TEST_F(MonsterWorld, EnemyHealerHealsAThirdOfWhatIsLeftUpToFull) {
   EXPECT_DOUBLE_EQ(g->_life_now, 100);
 }
 
+// A real shield-breaking hit (Yuangu's skill 2 from level 4) swaps the
+// shielded giant for exactly one unshielded one with its life values.
+TEST_F(MonsterWorld, ShieldBreakByAHeroHitSwapsTheGiant) {
+  data().s_dataObj(HT::Yuangu).skill_1_lv = 4;
+  auto g = spawn(GT::FengJuRen_dun, {5, 0, 0}, 100);
+  GuaiCtrl* giant = g.get();
+  giant->beDamaged(nullptr, hit(HT::Yuangu, 2, 10, {6, 0, 0}));
+  const double lifeNow = giant->_life_now;
+  EXPECT_LT(lifeNow, 100);
+  step();
+  int shielded = 0, plain = 0;
+  GuaiCtrl* swapped = nullptr;
+  for (auto& e : spm().guaiStructList) {
+    if (!e.obj) continue;
+    if (e.guiaType == GT::FengJuRen_dun) ++shielded;
+    if (e.guiaType == GT::FengJuRen) {
+      ++plain;
+      swapped = e.obj->get<GuaiCtrl>();
+    }
+  }
+  EXPECT_EQ(shielded, 0);
+  ASSERT_EQ(plain, 1);
+  EXPECT_EQ(swapped->_gt, GT::FengJuRen);
+  EXPECT_DOUBLE_EQ(swapped->_life_begin, 100);
+  EXPECT_DOUBLE_EQ(swapped->_life_now, lifeNow);
+}
+
 namespace {
 // Stands in for the knight: the monster reaches it only through the hero base.
 struct HealProbe : HeroBase {

@@ -162,3 +162,51 @@ TEST_F(MonsterWorld, DumpListsLiveMonstersWithTheirState) {
   EXPECT_EQ(ms[0]["buffs"], plat::Json::array({1}));
   EXPECT_TRUE(ms[0]["state"].is_string());
 }
+
+// Knock-backs end inside the battle rectangle, where units can reach the
+// monster; one already outside is not thrown further out.
+TEST_F(MonsterWorld, KnockBacksStayInsideTheBattleRectangle) {
+  const FatRect r = data().warRect;
+  struct Case { const char* name; void (GuaiCtrl::*preset)(int); float x, maxX; };
+  const Case cases[] = {
+      {"knock-up near the edge", &GuaiCtrl::jifei_dt, r.x2 - 3, r.x2 - 0.5f},
+      {"slime split near the edge", &GuaiCtrl::feiSlm_dt, r.x2 - 3, r.x2 - 0.5f},
+      {"push from outside", &GuaiCtrl::jitui_heng, r.x2 + 1, r.x2 + 1},
+  };
+  for (const auto& c : cases) {
+    auto g = spawn(GT::SlameHg, {c.x, 0, 0});
+    step(6);
+    g->lastPos = g->obj().localPosition;
+    ((*g).*c.preset)(1);
+    for (int i = 0; i < 100 && g->isbeFei; ++i) step();
+    EXPECT_FALSE(g->isbeFei) << c.name;
+    EXPECT_LE(g->obj().localPosition.x, c.maxX + 1e-4f) << c.name;
+    g->obj().destroy();
+    step();
+  }
+}
+
+// With no unit left on the field a healer that never attacks walks to the
+// crystal and strikes it; a shelled burrower placed off the field walks in.
+TEST_F(MonsterWorld, NoUnitLeftSendsTheWaitingKindsToTheCrystal) {
+  auto* cr = battle::crystal();
+  const int lives = cr->sj_life_now;
+  auto healer = spawn(GT::HuomoXue, {11, 0, 0}, 100, 2);
+  healer->speed = 1.5f;
+  auto shell = spawn(GT::ZuandiGai, {data().warRect.x2 + 1, 1, 0}, 100, 9);
+  shell->speed = 1.5f;
+  for (int i = 0; i < 2000 && cr->sj_life_now == lives; ++i) step();
+  EXPECT_LT(cr->sj_life_now, lives);
+  EXPECT_TRUE(CommonSet::inScene(shell->obj().localPosition));
+}
+
+TEST_F(MonsterWorld, ShelledBurrowerOffTheFieldWalksIn) {
+  unit({-3, 0, 0});  // a unit on the field: the burrower only stands
+  auto shell = spawn(GT::ZuandiGai, {data().warRect.x2 + 1, 1, 0}, 100, 9);
+  shell->speed = 1.5f;
+  step(200);
+  const Vector3 p = shell->obj().localPosition;
+  EXPECT_TRUE(CommonSet::inScene(p)) << p.x;
+  step(50);
+  EXPECT_FLOAT_EQ(shell->obj().localPosition.x, p.x);  // and then stands
+}

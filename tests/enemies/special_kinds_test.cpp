@@ -1,4 +1,6 @@
 // Casters, exploders, the slime split, the bosses, reapers and the burrower.
+#include <algorithm>
+
 #include "data/CommonSet.h"
 #include "enemies/projectiles/danAddHP.h"
 #include "enemies/projectiles/dan_fengmo.h"
@@ -10,22 +12,27 @@ ShuijingManager& crystal() { return *battle::crystal(); }
 }  // namespace
 
 TEST_F(SpecialWorld, DanmuJumpsToTheOtherHalf) {
+  // Each band's ends are both reached: the ranges are inclusive.
   struct Case {
     float y, lo, hi;
-  } cases[] = {{1.6f, -3.0f, -0.1f}, {0.0f, 1.5f, 2.9f}, {-1.5f, 0.0f, 2.9f}};
+  } cases[] = {{1.6f, -3.0f, -0.1f}, {0.5f, -3.0f, -1.6f}, {0.0f, 1.5f, 2.9f}, {-1.5f, 0.0f, 2.9f}};
   plat::seedRandom(7);
   auto g = make(GT::Danmu, {10, 0, 0});
-  for (const Case& c : cases)
-    for (int i = 0; i < 40; ++i) {
+  for (const Case& c : cases) {
+    float lo = 99, hi = -99;
+    for (int i = 0; i < 400; ++i) {
       g->obj().localPosition = {10, c.y, 0};
       g->endPostion = {10, c.y, 0};
       g->danmuJump();
       const float y = g->obj().localPosition.y;
-      EXPECT_GE(y, c.lo - 1e-4f) << c.y;
-      EXPECT_LE(y, c.hi + 1e-4f) << c.y;
+      lo = std::min(lo, y);
+      hi = std::max(hi, y);
       EXPECT_FLOAT_EQ(g->endPostion.y, y);  // stays at its post
       EXPECT_FLOAT_EQ(g->obj().localPosition.x, 10);
     }
+    EXPECT_NEAR(lo, c.lo, 1e-4f) << c.y;
+    EXPECT_NEAR(hi, c.hi, 1e-4f) << c.y;
+  }
 }
 
 TEST_F(SpecialWorld, SuperSlimeSplitsPastTheLineThenBelowHalf) {

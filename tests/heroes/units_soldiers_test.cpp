@@ -133,3 +133,18 @@ TEST_F(Soldiers, SwordWaitsForItsAttackBeforeWalking) {
   run(0.5f);
   EXPECT_GT(s->obj().position().x, 0.1f);
 }
+
+TEST_F(Soldiers, ImprisonmentRunsOutAsOnAHero) {
+  cry_bing* b = soldier(HT::Bing_jian, {0, 0, 0});
+  b->isOnline = true;
+  step();
+  BuffBean bf;
+  bf.initOther(6, true, 2);
+  b->handBuffs(bf);
+  EXPECT_TRUE(b->isbeCtrl);
+  run(1.9f);
+  EXPECT_TRUE(b->isbeCtrl);
+  run(0.2f);
+  EXPECT_FALSE(b->isbeCtrl);
+  EXPECT_TRUE(b->lsBuff.empty());
+}

@@ -5,6 +5,9 @@
 #include "battle/skills/zidan_crystl.h"
 #include "heroes/units/ToweCtrl.h"
 #include "heroes/shots/danPao.h"
+#include "enemies/EneBeDam.h"
+#include "enemies/GuaiCtrl.h"
+#include "heroes/base/unit_common.h"
 #include "heroes/units/fu_crystle.h"
 #include "units_fixture.h"
 
@@ -115,4 +118,26 @@ TEST_F(UnitWorld, TurretFiresTheBoltOfItsKindAndNotAtADeadTarget) {
   monster({4, 1, 0});
   f->castAttack();
   EXPECT_EQ(count("dan_crystl"), 1);
+}
+
+TEST_F(UnitWorld, TurretBoltHitsCountInTheShotTally) {
+  // The bolt homes on a monster with its own behaviour (kind 6 does nothing).
+  eng::SceneObject* o = eng::world().create("guai");
+  o->localPosition = {3, 0, 0};
+  auto* g = o->add<GuaiCtrl>();
+  o->add<EneBeDam>();
+  g->_life_begin = g->_life_now = 1e9;
+  g->_gongType = 6;
+  SpawnManager::GuaiStruct e;
+  e.setValue(o->ref(), GameData::GuaiType::SlameHg);
+  spm->guaiStructList.push_back(e);
+  auto* f = eng::world().create("ta")->add<fu_crystle>();
+  f->isMagic = false;
+  step();
+  units::tally().clear();
+  f->castAttack();
+  for (int i = 0; i < 200 && count("dan_feijian") > 0; ++i) step();
+  const units::ShotCount c = units::tally()[f->ht];
+  EXPECT_EQ(c.fired, 1);
+  EXPECT_EQ(c.hits, 1);
 }

@@ -108,8 +108,7 @@ void ShuijingManager::doBySanone(int _id) {
       sd.soFJiansu = true;
       break;
     case 301:
-      sj_life_now = std::min(sj_life_now + 3, sj_life_begin);
-      upHpByLife(sj_life_now, sj_life_begin);
+      addHp30();
       break;
     case 302: sd.soAddhp50 = true; break;
     case 303: sd.sohpPer105 = true; break;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "battle/director/SpawnManager.h"
+#include "battle/director/round_check.h"
 #include "data/CommonSet.h"
+#include "data/row_ids.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"
 #include "engine/world.h"
@@ -45,7 +47,7 @@ bool staysPut(GT gt) {
 bool SpawnManager::initGuaiList(int sceneNum, int roundNum, int waveNum) {
   guaiCfgLs.clear();
   if (!singData) return false;
-  const int id = sceneNum * 100000 + roundNum * 100 + waveNum;
+  const int id = rowid::wave(sceneNum, roundNum, waveNum);
   const SingtonData& sd = *singData;
   const std::string total = sd.getRdCfgData(id, GameData::zd_rd_allWave);
   const std::string zhen = sd.getRdCfgData(id, GameData::zd_rd_zhenType);
@@ -64,6 +66,10 @@ bool SpawnManager::initGuaiList(int sceneNum, int roundNum, int waveNum) {
     return bad("monster, amount or delay holds a cell that is not a whole number");
   if (ids.empty() || nums.size() < ids.size() || delays.size() < ids.size())
     return bad("fewer amount or delay entries than monster entries");
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const int n = CommonSet::strToInt(nums[i]);
+    if (n < 1 || n > battle::kMaxGroupAmount) return bad("an amount is outside 1..200");
+  }
   for (size_t i = 0; i < ids.size(); ++i) {
     GuaiCfgBean g;
     g.gtInt = CommonSet::strToInt(ids[i]);

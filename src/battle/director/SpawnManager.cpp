@@ -162,10 +162,11 @@ void SpawnManager::OnSuc() {
 }
 
 void SpawnManager::OffAllHero() {
-  // Parked units leave the field list until they come back.
+  // Parked units leave the field list; a Continue brings them back where they stood.
   for (auto& h : heroListOnline) {
     eng::SceneObject* o = h.obj.get();
     if (!o) continue;
+    parked_.push_back({h, o->position()});
     o->setPosition({-25, 0, 0});
     if (auto* hb = o->get<HeroBase>()) hb->isOnline = false;
   }
@@ -173,7 +174,17 @@ void SpawnManager::OffAllHero() {
 }
 
 void SpawnManager::onLineCfgHero() {
-  if (!singData || singData->roundMod == RM::fangxian) return;
+  if (!singData) return;
+  for (Parked& p : parked_) {
+    eng::SceneObject* o = p.unit.obj.get();
+    HeroBase* hb = o ? o->get<HeroBase>() : nullptr;
+    if (!o || (hb && hb->dead)) continue;
+    o->setPosition(p.pos);
+    if (hb) hb->isOnline = true;
+    if (!isOnField(o)) heroListOnline.push_back(p.unit);
+  }
+  parked_.clear();
+  if (singData->roundMod == RM::fangxian) return;
   auto& hand = singData->mysaveData.lsHandHeroCfg;
   if (hand.empty() || hand[0] == HT::Nobody) {
     plat::logWarn("battle: no hand hero to bring back");

@@ -75,7 +75,6 @@ class SpawnManager : public eng::Component {
   void reMoveHeroLs(int id);
   void reAddHeroInLs(eng::SceneObject* her, GameData::HeroType ht);
   bool ifInGuaiLs(int id) const;
-  // Units parked by OffAllHero, back on the field after onLineCfgHero.
   bool isOnField(const eng::SceneObject* unit) const;
 
   // ---- wave flow (SpawnManager_flow.cpp)
@@ -131,7 +130,12 @@ class SpawnManager : public eng::Component {
   int pendingGroups_ = 0;
   int waveToken_ = 0;  // which wave the pending group routines belong to
   eng::Ref<eng::SceneObject> nextBtn_;  // Canvas/PanelTop/ButtonNX
-  std::vector<eng::Ref<eng::SceneObject>> parked_;
+  // Units parked by OffAllHero and where they stood; back on the field after onLineCfgHero.
+  struct Parked {
+    HeroStruct unit;
+    Vector3 pos;
+  };
+  std::vector<Parked> parked_;
 
  public:
   // ---- skill channel (SpawnManager_skills.cpp)

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "battle/director/round_check.h"
 #include "data/SingtonData.h"
+#include "data/row_ids.h"
 #include "menu/WarConfig.h"
 
 namespace battle {
@@ -100,17 +102,29 @@ bool parseBattleChoice(const std::string& text, BattleChoice& out, std::string& 
 
 bool prepareBattle(const BattleChoice& c, std::string& error) {
   SingtonData& sd = SingtonData::getInstance();
-  const int waveRow = c.sceneNum * 100000 + c.roundNum * 100 + 1;
-  const int roundRow = c.sceneNum * 1000 + c.roundNum;
-  if (!sd.roundCfgDic.hasRow(std::to_string(waveRow)) || !sd.roundDataDic.hasRow(std::to_string(roundRow))) {
-    error = "no round " + std::to_string(c.sceneNum) + "-" + std::to_string(c.roundNum) +
-            " in the round tables (roundCfg row " + std::to_string(waveRow) + ", roundData row " +
-            std::to_string(roundRow) + ")";
+  const std::string name = std::to_string(c.sceneNum) + "-" + std::to_string(c.roundNum);
+  const int waveRow = rowid::wave(c.sceneNum, c.roundNum, 1);
+  const int roundRow = rowid::round(c.sceneNum, c.roundNum);
+  if (waveRow < 0 || roundRow < 0) {
+    error = "no round " + name + ": scenes are numbered 1 to " + std::to_string(rowid::kMaxScene) +
+            " and rounds 1 to " + std::to_string(rowid::kMaxRound);
     return false;
   }
-  if (c.wave > 0 && !sd.roundCfgDic.hasRow(std::to_string(waveRow - 1 + c.wave))) {
-    error = "round " + std::to_string(c.sceneNum) + "-" + std::to_string(c.roundNum) + " has no wave " +
-            std::to_string(c.wave);
+  if (!sd.roundCfgDic.hasRow(std::to_string(waveRow)) || !sd.roundDataDic.hasRow(std::to_string(roundRow))) {
+    error = "no round " + name + " in the round tables (roundCfg row " + std::to_string(waveRow) +
+            ", roundData row " + std::to_string(roundRow) + ")";
+    return false;
+  }
+  if (!checkRoundRows(sd, c.sceneNum, c.roundNum, error)) {
+    error = "round " + name + " cannot be played: " + error;
+    return false;
+  }
+  if (c.wave > 0 && rowid::wave(c.sceneNum, c.roundNum, c.wave) < 0) {
+    error = "round " + name + " has no wave " + std::to_string(c.wave);
+    return false;
+  }
+  if (c.wave > 0 && !sd.roundCfgDic.hasRow(std::to_string(rowid::wave(c.sceneNum, c.roundNum, c.wave)))) {
+    error = "round " + name + " has no wave " + std::to_string(c.wave);
     return false;
   }
   sd.initDataStart();

@@ -31,7 +31,10 @@ const std::set<std::string>& heldByCreator() {
       "paoGold_4",    "paoGold_5",     "cardMd_1",     "cardMd_2",    "cardMd_3",    "cardMd_4",
       "cardMd_5",     "cardMd_6",      "cardMd_7",     "cardMd_8",    "eff_62",      "eff_63",
       "eff_64",       "eff_65",        "eff_66",       "eff_67",      "eff_68",      "eff_69",
-      "eff_70",       "eff_71",        "eff_72",       "eff2_12",     "eff2_26"};
+      "eff_70",       "eff_71",        "eff_72",       "eff2_12",     "eff2_26",
+      // the monsters' flights: each ends itself on a hit or at the scene's edge
+      "eff2_4",       "eff2_6",        "eff2_7",       "eff2_16",     "eff2_18",     "eff2_19",
+      "eff2_22",      "eff2_8",        "eff2_23",      "eff2_25"};
   return s;
 }
 

@@ -26,38 +26,45 @@ void SuccedMgr::doShow(bool sucess) {
     return;
   }
   const std::vector<goodData> drops = sington->lsDrop;
-  // The list is the special drop, gold and diamonds; any other shape grants nothing.
-  if (drops.size() != 3) return;
+  // Entry 0 is the special drop, 1 gold, 2 diamonds: a short list grants what
+  // it holds, entries past the third are not drops of the battle.
+  const goodData* sp = drops.size() > 0 ? &drops[0] : nullptr;
+  const goodData* gold = drops.size() > 1 ? &drops[1] : nullptr;
+  const goodData* zuan = drops.size() > 2 ? &drops[2] : nullptr;
   show(dropNode, true);
-  getGood(drops[1]);
-  getGood(drops[2]);
+  if (gold) getGood(*gold);
+  if (zuan) getGood(*zuan);
 
-  const goodData& sp = drops[0];
-  bool won = true;
-  switch (sp.goodId) {
-    case 3: setImage(drop1, GameData::uiPos_coin_skTone); break;
-    case 16: setImage(drop1, GameData::uiPos_coin_lucky); break;
-    case 4: setImage(drop1, GameData::uiPos_coin_crystl); break;
-    case 5: setImage(drop1, CommonSet::getHerCard(sp.secId)); break;
-    case 6: setImage(drop1, CommonSet::getCdSpLogo(sp.secId)); break;
-    case 7:
-    case 15:
-      won = CommonSet::getRandInt(0, 100) <= sp.perc;
-      if (won) setImage(drop1, sp.goodId == 7 ? CommonSet::getEquipLogo(sp.secId) : CommonSet::getCaiLogo(sp.secId));
-      break;
-    default: break;
-  }
-  setText(drop2, std::to_string(drops[1].count));
-  setText(drop3, std::to_string(drops[2].count));
+  bool won = sp != nullptr;
+  if (sp) switch (sp->goodId) {
+      case 3: setImage(drop1, GameData::uiPos_coin_skTone); break;
+      case 16: setImage(drop1, GameData::uiPos_coin_lucky); break;
+      case 4: setImage(drop1, GameData::uiPos_coin_crystl); break;
+      case 5: setImage(drop1, CommonSet::getHerCard(sp->secId)); break;
+      case 6: setImage(drop1, CommonSet::getCdSpLogo(sp->secId)); break;
+      case 7:
+      case 15:
+        won = CommonSet::getRandInt(0, 100) <= sp->perc;
+        if (won)
+          setImage(drop1, sp->goodId == 7 ? CommonSet::getEquipLogo(sp->secId) : CommonSet::getCaiLogo(sp->secId));
+        break;
+      default: break;
+    }
   show(drop1, false);
   show(drop2, false);
   show(drop3, false);
-  delShow(0.2f, drop2);
-  delShow(0.4f, drop3);
+  if (gold) {
+    setText(drop2, std::to_string(gold->count));
+    delShow(0.2f, drop2);
+  }
+  if (zuan) {
+    setText(drop3, std::to_string(zuan->count));
+    delShow(0.4f, drop3);
+  }
   if (!won) return;
-  setText(drop1, "x" + std::to_string(sp.count));
+  setText(drop1, "x" + std::to_string(sp->count));
   delShow(0.6f, drop1);
-  getGood(sp);
+  getGood(*sp);
 }
 
 void SuccedMgr::getGood(const goodData& gd) {

@@ -220,6 +220,9 @@ void UIManager::heroSkill(HeroType kind) {
   eng::SceneObject* hero = heroObject(kind);
   HeroBase* hb = hero ? hero->get<HeroBase>() : nullptr;
   if (!hb || hb->isbeCtrl || hb->isMainSking) return;
+  // A dead or benched hero, or a battle already decided, casts nothing and costs nothing.
+  if (hb->dead || !hb->isOnline || !onField(kind)) return;
+  if (SpawnManager* sp = battle::spawnMgr(); sp && sp->result() != BattleResult::none) return;
   if (auto* router = hero->get<HeroHandlMSG>()) router->todoByMSG(4);
   sington->douNum -= 30;
   sington->upJobFishData(15);

@@ -121,14 +121,19 @@ class UIManager : public eng::Component {
   void CotuGame();
   void reGame();
 
-  // ---- card hand, bonus offer and tutorial (src/cards/)
+  // ---- card hand and bonus offer (src/cards/)
   void initBingCards();
   void showWhat(int num);
   void handleClick();
   void handSk_cd_show();
   void shutBigEff();
   void delaySHowSOne();
+
+  // ---- tutorial prompts (src/tutorial/): each closes on a tap (tapX) and does its step
   void delayshowNe1();
+  void onFirst();
+  void delayShowBatle();
+  void delayShowTsk();
   void delayshowNe2();
   void delayShowT10();
   void delayShowT12();
@@ -138,6 +143,17 @@ class UIManager : public eng::Component {
   void showTchNe7();
   void showTeach4();
   void showTeach5();
+  void tapTchNe1();
+  void tapTeach2();
+  void tapTeachSk();
+  void tapTeach1();
+  void tapTeach5();
+  void tapTeach8();
+  void tapTchNe2();
+  void tapTeach10();
+  void tapTeach12();
+  void tapTeach6();
+  void tapTeach4();
 
   // The cooldown overlay of a hero slot; the card hand fills it in.
   void startTimer(int /*which*/, int /*type*/) {}

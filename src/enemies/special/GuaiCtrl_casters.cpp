@@ -115,8 +115,8 @@ void GuaiCtrl::danmuJump() {
   int r;
   if (a <= -15) r = CommonSet::getRandInt(0, 30);
   else if (a <= 0) r = CommonSet::getRandInt(15, 30);
-  else if (a <= 15) r = CommonSet::getRandInt(-30, -16);
-  else r = CommonSet::getRandInt(-30, -1);
+  else if (a <= 15) r = CommonSet::getRandInt(-30, -15);  // -30..-16
+  else r = CommonSet::getRandInt(-30, 0);  // -30..-1
   p.y = float(r) * 0.1f;
   p.z = float(r) * 0.1f;
   obj().localPosition = p;

@@ -165,8 +165,29 @@ void GuaiCtrl::stateReaper() {
 
 // ---- the burrower ----
 
+// It stands where it was placed, but never where no unit can reach it: one
+// outside the battle rectangle walks in to its nearest inside point first.
+void GuaiCtrl::standInField() {
+  if (!sington) sington = &SingtonData::getInstance();
+  const FatRect& r = sington->warRect;
+  const Vector3 pos = obj().localPosition;
+  const float m = 0.5f;
+  const Vector3 inside{std::clamp(pos.x, r.x1 + m, r.x2 - m), std::clamp(pos.y, r.y1 + m, r.y2 - m), pos.z};
+  if (CommonSet::GetDistance(pos, inside) < 0.01f) {
+    if (_state == GS::Move || _state == GS::Moving) _state = GS::Idle;
+    return;
+  }
+  if (_state != GS::Moving) _state = GS::Move;
+  MovePoints(speed > 0 ? speed : 0.5f, dt(), inside);
+  guaiDir = obj().localPosition - inside;
+}
+
 void GuaiCtrl::updateBurrower() {
-  if (_gt != GT::Zuandi) return;  // the shell-backed one only stands
+  if (_gt == GT::ZuandiGai) {
+    standInField();  // the shell-backed one only stands
+    return;
+  }
+  if (_gt != GT::Zuandi) return;
   if (!sington) sington = &SingtonData::getInstance();
   _state = GS::AutoMoving;
   eng::ClipPlayer* a = anim.get();

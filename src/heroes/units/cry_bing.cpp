@@ -183,6 +183,7 @@ void cry_bing::fieldStep(float dt) {
   bd_sk1_Timer -= dt;
   mainSkillTimer -= dt;
   updateDir();
+  updateBuffs();  // a soldier's marks run out as a hero's do
   if (isMainSking) return;
   eng::ClipPlayer* a = anim.get();
   switch (_state) {
