@@ -112,3 +112,18 @@ TEST_F(WarPanel, FirstRoundShowsTheKnightAloneAndClosesTheTowerCircles) {
   press(kWar + "/box/btnClose");
   EXPECT_FALSE(onScreen(kWar));
 }
+
+TEST_F(WarPanel, TicketVideoAddsFiveOnceADay) {
+  auto& s = sd().mysaveData;
+  s.unlock_sc1_lv1 = 5;
+  s.saoNum = 0;
+  s.noAds = true;  // the reward is granted at once
+  openRound(2);
+  ASSERT_TRUE(at(kWar + "/box/btnSaoVedio"));
+  press(kWar + "/box/btnSaoVedio");
+  EXPECT_EQ(s.saoNum, 5);
+  EXPECT_FALSE(s.canSaoVedio);
+  EXPECT_EQ(text(kStart + "/txtSaod"), "扫 荡");
+  at(kWar)->get<WarConfig>()->rewardSaoVedio();  // a second reward the same day
+  EXPECT_EQ(s.saoNum, 5);
+}
