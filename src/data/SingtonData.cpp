@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/CommonSet.h"
+#include "data/hero_hand.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -183,4 +184,6 @@ void SingtonData::LoadMyData() {
                   " disagrees with the masked amount; the masked amount is used");
   mysaveData = std::move(loaded);
   repairGoalLists();
+  for (const std::string& note : hand::normaliseHand(mysaveData.lsHandHeroCfg, mysaveData.lsUnlockHero))
+    plat::logWarn("save file ", JsonPath, ": ", note);
 }

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "menu/HeroPanel.h"
 #include "menu/WarConfig.h"
+#include "menu/tiaozhan.h"
 #include "platform/app_control.h"
 #include "platform/log.h"
 #include "platform/url.h"
@@ -152,7 +153,10 @@ void UISetting::mainSettingClick() { chaAllUi(), show(setting), sound(25); }
 void UISetting::mainKapaiClick() { chaAllUi(), show(kapai), sound(25); }
 void UISetting::mainZhuzaoClick() { chaAllUi(), show(zhuzao), sound(25); }
 void UISetting::mainQiandaoClick() { chaAllUi(), show(qiandao), sound(25); }
-void UISetting::mainTiaozhClick() { chaAllUi(), show(tiaozhan), sound(25); }
+void UISetting::mainTiaozhClick() {
+  chaAllUi(), show(tiaozhan), sound(25);
+  if (auto* t = tiaozhan ? tiaozhan->get<::tiaozhan>() : nullptr) t->doInit();
+}
 void UISetting::mainQiyuanClick() { chaAllUi(), show(qiyuan), sound(25); }
 void UISetting::mainZhiyClick() { chaAllUi(), show(zhiyuan), sound(25); }
 void UISetting::mainGongClick() { chaAllUi(), show(gongao), sound(25); }

@@ -1,19 +1,85 @@
 #pragma once
-// WarConfig: the pre-battle panel on the menu object "warCfg". So far it has
-// the drop list and the start a round node asks for; the panel's own screen
-// (difficulty, drops, slots, sweeping) fills it later.
+// WarConfig: the pre-battle panel on the menu object "warCfg". A round node
+// or a challenge stores the round in SingtonData and calls comBtnRd; the
+// panel shows the round, the hero slots, the difficulty and the drops, and
+// its start button loads the battle with exactly that loadout or, for a
+// round already cleared, sweeps it with a ticket.
+#include <array>
+#include <vector>
+
+#include "data/GameData.h"
+#include "data/goodData.h"
 #include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ref.h"
 
 class WarConfig : public eng::Component {
  public:
+  using ObjRef = eng::Ref<eng::SceneObject>;
+
+  // Scene objects (built in the menu scene).
+  ObjRef guoguanTitle, guoguanText, dayRd;  // mode title and text; chapter or challenge line
+  ObjRef btnCom, btnComs, btnNan, btnNans, btnDiyu, btnDiyus, lockNan, lockDiyu;  // plain / highlighted
+  ObjRef txtStart, txtSaod, txtSaoNum, btnSaoVedio;
+  ObjRef dropFirst, txtPer, txtNum, dropGold, dropZuan;
+  ObjRef showGet, drop1, drop2, drop3;  // the sweep's result view
+  std::array<ObjRef, 3> wtHero, lockHero, herLv;  // hero slots 1 to 3, their locks and level badges
+  ObjRef showHero;                                // the hero pool
+  std::vector<ObjRef> lsLockHeroPool, lsHerShowLv;  // per pool entry (pool order)
+  ObjRef selCard;                                 // the card slots (hand's cards)
+  std::vector<ObjRef> lsCardWton, lsLockCardImg;  // 8 slot images; 7 locks over slots 2 to 8
+  ObjRef selBuid;  // the building loadout (SelBuidMgr), in defence-line rounds
+  ObjRef tipCfgHero;
+
+  GameData::HeroType wtHero4_type = GameData::HeroType::Nobody;  // spare slot (any other number)
+  std::array<GameData::HeroType, 3> wtHero_type{};
+  int whichHeroBtn = 1;
+  bool ifSaod = false;  // the start button sweeps
+
+  // The pool's heroes in order; the buttons pass the shared hero index.
+  static const std::array<GameData::HeroType, 8> kPool;
+
+  void start() override;
+
   // Rebuilds SingtonData::lsDrop for the current round: the round's special
   // drop, then gold, then diamonds. `ifNew`: a first clear on normal;
   // `degre`: the difficulty (0 normal, 1 hard, 2 hell).
   static void setLsDrop(bool ifNew, int degre);
+  // Grants one goods entry to the save record without saving (the caller
+  // saves once).
+  static void grantGood(const goodData& gd);
 
-  // A round node chose SingtonData's scene, round, mode and first-clear flag.
-  // Until the panel exists this starts that battle with the panel's defaults
-  // (normal difficulty, the saved hero hand): it records the round, counts
-  // task 1, saves and loads the battle. False when the round tables lack it.
+  // Opens the panel for the round in SingtonData. False when the round
+  // tables lack it (nothing opens).
   bool comBtnRd();
+  void chaWc();  // close, save
+
+  void cl_pos_hero(int slot);  // 1 to 3: open the pool for that slot
+  void cl_poolHero(int index);
+  void chaHeroPanel();
+  void upByHero(int slot, GameData::HeroType t);
+
+  void clDegCom() { setDegree(0); }
+  void clDegNan() { setDegree(1); }
+  void clDegDiyu() { setDegree(2); }
+  void setDegree(int d);
+
+  void mainBattleClick();
+  void chaTipsCfgHero();
+  void clSaoVedio();
+  void rewardSaoVedio();
+  // The sweep: spends the ticket (or the challenge's state) first, then
+  // grants the drops, then saves once. Returns whether the item was won.
+  bool showGetUI();
+
+ private:
+  void upDropBylv();
+  void setDrop();
+  void upSao(bool ifNew);
+  void drawHeroes();
+  void drawCards();
+  void upLockDegre();
+  bool firstClear() const;  // the coming battle would be a first clear at this difficulty
+  void delShow(float tm, ObjRef o);
+  void sound(int id);
 };

@@ -4,6 +4,7 @@
 
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
+#include "data/hero_hand.h"
 #include "economy/gomore.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
@@ -22,15 +23,11 @@ float LoadingS::bgScale(GameData::scType t) {
 }
 
 void LoadingS::fillHeroSlots(std::vector<HT>& slots, const std::vector<HT>& unlocked) {
-  // Always three slots, also from an empty list.
+  // Always three slots, also from an empty list; with three or more heroes
+  // unlocked each empty slot takes the next unlocked hero not yet in the hand.
   while (slots.size() < 3) slots.push_back(HT::Nobody);
-  bool hasEmpty = std::find(slots.begin(), slots.end(), HT::Nobody) != slots.end();
-  if (unlocked.size() <= 2 || !hasEmpty) return;
-  for (auto& slot : slots) {
-    if (slot != HT::Nobody) continue;
-    for (HT h : unlocked)
-      if (std::find(slots.begin(), slots.end(), h) == slots.end()) slot = h;
-  }
+  if (unlocked.size() <= 2) return;
+  for (HT h : unlocked) hand::fillFirstEmpty(slots, h);
 }
 
 void LoadingS::start() {

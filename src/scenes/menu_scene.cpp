@@ -84,8 +84,9 @@ void buildMenuScene(eng::World& w) {
   menu::buildMap(m);
   menu::buildPanels(m);
 
-  auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {10, 10});
-  war->add<WarConfig>();
+  auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
+  menu::buildWarConfig(m, war);
+  if (auto* tz = m.ui->tiaozhan.get()) menu::buildChallenges(tz, war);
   m.ui->warCfg = war->ref();
   uit->wcf = war->ref();
   uit->shop = m.ui->shop;

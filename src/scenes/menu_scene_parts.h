@@ -33,5 +33,9 @@ void buildMain(Menu& m);    // title, currencies, main buttons (menu_scene_main.
 void buildMap(Menu& m);     // round map (menu_scene_map.cpp)
 void buildPanels(Menu& m);  // panels and the task and achievement screens (menu_scene_panels.cpp)
 void buildHeroPanel(Menu& m);  // the hero panel's content (menu_scene_hero.cpp)
+// The pre-battle panel's content on `root` (menu_scene_war.cpp).
+void buildWarConfig(Menu& m, eng::SceneObject* root);
+// The daily challenges on their frame `root`, opening the panel `war`.
+void buildChallenges(eng::SceneObject* root, eng::SceneObject* war);
 
 }  // namespace scenes::menu

@@ -104,6 +104,8 @@ TEST_F(Videos, NothingCachedNothingHappensAndNoAdsGrantsAtOnce) {
 
 TEST_F(Videos, DispatchTable) {
   openMenu();
+  // Screens register their own handlers when the menu starts: stub them again.
+  for (int t = 1; t <= 9; ++t) UiTools::setRewardHandler(t, [this, t](UiTools&) { ++granted[t]; });
   UiTools* t = at("uiTools")->get<UiTools>();
   for (int type = 0; type <= 10; ++type) {
     ASSERT_TRUE(sd().flushSave());

@@ -25,7 +25,7 @@ int run(const std::string& args) {
 }
 }  // namespace
 
-TEST(MenuCli, SceneOptionStartsInTheMenuAndARoundNodeStartsItsBattle) {
+TEST(MenuCli, SceneOptionStartsInTheMenuAndTheRoundPanelStartsItsBattle) {
   fs::path d = tempDir("scene");
   const std::string data = " --data-dir " + (d / "data").string();
   ASSERT_EQ(run("--scene 0508 --frames 10" + data + " --dump " + (d / "menu.json").string()), 0);
@@ -35,7 +35,7 @@ TEST(MenuCli, SceneOptionStartsInTheMenuAndARoundNodeStartsItsBattle) {
   for (auto& o : menu["objects"]) clock |= o["tag"] == "GroMo";
   EXPECT_TRUE(clock);  // the network clock runs as it would after the start scene
   ASSERT_EQ(run("--scene 0508 --frames 30" + data + " --press Canvas/scene_btn_1@5" +
-                " --press Canvas/jiemian/scrol_sc1/rdAll_sc1/rd1@10 --dump " + (d / "battle.json").string()),
+                " --press Canvas/jiemian/scrol_sc1/rdAll_sc1/rd1@10 --press Canvas/warCfg/box/btnStart@15 --dump " + (d / "battle.json").string()),
             0);
   auto battle = nlohmann::json::parse(cgtest::slurp(d / "battle.json"));
   EXPECT_EQ(battle["scene"], "Battle2");

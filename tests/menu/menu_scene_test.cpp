@@ -10,6 +10,7 @@
 
 namespace {
 const std::string kRd = "Canvas/jiemian/scrol_sc1/rdAll_sc1/rd";
+const std::string kStart = "Canvas/warCfg/box/btnStart";
 
 class MenuScene : public MenuWorld {
  protected:
@@ -88,6 +89,9 @@ TEST_F(MenuScene, FirstRoundStartsTheBattleAndClosedRoundsDoNothing) {
   ui()->ACl_Sc1_Rd(26);
   EXPECT_EQ(sd().roundNum, 7);
   press(kRd + "1");
+  EXPECT_EQ(eng::world().activeScene(), scenes::kMenuScene);  // the pre-battle panel first
+  EXPECT_TRUE(onScreen("Canvas/warCfg"));
+  press(kStart);
   steps(1);
   EXPECT_EQ(eng::world().activeScene(), scenes::kBattleScene);
   EXPECT_EQ(sd().sceneNum, 1);
@@ -102,6 +106,7 @@ TEST_F(MenuScene, WonBattleBackReopensTheMapWithTheNextRound) {
   openMenu();
   press("Canvas/scene_btn_1");
   press(kRd + "1");
+  press(kStart);
   steps(5);
   ASSERT_EQ(eng::world().activeScene(), scenes::kBattleScene);
   auto* hud = eng::world().findComponent<UIManager>();
@@ -124,6 +129,7 @@ TEST_F(MenuScene, WonBattleBackReopensTheMapWithTheNextRound) {
   EXPECT_EQ(at(kRd + "1")->get<eng::Image>()->sprite, GameData::cry_pt_on);
   EXPECT_EQ(at(kRd + "1/xing1")->get<eng::Image>()->sprite, GameData::cry_xing_on);
   press(kRd + "2");
+  press(kStart);
   steps(1);
   EXPECT_EQ(eng::world().activeScene(), scenes::kBattleScene);
   EXPECT_EQ(sd().roundNum, 2);
@@ -134,6 +140,7 @@ TEST_F(MenuScene, FirstVictoryPromptLeadsANewPlayerToTheMenu) {
   ASSERT_TRUE(sd().mysaveData.ifTchNe2);
   press("Canvas/scene_btn_1");
   press(kRd + "1");
+  press(kStart);
   steps(5);
   eng::world().findComponent<UIManager>()->showSuccess(true, true);
   steps(110);  // the prompt shows 2 s after the result
@@ -163,6 +170,7 @@ TEST_F(MenuScene, ChapterTwoRoundsFollowTheirOwnRange) {
   sd().mysaveData.ifPassCom_1 = true;
   sd().mysaveData.unlock_sc2_lv1 = 0;
   ui()->ACl_Sc2_Rd(1);
+  press(kStart);
   steps(1);
   EXPECT_EQ(eng::world().activeScene(), scenes::kBattleScene);
   EXPECT_EQ(sd().sceneNum, 2);

@@ -106,13 +106,13 @@ TEST(HeroSlots, FillFromUnlockedHeroes) {
   struct Case {
     std::vector<HT> slots, unlocked, want;
   } cases[] = {
-      {{HT::Qishi}, {HT::Qishi, HT::Fashi, HT::Jujishou}, {HT::Qishi, HT::Jujishou, HT::Fashi}},
+      {{HT::Qishi}, {HT::Qishi, HT::Fashi, HT::Jujishou}, {HT::Qishi, HT::Fashi, HT::Jujishou}},
       {{HT::Qishi}, {HT::Qishi, HT::Fashi}, {HT::Qishi, HT::Nobody, HT::Nobody}},
       {{}, {HT::Qishi}, {HT::Nobody, HT::Nobody, HT::Nobody}},  // padded to three, not two
       {{HT::Qishi, HT::Fashi, HT::Nobody}, {HT::Qishi, HT::Fashi, HT::Dilong, HT::Tianlong},
-       {HT::Qishi, HT::Fashi, HT::Tianlong}},
+       {HT::Qishi, HT::Fashi, HT::Dilong}},
       {{HT::Nobody, HT::Nobody, HT::Nobody}, {HT::Qishi, HT::Fashi, HT::Dilong},
-       {HT::Dilong, HT::Fashi, HT::Qishi}},
+       {HT::Qishi, HT::Fashi, HT::Dilong}},
   };
   for (auto& c : cases) {
     auto slots = c.slots;

@@ -1,0 +1,197 @@
+// WarConfig: opening the panel, the hero slots and pool, the card slots,
+// the difficulty and closing.
+#include <string>
+
+#include "battle/effects/AudioManager.h"
+#include "data/CommonSet.h"
+#include "data/SingtonData.h"
+#include "economy/UiTools.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "menu/SelBuidMgr.h"
+#include "menu/UISetting.h"
+#include "menu/WarConfig.h"
+#include "menu/tiaozhan.h"
+#include "menu/war_rules.h"
+#include "platform/log.h"
+
+using HT = GameData::HeroType;
+using RM = GameData::RoundMod;
+
+const std::array<HT, 8> WarConfig::kPool = {HT::Qishi, HT::Fashi,     HT::Jujishou, HT::Tiejuren,
+                                            HT::Yuangu, HT::Guiwu, HT::Zhongjian, HT::Cike};
+
+namespace {
+void act(const WarConfig::ObjRef& o, bool a) {
+  if (o) o->setActive(a);
+}
+void setText(const WarConfig::ObjRef& o, const std::string& s) {
+  if (auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr) t->text = s;
+}
+void setSprite(const WarConfig::ObjRef& o, const std::string& s) {
+  if (auto* img = o ? o->get<eng::Image>() : nullptr) img->sprite = s;
+}
+bool unlockedHero(const SaveData& s, HT t) {
+  for (HT h : s.lsUnlockHero)
+    if (h == t) return true;
+  return false;
+}
+}  // namespace
+
+void WarConfig::start() {
+  act(btnSaoVedio, SingtonData::getInstance().mysaveData.canSaoVedio);
+  // Reward type 1: five sweep tickets, on the panel the tools know.
+  UiTools::setRewardHandler(1, [](UiTools& t) {
+    if (auto* o = t.wcf.get())
+      if (auto* w = o->get<WarConfig>()) w->rewardSaoVedio();
+  });
+}
+
+void WarConfig::sound(int id) {
+  if (auto* o = eng::world().findWithTag(GameData::tagAudio))
+    if (auto* a = o->get<AudioManager>()) a->playEffct(id);
+}
+
+bool WarConfig::comBtnRd() {
+  SingtonData& sd = SingtonData::getInstance();
+  const int scene = sd.sceneNum, round = sd.roundNum;
+  const int roundRow = scene * 1000 + round;
+  if (!sd.roundDataDic.hasRow(std::to_string(roundRow))) {
+    plat::logWarn("pre-battle panel: no round ", scene, "-", round, " in roundData");
+    return false;
+  }
+  const bool isNew = sd.ifGameNew;
+  sd.reInitGameData(scene, round, sd.roundMod);
+  sd.ifGameNew = isNew;
+  UISetting::setShown(&obj(), true);
+  obj().localPosition = {0, 0, 0};
+  setText(guoguanTitle, CommonSet::getTitleMod(sd.roundMod));
+  setText(guoguanText, CommonSet::getTxtMod(sd.roundMod));
+  if (scene == 9 && round >= 1 && size_t(round) <= GameData::tzNames.size())
+    setText(dayRd, "挑战：" + GameData::tzNames[size_t(round - 1)]);
+  else if (scene == 1 || scene == 2)
+    setText(dayRd, std::string(scene == 1 ? "远古神殿" : "熔岩神殿") + "   第" + std::to_string(round) + "天");
+
+  // Slots and circles from the saved hand.
+  const menu::SlotSetup s = menu::slotSetup(scene, round, sd.roundMod, sd.mysaveData.lsHandHeroCfg,
+                                            sd.mysaveData.lsUnlockHero.size(), sd.mysaveData.unlock_sc1_lv1);
+  sd.ls_hero_WtOn = {s.loadout[0], s.loadout[1], s.loadout[2], HT::Nobody};
+  sd.lockZhen1 = s.lockZhen[0], sd.lockZhen2 = s.lockZhen[1];
+  sd.lockZhen3 = s.lockZhen[2], sd.lockZhen4 = s.lockZhen[3];
+  for (size_t i = 0; i < 3; ++i) {
+    wtHero_type[i] = s.shown[i] ? s.loadout[i] : HT::Nobody;
+    act(wtHero[i], s.shown[i]);
+    act(lockHero[i], s.locked[i]);
+  }
+  drawHeroes();
+  drawCards();
+  act(showHero, false);
+  act(tipCfgHero, false);
+  act(showGet, false);
+
+  setDegree(0);
+  upLockDegre();
+  return true;
+}
+
+void WarConfig::drawHeroes() {
+  SingtonData& sd = SingtonData::getInstance();
+  for (size_t i = 0; i < 3; ++i) {
+    const HT t = wtHero_type[i];
+    setSprite(wtHero[i], t == HT::Nobody ? GameData::logoPosAdd : CommonSet::getChHeroLogo(t));
+    act(herLv[i], t != HT::Nobody && wtHero[i] && wtHero[i]->activeSelf());
+    if (t != HT::Nobody) setText(herLv[i], "Lv." + std::to_string(sd.s_dataObj(t).hero_lv));
+  }
+  for (size_t k = 0; k < kPool.size(); ++k) {
+    const bool open = unlockedHero(sd.mysaveData, kPool[k]);
+    if (k < lsLockHeroPool.size()) act(lsLockHeroPool[k], !open);
+    if (k < lsHerShowLv.size()) setText(lsHerShowLv[k], "Lv." + std::to_string(sd.s_dataObj(kPool[k]).hero_lv));
+  }
+}
+
+void WarConfig::drawCards() {
+  SingtonData& sd = SingtonData::getInstance();
+  const bool cardSlots = sd.roundMod != RM::fangxian;
+  act(selCard, cardSlots);
+  act(selBuid, !cardSlots);
+  // The stock changes between visits: refresh at every defence-line opening.
+  if (auto* m = !cardSlots && selBuid ? selBuid->get<SelBuidMgr>() : nullptr) m->doInit();
+  const auto& hand = sd.mysaveData.lsHandCardCfg;
+  for (size_t i = 0; i < lsCardWton.size(); ++i)
+    setSprite(lsCardWton[i], i < hand.size() ? CommonSet::getCardLogo(hand[i]) : GameData::logoPosAdd);
+  // A card round of chapter 1 opens six slots, of chapter 2 eight.
+  int open = int(hand.size());
+  if (sd.roundMod == RM::kapai) open = sd.sceneNum == 2 ? 8 : 6;
+  for (size_t i = 0; i < lsLockCardImg.size(); ++i) act(lsLockCardImg[i], int(i) + 1 >= open);
+}
+
+void WarConfig::cl_pos_hero(int slot) {
+  whichHeroBtn = slot;
+  act(showHero, true);
+  sound(25);
+  drawHeroes();
+}
+
+void WarConfig::cl_poolHero(int index) {
+  sound(26);
+  const HT t = index == 0 ? HT::Nobody : CommonSet::getHt(index);
+  act(showHero, false);
+  // A locked hero cannot be picked, whatever the lock mark shows.
+  if (t != HT::Nobody && !unlockedHero(SingtonData::getInstance().mysaveData, t)) return;
+  upByHero(whichHeroBtn, t);
+}
+
+void WarConfig::chaHeroPanel() {
+  act(showHero, false);
+  sound(26);
+}
+
+void WarConfig::upByHero(int slot, HT t) {
+  SingtonData& sd = SingtonData::getInstance();
+  if (t != HT::Nobody) {
+    bool moved = false;
+    for (auto& w : wtHero_type)
+      if (!moved && w == t) w = HT::Nobody, moved = true;
+    if (!moved && wtHero4_type == t) wtHero4_type = HT::Nobody;
+  }
+  if (slot >= 1 && slot <= 3)
+    wtHero_type[size_t(slot - 1)] = t;
+  else
+    wtHero4_type = t;
+  auto& hand = sd.mysaveData.lsHandHeroCfg;
+  hand.resize(3, HT::Nobody);
+  if (sd.ls_hero_WtOn.size() < 4) sd.ls_hero_WtOn.resize(4, HT::Nobody);
+  for (size_t i = 0; i < 3; ++i) sd.ls_hero_WtOn[i] = hand[i] = wtHero_type[i];
+  drawHeroes();
+}
+
+void WarConfig::setDegree(int d) {
+  SingtonData& sd = SingtonData::getInstance();
+  sd.degree = GameData::EasyLv(d < 0 ? 0 : d > 2 ? 2 : d);
+  act(btnCom, d != 0), act(btnComs, d == 0);
+  act(btnNan, d != 1), act(btnNans, d == 1);
+  act(btnDiyu, d != 2), act(btnDiyus, d == 2);
+  upDropBylv();
+}
+
+void WarConfig::upLockDegre() {
+  SingtonData& sd = SingtonData::getInstance();
+  const menu::DegreeLocks l = menu::degreeLocks(sd.mysaveData, sd.sceneNum, sd.roundNum);
+  act(lockNan, l.hard);
+  act(lockDiyu, l.hell);
+}
+
+void WarConfig::chaTipsCfgHero() { act(tipCfgHero, false); }
+
+void WarConfig::chaWc() {
+  SingtonData& sd = SingtonData::getInstance();
+  act(showHero, false);
+  act(tipCfgHero, false);
+  sound(26);
+  UISetting::setShown(&obj(), false);
+  obj().setPosition({-2100, 2100, 0});  // where the menu keeps its hidden panels
+  if (sd.sceneNum == 9)
+    if (auto* o = eng::world().find("Canvas/tiaozhan"))
+      if (auto* t = o->get<tiaozhan>()) t->doInit();
+  sd.SaveMyData();
+}

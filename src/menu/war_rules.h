@@ -1,0 +1,49 @@
+#pragma once
+// The pre-battle panel's rules, apart from its scene objects: which hero
+// slots and summoning circles a round opens, which difficulties are locked,
+// what the start button does and what it shows.
+#include <array>
+#include <vector>
+
+#include "data/GameData.h"
+
+struct SaveData;
+
+namespace menu {
+
+// Hero slots 1 to 3 and the four circle locks (true = locked; 3 and 4 are the
+// tower circles) for one round.
+struct SlotSetup {
+  std::array<GameData::HeroType, 3> loadout{};  // battle loadout entries 0 to 2
+  std::array<bool, 3> shown{};                  // slot image shown
+  std::array<bool, 3> locked{};                 // lock mark over the slot
+  std::array<bool, 4> lockZhen{};
+};
+
+// `hand` is the saved three-entry hand, `unlocked` the number of unlocked
+// heroes, `cleared1` SaveData::unlock_sc1_lv1.
+SlotSetup slotSetup(int scene, int round, GameData::RoundMod mode, const std::vector<GameData::HeroType>& hand,
+                    size_t unlocked, int cleared1);
+
+// Lock marks over hard and hell. Scene 9 reads the challenge's degree.
+struct DegreeLocks {
+  bool hard = true, hell = true;
+};
+DegreeLocks degreeLocks(const SaveData& s, int scene, int round);
+
+// The start button.
+enum class StartAct { Nothing, Sweep, Battle, CardBattle, HeroHint };
+// `challengeState` is the challenge's state in scene 9 (ignored elsewhere).
+StartAct startDecision(bool sweepMode, int scene, int challengeState, size_t unlocked,
+                       const std::vector<GameData::HeroType>& hand, bool cardRound);
+
+// The start button's look (upSao): the label, and whether it sweeps.
+struct StartLook {
+  bool sweep = false;
+  bool changed = true;  // false: a challenge state that leaves the button alone
+  const char* label = "开 始";
+  bool showTickets = false;
+};
+StartLook startLook(int scene, bool ifNew, int challengeState, int tickets);
+
+}  // namespace menu

@@ -1,0 +1,260 @@
+// The pre-battle panel "warCfg": round line, mode, difficulty, drops, hero
+// and card slots, the start or sweep button, and its sub-views (hero pool,
+// hero hint, sweep result).
+#include <string>
+
+#include "data/CommonSet.h"
+#include "data/GameData.h"
+#include "engine/ui.h"
+#include "menu/UISetting.h"
+#include "menu/SelBuidMgr.h"
+#include "menu/WarConfig.h"
+#include "menu/tiaozhan.h"
+#include "scenes/menu_scene_parts.h"
+#include "scenes/scene_common.h"
+
+namespace scenes::menu {
+using eng::SceneObject;
+using eng::Vec2;
+
+namespace {
+using WRef = eng::Ref<WarConfig>;
+const eng::Color kPlain{0.35f, 0.38f, 0.48f, 1}, kLit{0.85f, 0.55f, 0.15f, 1}, kLock{0.05f, 0.05f, 0.08f, 0.75f};
+
+void on(SceneObject* o, WRef w, void (WarConfig::*fn)()) {
+  if (auto* b = o ? o->get<eng::Button>() : nullptr)
+    b->addListener([w, fn] { if (auto* c = w.get()) (c->*fn)(); });
+}
+template <class F>
+void onTap(SceneObject* o, WRef w, F f) {
+  if (auto* b = o ? o->get<eng::Button>() : nullptr)
+    b->addListener([w, f] { if (auto* c = w.get()) f(*c); });
+}
+eng::Ref<SceneObject> text(const std::string& name, SceneObject* p, const std::string& s, int size, Vec2 pos,
+                           Vec2 box, eng::Color c = {1, 1, 1, 1}) {
+  auto* t = makeText(name, p, s, size, pos, box);
+  t->color = c;
+  return t->owner()->ref();
+}
+// A lock mark: a dark cover with a small label, which swallows taps.
+SceneObject* lockMark(const std::string& name, SceneObject* p, Vec2 size, const std::string& label) {
+  auto* l = panel(name, p, {0, 0}, size, kLock);
+  l->get<eng::Image>()->raycastTarget = true;
+  makeText("txt", l, label, 16, {0, 0}, size);
+  return l;
+}
+// An icon with its count below.
+SceneObject* goodIcon(const std::string& name, SceneObject* p, Vec2 pos, const std::string& sprite) {
+  auto* o = panel(name, p, pos, {70, 70}, {1, 1, 1, 1}, sprite);
+  makeText("txt", o, "x0", 18, {0, -50}, {120, 26});
+  return o;
+}
+// A full-panel cover for a sub-view, with its own box.
+SceneObject* cover(const std::string& name, SceneObject* p, Vec2 size) {
+  auto* o = eng::makeUI(name, p, {0, -20}, {1160, 640});  // over the panel's box
+  auto* shade = o->add<eng::Image>();
+  shade->color = {0, 0, 0, 0.5f};
+  shade->raycastTarget = true;
+  auto* box = panel("box", o, {0, 0}, size, {0.18f, 0.21f, 0.3f, 1});
+  box->get<eng::Image>()->raycastTarget = true;
+  o->setActive(false);
+  return o;
+}
+
+void difficulty(SceneObject* box, WarConfig& w, WRef wr) {
+  struct Deg {
+    const char* name;
+    const char* label;
+    float x;
+    eng::Ref<SceneObject>*plain, *lit, *lock;
+    void (WarConfig::*fn)();
+  } degs[] = {{"Com", "普通", -410, &w.btnCom, &w.btnComs, nullptr, &WarConfig::clDegCom},
+              {"Nan", "困难", -270, &w.btnNan, &w.btnNans, &w.lockNan, &WarConfig::clDegNan},
+              {"Diyu", "地狱", -130, &w.btnDiyu, &w.btnDiyus, &w.lockDiyu, &WarConfig::clDegDiyu}};
+  text("lblDeg", box, "难度", 20, {-525, 70}, {70, 30}, {1, 0.9f, 0.6f, 1});
+  for (auto& d : degs) {
+    auto* b = button(std::string("btn") + d.name, box, d.label, {d.x, 70}, {120, 50}, kPlain);
+    on(b, wr, d.fn);
+    *d.plain = b->ref();
+    auto* s = button(std::string("btn") + d.name + "s", box, d.label, {d.x, 70}, {120, 50}, kLit);
+    *d.lit = s->ref();
+    if (d.lock) {
+      auto* l = lockMark(std::string("lock") + d.name, box, {120, 50}, "未解锁");
+      l->localPosition = {d.x, 70, 0};
+      *d.lock = l->ref();
+    }
+  }
+}
+
+void heroPool(SceneObject* root, WarConfig& w, WRef wr) {
+  auto* pool = cover("showHero", root, {900, 400});
+  w.showHero = pool->ref();
+  auto* box = pool->find("box");
+  text("title", box, "选择出战英雄", 26, {0, 160}, {400, 40}, {1, 0.9f, 0.6f, 1});
+  for (size_t k = 0; k < WarConfig::kPool.size(); ++k) {
+    const float x = -330 + float(k % 4) * 220, y = k < 4 ? 60 : -100;
+    const GameData::HeroType t = WarConfig::kPool[k];
+    auto* b = button("pool" + std::to_string(k + 1), box, "", {x, y}, {120, 120}, {1, 1, 1, 1});
+    b->get<eng::Image>()->sprite = CommonSet::getChHeroLogo(t);
+    int index = 0;
+    for (int i = 1; i <= 10; ++i)
+      if (CommonSet::getHt(i) == t) index = i;
+    onTap(b, wr, [index](WarConfig& c) { c.cl_poolHero(index); });
+    w.lsHerShowLv.push_back(text("lv", b, "Lv.1", 16, {0, -72}, {120, 24}));
+    w.lsLockHeroPool.push_back(lockMark("lock", b, {120, 120}, "未解锁")->ref());
+  }
+  on(button("btnClose", box, "关闭", {390, 160}, {100, 46}, {0.75f, 0.25f, 0.2f, 1}), wr, &WarConfig::chaHeroPanel);
+}
+
+void sweepResult(SceneObject* root, WarConfig& w) {
+  auto* v = cover("showGet", root, {640, 360});
+  w.showGet = v->ref();
+  auto* box = v->find("box");
+  text("title", box, "扫荡获得", 28, {0, 130}, {400, 40}, {1, 0.9f, 0.6f, 1});
+  w.drop1 = goodIcon("drop1", box, {-180, 20}, GameData::uiPos_coin_skTone)->ref();
+  w.drop2 = goodIcon("drop2", box, {0, 20}, GameData::uiPos_coin_gold)->ref();
+  w.drop3 = goodIcon("drop3", box, {180, 20}, GameData::uiPos_coin_zuan)->ref();
+  eng::Ref<SceneObject> vr = v->ref();
+  auto* ok = button("btnOk", box, "确 定", {0, -120}, {160, 56});
+  ok->get<eng::Button>()->addListener([vr] { if (vr) vr->setActive(false); });
+}
+}  // namespace
+
+void buildWarConfig(Menu& m, SceneObject* root) {
+  auto* w = root->add<WarConfig>();
+  WRef wr = w->ref<WarConfig>();
+  auto* shade = panel("shade", root, {0, 0}, {1280, 720}, {0, 0, 0, 0.55f});
+  shade->get<eng::Image>()->raycastTarget = true;
+  auto* box = panel("box", root, {0, -20}, {1160, 640}, {0.13f, 0.16f, 0.24f, 0.97f});
+  box->get<eng::Image>()->raycastTarget = true;
+  auto* title = makeText("title", box, "出战准备", 34, {0, -34}, {600, 50});
+  title->owner()->anchor = {0.5f, 1};
+  title->color = {1, 0.9f, 0.6f, 1};
+  on(button("btnClose", box, "关闭", {-70, -34}, {110, 52}, {0.75f, 0.25f, 0.2f, 1}, {1, 1}), wr, &WarConfig::chaWc);
+
+  w->dayRd = text("dayRd", box, "", 24, {-300, 220}, {500, 36}, {1, 0.85f, 0.4f, 1});
+  w->guoguanTitle = text("guoguanTitle", box, "", 26, {-300, 175}, {500, 36});
+  w->guoguanText = text("guoguanText", box, "", 18, {-300, 130}, {540, 50}, {1, 1, 1, 0.8f});
+  difficulty(box, *w, wr);
+
+  // Drops of the coming battle.
+  text("lblDrop", box, "掉落奖励", 22, {300, 220}, {300, 34}, {1, 0.9f, 0.6f, 1});
+  auto* first = panel("dropFirst", box, {180, 140}, {80, 80}, {1, 1, 1, 1}, GameData::uiPos_coin_skTone);
+  w->dropFirst = first->ref();
+  w->txtNum = text("txtNum", box, "", 18, {180, 85}, {120, 26});
+  w->txtPer = text("txtPer", box, "", 16, {180, 60}, {140, 24}, {0.6f, 1, 0.6f, 1});
+  w->dropGold = goodIcon("dropGold", box, {320, 140}, GameData::uiPos_coin_gold)->ref();
+  w->dropZuan = goodIcon("dropZuan", box, {460, 140}, GameData::uiPos_coin_zuan)->ref();
+
+  // Hero slots.
+  text("lblHero", box, "出战英雄", 20, {-440, -5}, {200, 30}, {1, 0.9f, 0.6f, 1});
+  for (int i = 0; i < 3; ++i) {
+    const float x = -440 + float(i) * 140;
+    auto* b = button("wtHero" + std::to_string(i + 1), box, "", {x, -100}, {120, 120}, {1, 1, 1, 1});
+    b->get<eng::Image>()->sprite = GameData::logoPosAdd;
+    const int slot = i + 1;
+    onTap(b, wr, [slot](WarConfig& c) { c.cl_pos_hero(slot); });
+    w->wtHero[size_t(i)] = b->ref();
+    auto* lv = panel("herLv" + std::to_string(i + 1), box, {x, -175}, {90, 26}, {0, 0, 0, 0.6f});
+    makeText("txt", lv, "", 16, {0, 0}, {90, 26});
+    w->herLv[size_t(i)] = lv->ref();
+    auto* l = lockMark("lockHero" + std::to_string(i + 1), box, {120, 120}, "未解锁");
+    l->localPosition = {x, -100, 0};
+    w->lockHero[size_t(i)] = l->ref();
+  }
+
+  // Card slots: the saved hand; slots past it are locked.
+  auto* sel = eng::makeUI("selCard", box, {230, -100}, {600, 200});
+  w->selCard = sel->ref();
+  text("lblCard", sel, "出战卡牌", 20, {-200, 95}, {200, 30}, {1, 0.9f, 0.6f, 1});
+  for (int i = 0; i < 8; ++i) {
+    const Vec2 p{-225 + float(i % 4) * 150, i < 4 ? 30.0f : -60.0f};
+    auto* c = panel("card" + std::to_string(i + 1), sel, p, {72, 72}, {1, 1, 1, 1}, GameData::logoPosAdd);
+    w->lsCardWton.push_back(c->ref());
+    if (i > 0) {
+      auto* l = lockMark("lockCard" + std::to_string(i + 1), sel, {72, 72}, "未解锁");
+      l->localPosition = {p.x, p.y, 0};
+      w->lsLockCardImg.push_back(l->ref());
+    }
+  }
+
+  // The building loadout of defence-line rounds, where the card slots are.
+  auto* bd = eng::makeUI("selBuid", box, {230, -100}, {600, 200});
+  w->selBuid = bd->ref();
+  auto* mgr = bd->add<SelBuidMgr>();
+  eng::Ref<SelBuidMgr> mr = mgr->ref<SelBuidMgr>();
+  text("lblBuid", bd, "出战兵营", 20, {-200, 95}, {200, 30}, {1, 0.9f, 0.6f, 1});
+  for (int i = 0; i < 5; ++i) {
+    const Vec2 p{-240 + float(i) * 120, 0};
+    auto* b = button("buid" + std::to_string(i + 1), bd, "", p, {90, 90}, {1, 1, 1, 1});
+    b->get<eng::Image>()->sprite = GameData::logoPosAdd;
+    if (auto* t = b->getInChildren<eng::Text>(true)) t->owner()->localPosition = {0, -62, 0}, t->fontSize = 16;
+    const int rank = i + 1;
+    b->get<eng::Button>()->addListener([mr, rank] { if (auto* c = mr.get()) c->clPosBuid(rank); });
+    mgr->lsBtnBuid[size_t(i)] = b->ref();
+    if (i >= 2) {
+      auto* l = button("lock" + std::to_string(i + 1), bd, "未解锁", p, {90, 90}, kLock);
+      if (auto* t = l->getInChildren<eng::Text>(true)) t->fontSize = 14;
+      l->get<eng::Button>()->addListener([mr, rank] { if (auto* c = mr.get()) c->clLock(rank); });
+      mgr->btnLock[size_t(i - 2)] = l->ref();
+    }
+  }
+  bd->setActive(false);
+
+  // Start or sweep.
+  auto* start = button("btnStart", box, "", {400, -255}, {220, 70});
+  on(start, wr, &WarConfig::mainBattleClick);
+  if (auto* t = start->getInChildren<eng::Text>(true)) t->owner()->setActive(false);
+  w->txtStart = text("txtStart", start, "开 始", 28, {0, 0}, {200, 60});
+  auto* saod = eng::makeUI("txtSaod", start, {0, 0}, {200, 60});
+  makeText("txt", saod, "扫 荡", 28, {0, 8}, {200, 40});
+  w->txtSaoNum = text("txtSaoNum", saod, "0", 16, {0, -20}, {200, 22}, {1, 0.95f, 0.7f, 1});
+  w->txtSaod = saod->ref();
+  auto* vid = button("btnSaoVedio", box, "看视频 扫荡券+5", {130, -275}, {200, 50}, {0.25f, 0.55f, 0.35f, 1});
+  on(vid, wr, &WarConfig::clSaoVedio);
+  w->btnSaoVedio = vid->ref();
+
+  heroPool(root, *w, wr);
+  auto* chooser = cover("showBuid", root, {1000, 460});
+  mgr->showBuid = chooser->ref();
+  text("title", chooser->find("box"), "选择库存中的兵种", 26, {0, 190}, {500, 40}, {1, 0.9f, 0.6f, 1});
+  for (int k = 0; k < 19; ++k) {
+    const Vec2 p{-420 + float(k % 7) * 140, 90 - float(k / 7) * 130};
+    auto* e = button("buid" + std::to_string(k + 1), chooser->find("box"), "", p, {90, 90}, {1, 1, 1, 1});
+    if (auto* t = e->getInChildren<eng::Text>(true)) t->owner()->localPosition = {0, -58, 0}, t->fontSize = 15;
+    e->get<eng::Button>()->addListener([mr, k] { if (auto* c = mr.get()) c->pickEntry(k); });
+    mgr->lsBuids.push_back(e->ref());
+  }
+  eng::Ref<SceneObject> cr = chooser->ref();
+  button("btnClose", chooser->find("box"), "关闭", {440, 190}, {100, 46}, {0.75f, 0.25f, 0.2f, 1})
+      ->get<eng::Button>()
+      ->addListener([cr] { if (cr) cr->setActive(false); });
+  sweepResult(root, *w);
+  auto* tip = cover("tipCfgHero", root, {560, 260});
+  w->tipCfgHero = tip->ref();
+  makeText("txt", tip->find("box"), "请先配置出战英雄", 26, {0, 40}, {500, 40});
+  on(button("btnOk", tip->find("box"), "知道了", {0, -70}, {160, 56}), wr, &WarConfig::chaTipsCfgHero);
+
+  hideAway(root);
+  (void)m;
+}
+
+void buildChallenges(SceneObject* root, SceneObject* war) {
+  auto* t = root->add<tiaozhan>();
+  t->warCfg = war->ref();
+  eng::Ref<tiaozhan> tr = t->ref<tiaozhan>();
+  auto* box = root->find("box");
+  for (int n = 1; n <= 4; ++n) {
+    const float x = -420 + float(n - 1) * 280;
+    panel("card" + std::to_string(n), box, {x, 20}, {240, 380}, {0.2f, 0.24f, 0.34f, 1});
+    makeText("name" + std::to_string(n), box, GameData::tzNames[size_t(n - 1)], 24, {x, 160}, {230, 36})->color = {
+        1, 0.9f, 0.6f, 1};
+    t->txtLeft[size_t(n - 1)] = text("txtLeft" + std::to_string(n), box, "剩余次数：1", 18, {x, -60}, {230, 30});
+    auto* b = button("btnRd" + std::to_string(n), box, "开 始", {x, -130}, {200, 60});
+    makeText("claim", b, "领取扫荡", 22, {0, 0}, {200, 40})->owner()->setActive(false);
+    b->get<eng::Button>()->addListener([tr, n] { if (auto* c = tr.get()) c->clRond(n); });
+    t->btnRd[size_t(n - 1)] = b->ref();
+  }
+}
+
+}  // namespace scenes::menu
