@@ -83,6 +83,7 @@ void buildMenuScene(eng::World& w) {
   menu::buildMain(m);
   menu::buildMap(m);
   menu::buildPanels(m);
+  menu::buildCards(m);
 
   auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {10, 10});
   war->add<WarConfig>();

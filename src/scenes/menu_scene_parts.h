@@ -32,5 +32,6 @@ void hideAway(eng::SceneObject* o);
 void buildMain(Menu& m);    // title, currencies, main buttons (menu_scene_main.cpp)
 void buildMap(Menu& m);     // round map (menu_scene_map.cpp)
 void buildPanels(Menu& m);  // panels and the task and achievement screens (menu_scene_panels.cpp)
+void buildCards(Menu& m);   // the card screen in the kapai frame (menu_scene_cards.cpp)
 
 }  // namespace scenes::menu
