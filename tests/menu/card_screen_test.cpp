@@ -82,7 +82,7 @@ TEST_F(CardScreen, FirstOpeningDrawsCardOneAndSelectionSwitchesPanels) {
   EXPECT_FALSE(tile(5)->ifSel);
   EXPECT_TRUE(shown(kBox + "info/insTa"));
   EXPECT_FALSE(shown(kBox + "info/insBing"));
-  EXPECT_EQ(text(kBox + "info/insBing/row0/insB_hp"), soldierHp);
+  EXPECT_EQ(mgr()->insB[0]->getInChildren<eng::Text>(true)->text, soldierHp);  // the hidden soldier panel kept it
   EXPECT_EQ(text(kBox + "info/insTa/row0/insT_hp_ad").substr(0, 1), "+");
   // The spell texts follow the level.
   card(11).lv = 3;
