@@ -75,9 +75,9 @@ TEST_F(CardScreen, FirstOpeningDrawsCardOneAndSelectionSwitchesPanels) {
   EXPECT_TRUE(shown(kBox + "info/insBing"));
   EXPECT_EQ(text(kBox + "info/lvBig"), "Lv.1");
   EXPECT_NE(text(kBox + "info/cdname"), "");
-  const std::string soldierHp = text(kBox + "info/insBing/row0/insB_hp");
-  EXPECT_NE(soldierHp, "");
+  EXPECT_NE(text(kBox + "info/insBing/row0/insB_hp"), "");
   press(kBox + "cards/card5");
+  const std::string soldierHp = text(kBox + "info/insBing/row0/insB_hp");
   press(kBox + "cards/card9");
   EXPECT_FALSE(tile(5)->ifSel);
   EXPECT_TRUE(shown(kBox + "info/insTa"));
