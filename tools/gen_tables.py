@@ -42,7 +42,7 @@ def up_gold(lv):
     return int(round((100 + 15 * lv + lv * lv / 8.0) / 5.0)) * 5
 
 # monster factors by global round index R (scene 1: R = r, scene 2: R = 25 + r)
-HP_ADD_R25, HP_ADD_R60 = 4.0, 12.0
+HP_ADD_R1, HP_ADD_R25, HP_ADD_R60 = 0.4, 2.5, 12.0
 MODE_HP = {0: 1.0, 1: 0.9, 2: 0.8}      # basic, defence line, card round
 CHALLENGE_R = [45, 50, 55, 60]          # challenge c uses the factors of this R
 
@@ -53,7 +53,7 @@ GROUP_DELAY = 3                 # seconds between groups (cumulative)
 
 def hp_add(R):
     if R <= 25:
-        return HP_ADD_R25 ** ((R - 1) / 24.0)
+        return HP_ADD_R1 * (HP_ADD_R25 / HP_ADD_R1) ** ((R - 1) / 24.0)
     return HP_ADD_R25 * (HP_ADD_R60 / HP_ADD_R25) ** ((R - 25) / 35.0)
 
 
@@ -520,7 +520,7 @@ ROSTER = [
     (3, [1, 2, 3], [8, 9], []),
     (5, [1, 2, 3, 7], [8, 9, 10], []),
     (6, [1, 2, 3, 7], [8, 9, 10, 15], [12]),
-    (9, [2, 3, 7, 15], [9, 10, 12, 16], [19, 20]),
+    (9, [2, 3, 7, 15], [9, 10, 12, 9], [19, 20]),   # breath bats (16) wait for 12: a lone knight cannot hold them
     (12, [3, 7, 12, 15], [10, 14, 16, 17], [13, 19, 20, 21]),
     (15, [7, 12, 15, 16], [14, 16, 17, 18], [21, 26, 47]),
     (18, [8, 12, 15, 16], [17, 18, 27, 39], [26, 47, 50]),

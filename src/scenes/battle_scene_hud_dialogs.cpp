@@ -47,31 +47,6 @@ void buildPopups(Hud& h) {
   ps->setActive(false);
 }
 
-// The first victory's prompt (built with the tutorial panels) hides the
-// result buttons; until its panel exists, it sits where they were and a tap
-// clears the flag and goes back to the menu as the panel would, so a fresh
-// save reaches the menu.
-namespace {
-void placeFirstWinPrompt(Hud& h) {
-  UIManager& ui = *h.ui;
-  SceneObject* prompt = ui.showTchNe2.get();
-  if (!prompt || !ui.uiSuccess) return;
-  prompt->setParent(ui.uiSuccess.get(), false);
-  prompt->anchor = {0.5f, 0.5f};
-  prompt->localPosition = {0, -200, 0};
-  if (auto* img = prompt->get<eng::Image>()) img->raycastTarget = true;
-  std::string line = GameData::techNe5;
-  line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
-  makeText("line", prompt, line, 16, {0, -8}, {400, 40});
-  prompt->add<eng::Button>()->addListener([ref = h.ui] {
-    SingtonData& sd = SingtonData::getInstance();
-    sd.mysaveData.ifTchNe2 = false;
-    sd.SaveMyData();
-    if (auto* u = ref.get()) u->backMainScene();
-  });
-}
-}  // namespace
-
 void buildResult(Hud& h) {
   UIManager& ui = *h.ui;
   auto* dlg = panel("uiSuccess", h.canvas, {0, 0}, {900, 560}, {0.1f, 0.1f, 0.15f, 0.95f});
@@ -114,7 +89,6 @@ void buildResult(Hud& h) {
   bind(back, h.ui, &UIManager::backMainScene);
   ui.btnFback = back->ref();
   dlg->setActive(false);
-  placeFirstWinPrompt(h);
 }
 
 void buildOffer(Hud& h) {

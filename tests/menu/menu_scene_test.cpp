@@ -137,7 +137,7 @@ TEST_F(MenuScene, FirstVictoryPromptLeadsANewPlayerToTheMenu) {
   steps(5);
   eng::world().findComponent<UIManager>()->showSuccess(true, true);
   steps(110);  // the prompt shows 2 s after the result
-  const std::string prompt = "Canvas/uiSuccess/showTchNe2";
+  const std::string prompt = "Canvas/showTchNe2";
   ASSERT_TRUE(active(prompt));
   EXPECT_FALSE(active("Canvas/uiSuccess/btnsSuc"));
   auto* hit = eng::uiPick(at(prompt)->screenRect().center());
@@ -146,7 +146,7 @@ TEST_F(MenuScene, FirstVictoryPromptLeadsANewPlayerToTheMenu) {
   steps(3);
   EXPECT_EQ(eng::world().activeScene(), scenes::kMenuScene);
   EXPECT_FALSE(sd().mysaveData.ifTchNe2);
-  EXPECT_TRUE(active("Canvas/jiemian/scrol_sc1"));
+  EXPECT_FALSE(active("Canvas/jiemian/scrol_sc1"));  // the prompt leaves without reopening the map
 }
 
 TEST_F(MenuScene, ChapterTwoRoundsFollowTheirOwnRange) {

@@ -1,0 +1,54 @@
+// A new player's first rounds: the scripted player with the first-run knight
+// must win them. Fails when a table or battle change makes them unwinnable.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "auto_player.h"
+
+namespace {
+
+struct FirstRound {
+  int round;
+  unsigned seeds;
+};
+
+class NewPlayer : public ::testing::TestWithParam<FirstRound> {};
+
+TEST_P(NewPlayer, WinsWithTheFirstRunKnight) {
+  const FirstRound p = GetParam();
+  const std::string dir = (std::filesystem::temp_directory_path() /
+                           ("cg-newplayer-" + std::to_string(::getpid()) + "-" + std::to_string(p.round)))
+                              .string();
+  for (unsigned seed = 1; seed <= p.seeds; ++seed) {
+    autoplay::BattleCase c;
+    c.scene = 1;
+    c.round = p.round;
+    c.seed = seed;
+    c.freshSave = true;  // the first-run save as it is: the knight at level 1
+    autoplay::BattleOutcome o = autoplay::playBattle(c, dir);
+    EXPECT_EQ(o.result, "victory") << "round 1-" << p.round << " seed " << seed << ": " << o.json();
+    EXPECT_EQ(o.stalls, 0) << o.json();
+    if (o.result == "victory") {
+      EXPECT_GT(o.livesLeft, 0) << o.json();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstRounds, NewPlayer, ::testing::Values(FirstRound{1, 3}, FirstRound{2, 3}, FirstRound{3, 3}),
+                         [](const auto& info) { return "round1_" + std::to_string(info.param.round); });
+
+// The player's own checks: a round the tables lack is an error, not a result.
+TEST(NewPlayerHarness, UnknownRoundIsAnError) {
+  autoplay::BattleCase c;
+  c.scene = 1;
+  c.round = 99;
+  const auto dir = (std::filesystem::temp_directory_path() / ("cg-newplayer-bad-" + std::to_string(::getpid()))).string();
+  autoplay::BattleOutcome o = autoplay::playBattle(c, dir);
+  EXPECT_EQ(o.result, "error");
+  EXPECT_NE(o.error.find("no round 1-99"), std::string::npos) << o.error;
+}
+
+}  // namespace

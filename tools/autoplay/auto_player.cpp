@@ -1,0 +1,477 @@
+#include "auto_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "battle/crystal/ShuijingManager.h"
+#include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
+#include "battle/director/battle_start.h"
+#include "battle/hud/UIManager.h"
+#include "data/SingtonData.h"
+#include "enemies/GuaiBase.h"
+#include "engine/camera.h"
+#include "engine/clip.h"
+#include "engine/world.h"
+#include "heroes/base/HeroBase.h"
+#include "platform/files.h"
+#include "platform/json_io.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+#include "scenes/scenes.h"
+
+namespace autoplay {
+namespace {
+using HT = GameData::HeroType;
+constexpr int kThinkSteps = 10;         // the player looks every 0.2 s
+constexpr float kStallSeconds = 60;     // no kill and no life lost for this long
+constexpr float kGroupRange = 3.0f;     // a main skill is worth it on monsters this close
+constexpr int kGroupSize = 3;
+constexpr float kGuardRange = 5.0f;     // the lead hero leaves the crystal only when nothing is this close
+
+// What the player waits to see after a tap, and how long it may take.
+enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call, selected, moving, prompt };
+
+// The tutorial prompts a new player reads and taps away.
+const char* const kPrompts[] = {"showTchNe1", "showTchNe2", "showTchNe61", "teach1", "teach2", "teach4",
+                                "teach5",     "teach6",     "teach8",      "teach10", "teach12", "teachSk"};
+
+class AutoPlayer {
+ public:
+  AutoPlayer(const BattleCase& c, BattleOutcome& out) : c_(c), out_(out) {}
+  void run();
+
+ private:
+  eng::World& w() { return eng::world(); }
+  SingtonData& sd() { return SingtonData::getInstance(); }
+  bool tap(const std::string& path);
+  void think();
+  bool confirm();
+  bool trySummon();
+  bool tryTurret();
+  bool tryUpgrade();
+  bool trySkill();
+  bool tryCall();
+  bool tryMove();
+  bool tryPrompt();
+  bool tapWorld(Vector3 at);
+  int monstersNear(Vector3 at, float range) const;
+  HeroBase* heroOf(HT kind) const;
+  void noteProgress();
+
+  const BattleCase& c_;
+  BattleOutcome& out_;
+  Expect expect_ = Expect::none;
+  std::string next_;       // the entry to tap once its menu is open
+  Expect nextExpect_ = Expect::none;
+  int expectGold_ = 0, expectLevel_ = 0, expectEnergy_ = 0, expectWave_ = 0, expectUnits_ = 0;
+  int waitSteps_ = 0;
+  float lastProgress_ = 0;
+  int lastDead_ = -1, lastWave_ = 0, lastLives_ = 0;
+  int turretBuilt_ = 0;
+  eng::Ref<eng::SceneObject> mover_;  // the hero being given a move order
+  Vector3 moveTo_{};
+  float lastMove_ = -100;
+};
+
+bool AutoPlayer::tapWorld(Vector3 at) {
+  eng::Camera* cam = w().mainCamera();
+  if (!cam) return false;
+  eng::Vec3 p = cam->worldToScreenPoint({at.x, at.y, at.z});
+  w().input().queueTap({p.x, p.y});
+  return true;
+}
+
+bool AutoPlayer::tap(const std::string& path) {
+  eng::SceneObject* target = w().find(path);
+  if (!target || !target->activeInHierarchy()) return false;
+  eng::Camera* cam = target->isUI() ? nullptr : w().mainCamera();
+  eng::Vec3 at = cam ? cam->worldToScreenPoint(target->position()) : eng::Vec3(target->screenRect().center());
+  w().input().queueTap({at.x, at.y});
+  return true;
+}
+
+HeroBase* AutoPlayer::heroOf(HT kind) const {
+  SpawnManager* sp = battle::spawnMgr();
+  if (!sp) return nullptr;
+  for (auto& h : sp->heroListOnline)
+    if (h.heroType == kind)
+      if (eng::SceneObject* o = h.obj.get())
+        if (HeroBase* hb = o->get<HeroBase>(); hb && hb->isOnline && !hb->dead && hb->_life_now > 0) return hb;
+  return nullptr;
+}
+
+int AutoPlayer::monstersNear(Vector3 at, float range) const {
+  SpawnManager* sp = battle::spawnMgr();
+  int n = 0;
+  if (sp)
+    for (auto& g : sp->guaiStructList)
+      if (eng::SceneObject* o = g.obj.get()) {
+        GuaiBase* gb = o->get<GuaiBase>();
+        if (!gb || !gb->alive() || gb->ifDown) continue;
+        Vector3 p = o->position();
+        if (std::hypot(p.x - at.x, p.y - at.y) < range) ++n;
+      }
+  return n;
+}
+
+// True once the last tap shows its effect; false while waiting. A tap that
+// shows nothing within a second is counted as refused.
+bool AutoPlayer::confirm() {
+  if (expect_ == Expect::none) return true;
+  ShuijingManager* sj = battle::crystal();
+  bool done = false;
+  switch (expect_) {
+    case Expect::menuOpen:
+      if (eng::SceneObject* o = w().find(next_); o && o->activeInHierarchy()) {
+        const Expect e = nextExpect_;
+        const std::string entry = next_;
+        expect_ = Expect::none;
+        if (tap(entry)) {
+          expect_ = e;
+          waitSteps_ = 0;
+          return false;
+        }
+        ++out_.refused;
+        return true;
+      }
+      break;
+    case Expect::summon:
+    case Expect::turret:
+      done = sd().zhaoGold < expectGold_;
+      if (done) (expect_ == Expect::summon ? out_.summons : out_.turrets) += 1;
+      if (done && expect_ == Expect::turret) ++turretBuilt_;
+      break;
+    case Expect::upgrade:
+      done = sj && sj->cry_lv > expectLevel_;
+      if (done) ++out_.upgrades;
+      break;
+    case Expect::skill:
+      done = sd().douNum < expectEnergy_;
+      if (done) ++out_.skills;
+      break;
+    case Expect::call:
+      done = sd().nowWave > expectWave_;
+      if (done) ++out_.calls;
+      break;
+    case Expect::selected:
+      if (HeroBase* hb = mover_ ? mover_->get<HeroBase>() : nullptr; hb && hb->Selected) {
+        expect_ = Expect::none;
+        if (tapWorld(moveTo_)) {
+          expect_ = Expect::moving;
+          waitSteps_ = 0;
+          return false;
+        }
+        return true;
+      }
+      break;
+    case Expect::moving:
+      if (HeroBase* hb = mover_ ? mover_->get<HeroBase>() : nullptr)
+        done = hb->_state == GameData::QishiState::SeletGo;
+      if (done) ++out_.moves;
+      break;
+    case Expect::prompt:
+      if (eng::SceneObject* o = w().find(next_); !o || !o->activeInHierarchy()) {
+        done = true;
+        ++out_.prompts;
+      }
+      break;
+    case Expect::none: break;
+  }
+  if (done) {
+    expect_ = Expect::none;
+    return true;
+  }
+  if (++waitSteps_ > 50) {
+    if (expect_ == Expect::selected || expect_ == Expect::moving) {
+      ++out_.refusedMoves;  // a tap that landed on a monster or a menu
+      expect_ = Expect::none;
+      return true;
+    }
+    ++out_.refused;
+    expect_ = Expect::none;
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::trySummon() {
+  ShuijingManager* sj = battle::crystal();
+  if (!sj) return false;
+  const int price = sj->ifZhaoOneHero ? 100 : 40;
+  if (sd().zhaoGold < price) return false;
+  for (int n = 1; n <= 2; ++n) {
+    const bool locked = n == 1 ? sd().lockZhen1 : sd().lockZhen2;
+    if (locked || sd().ls_hero_WtOn.size() <= size_t(n) || sd().ls_hero_WtOn[size_t(n)] == HT::Nobody) continue;
+    const std::string circle = "shuijing/fazhen" + std::to_string(n);
+    eng::SceneObject* fz = w().find(circle);
+    if (!fz || !fz->activeInHierarchy()) continue;
+    if (!tap(circle)) continue;
+    expect_ = Expect::menuOpen;
+    next_ = circle + "/youquan" + std::to_string(n) + "/hero_" + std::to_string(n);
+    nextExpect_ = Expect::summon;
+    expectGold_ = sd().zhaoGold;
+    waitSteps_ = 0;
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::tryTurret() {
+  ShuijingManager* sj = battle::crystal();
+  if (!sj) return false;
+  const int price = sj->ifZhaoOneTa ? 80 : 60;
+  if (sd().zhaoGold < price) return false;
+  for (int n = 3; n <= 4; ++n) {
+    const bool locked = n == 3 ? sd().lockZhen3 : sd().lockZhen4;
+    if (locked) continue;
+    const std::string circle = "shuijing/fazhen" + std::to_string(n);
+    eng::SceneObject* fz = w().find(circle);
+    if (!fz || !fz->activeInHierarchy()) continue;
+    if (!tap(circle)) continue;
+    // One physical and one magic turret, against both kinds of defence.
+    const std::string ta = n == 3 ? "ta1" : "ta2";
+    expect_ = Expect::menuOpen;
+    next_ = circle + "/youquan" + std::to_string(n) + "/" + ta + (n == 3 ? "_jian" : "_fa");
+    nextExpect_ = Expect::turret;
+    expectGold_ = sd().zhaoGold;
+    waitSteps_ = 0;
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::tryUpgrade() {
+  ShuijingManager* sj = battle::crystal();
+  if (!sj || sj->cry_lv >= 4 || sd().lockUpCry) return false;
+  if (sd().roundMod == GameData::RoundMod::kapai) return false;
+  if (sd().zhaoGold < ShuijingManager::upgradePrice(sj->cry_lv)) return false;
+  if (!tap("shuijing")) return false;
+  expect_ = Expect::menuOpen;
+  next_ = "shuijing/cry_quan/cry_up";
+  nextExpect_ = Expect::upgrade;
+  expectLevel_ = sj->cry_lv;
+  waitSteps_ = 0;
+  return true;
+}
+
+bool AutoPlayer::trySkill() {
+  if (sd().douNum < 30) return false;
+  for (int slot = 1; slot <= 3; ++slot) {
+    if (sd().ls_hero_WtOn.size() < size_t(slot)) break;
+    HeroBase* hb = heroOf(sd().ls_hero_WtOn[size_t(slot - 1)]);
+    if (!hb || hb->isMainSking || hb->isbeCtrl) continue;
+    const bool group = monstersNear(hb->owner()->position(), kGroupRange) >= kGroupSize;
+    const bool hurt = hb->_life_now < 0.35 * hb->_life_begin && monstersNear(hb->owner()->position(), kGroupRange) > 0;
+    if (!group && !hurt) continue;
+    if (!tap("Canvas/panalRtDown/skill" + std::to_string(slot))) continue;
+    expect_ = Expect::skill;
+    expectEnergy_ = sd().douNum;
+    waitSteps_ = 0;
+    return true;
+  }
+  return false;
+}
+
+// The early call pays 5 gold a monster left: safe while the field is thin and
+// the heroes are well.
+bool AutoPlayer::tryCall() {
+  SpawnManager* sp = battle::spawnMgr();
+  if (!sp || sp->pendingGroups() > 0) return false;
+  eng::SceneObject* btn = w().find("Canvas/PanelTop/ButtonNX");
+  if (!btn || !btn->activeInHierarchy()) return false;
+  int alive = 0;
+  for (auto& g : sp->guaiStructList)
+    if (eng::SceneObject* o = g.obj.get())
+      if (GuaiBase* gb = o->get<GuaiBase>(); gb && gb->alive()) ++alive;
+  ShuijingManager* sj = battle::crystal();
+  const bool livesOk = sj && sj->sj_life_now >= std::max(2, sj->sj_life_begin - 1);
+  if (alive > 3 || !livesOk) return false;
+  HeroBase* lead = sd().ls_hero_WtOn.empty() ? nullptr : heroOf(sd().ls_hero_WtOn[0]);
+  if (!lead || lead->_life_now < 0.6 * lead->_life_begin) return false;
+  if (!tap("Canvas/PanelTop/ButtonNX")) return false;
+  expect_ = Expect::call;
+  expectWave_ = sd().nowWave;
+  waitSteps_ = 0;
+  return true;
+}
+
+// Monsters that stand off (casters out of reach) while nothing threatens the
+// crystal: send the idle lead hero to the nearest.
+bool AutoPlayer::tryMove() {
+  const float now = float(w().time().frameCount) * eng::Time::kStep;
+  if (now - lastMove_ < 3 || sd().ls_hero_WtOn.empty() || !sd().canHeroMove) return false;
+  HeroBase* hb = heroOf(sd().ls_hero_WtOn[0]);
+  if (!hb || hb->isMainSking || hb->isbeCtrl || hb->ifLockTarget || hb->lockHero) return false;
+  if (hb->_state == GameData::QishiState::SeletGo) return false;
+  SpawnManager* sp = battle::spawnMgr();
+  ShuijingManager* sj = battle::crystal();
+  if (!sp || !sj) return false;
+  const Vector3 home = sj->owner()->position();
+  const Vector3 me = hb->owner()->position();
+  eng::SceneObject* best = nullptr;
+  float bestD = 1e9f;
+  for (auto& g : sp->guaiStructList)
+    if (eng::SceneObject* o = g.obj.get()) {
+      GuaiBase* gb = o->get<GuaiBase>();
+      if (!gb || !gb->alive() || gb->ifDown) continue;
+      Vector3 p = o->position();
+      if (std::hypot(p.x - home.x, p.y - home.y) < kGuardRange) return false;  // the crystal needs guarding
+      const float d = std::hypot(p.x - me.x, p.y - me.y);
+      if (d < 2.0f) return false;  // one is already at hand
+      if (d < bestD) bestD = d, best = o;
+    }
+  if (!best) return false;
+  Vector3 p = best->position();
+  // Stop a little short: the tap must land on the ground, not on the monster.
+  const float dx = me.x - p.x, dy = me.y - p.y, len = std::max(0.01f, std::hypot(dx, dy));
+  moveTo_ = {p.x + dx / len * 0.9f, p.y + dy / len * 0.9f, 0};
+  mover_ = hb->owner()->ref();
+  lastMove_ = now;
+  if (hb->Selected) {
+    if (!tapWorld(moveTo_)) return false;
+    expect_ = Expect::moving;
+  } else {
+    if (!tapWorld(me)) return false;
+    expect_ = Expect::selected;
+  }
+  waitSteps_ = 0;
+  return true;
+}
+
+bool AutoPlayer::tryPrompt() {
+  for (const char* name : kPrompts) {
+    const std::string path = std::string("Canvas/") + name;
+    if (!tap(path)) continue;
+    expect_ = Expect::prompt;
+    next_ = path;
+    waitSteps_ = 0;
+    return true;
+  }
+  return false;
+}
+
+void AutoPlayer::noteProgress() {
+  ShuijingManager* sj = battle::crystal();
+  const float now = float(w().time().frameCount) * eng::Time::kStep;
+  const int lives = sj ? sj->sj_life_now : 0;
+  const int dead = sd().guaiDieNumWave;
+  if (dead != lastDead_ || sd().nowWave != lastWave_ || lives < lastLives_) lastProgress_ = now;
+  if (dead > lastDead_ && sd().nowWave == lastWave_) out_.kills += dead - lastDead_;
+  else if (sd().nowWave != lastWave_) out_.kills += dead;
+  lastDead_ = dead;
+  lastWave_ = sd().nowWave;
+  lastLives_ = lives;
+}
+
+void AutoPlayer::think() {
+  // Heroes first, then turrets, then the crystal (lives and its bolt); the
+  // skills whenever a group stands at a hero; the call when all is calm.
+  if (tryPrompt()) return;
+  if (trySkill()) return;
+  if (trySummon()) return;
+  if (tryTurret()) return;
+  if (tryUpgrade()) return;
+  if (tryCall()) return;
+  tryMove();
+}
+
+void AutoPlayer::run() {
+  const long limit = long(c_.maxSeconds / eng::Time::kStep);
+  lastLives_ = battle::crystal() ? battle::crystal()->sj_life_now : 0;
+  for (long step = 0; step < limit; ++step) {
+    w().step();
+    SpawnManager* sp = battle::spawnMgr();
+    if (!sp) continue;
+    noteProgress();
+    const BattleResult r = sp->result();
+    if (r != BattleResult::none) {
+      out_.result = r == BattleResult::victory ? "victory" : "defeat";
+      break;
+    }
+    const float now = float(w().time().frameCount) * eng::Time::kStep;
+    if (now - lastProgress_ > kStallSeconds) {
+      ++out_.stalls;
+      out_.result = "stall";
+      break;
+    }
+    if (!confirm()) continue;
+    if (step % kThinkSteps == 0) think();
+  }
+  ShuijingManager* sj = battle::crystal();
+  out_.livesLeft = sj ? std::max(0, sj->sj_life_now) : 0;
+  out_.maxLives = sj ? sj->sj_life_begin : 0;
+  out_.waveReached = sd().nowWave;
+  out_.allWave = sd().allWave;
+  out_.seconds = float(w().time().frameCount) * eng::Time::kStep;
+  if (out_.result == "none") {
+    out_.result = "stall";
+    ++out_.stalls;
+  }
+}
+
+void setLevels(const BattleCase& c, SingtonData& sd) {
+  if (c.freshSave) return;
+  auto& sv = sd.mysaveData;
+  sv.lsHandHeroCfg.assign(c.heroes.begin(), c.heroes.end());
+  while (sv.lsHandHeroCfg.size() < 3) sv.lsHandHeroCfg.push_back(HT::Nobody);
+  sv.lsHandHeroCfg.resize(3);
+  for (HT h : c.heroes)
+    if (std::find(sv.lsUnlockHero.begin(), sv.lsUnlockHero.end(), h) == sv.lsUnlockHero.end())
+      sv.lsUnlockHero.push_back(h);
+  // Past the first round the tutorial's loadout no longer applies.
+  if (c.round > 1 || c.scene > 1) sv.unlock_sc1_lv1 = std::max(sv.unlock_sc1_lv1, c.round - 1);
+  for (HT h : c.heroes) {
+    SavedHeroMsg& m = sd.s_dataObj(h);
+    m.unLock = true;
+    if (c.heroLevel > 0) m.hero_lv = c.heroLevel;
+    if (c.skillLevel > 0) m.skill_1_lv = m.skill_2_lv = m.skill_3_lv = c.skillLevel;
+  }
+}
+}  // namespace
+
+std::string BattleOutcome::json() const {
+  plat::Json j = {{"result", result}, {"livesLeft", livesLeft}, {"maxLives", maxLives},
+                  {"waveReached", waveReached}, {"allWave", allWave}, {"seconds", seconds},
+                  {"stalls", stalls}, {"kills", kills}, {"summons", summons}, {"turrets", turrets},
+                  {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves}, {"prompts", prompts},
+                  {"refused", refused}, {"refusedMoves", refusedMoves}};
+  if (!error.empty()) j["error"] = error;
+  return j.dump();
+}
+
+BattleOutcome playBattle(const BattleCase& c, const std::string& dataDir) {
+  BattleOutcome out;
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir, ec);
+  std::filesystem::create_directories(dataDir, ec);
+  plat::setDataDir(dataDir);
+  plat::setSettings(plat::loadSettings(plat::dataDir()));
+  if (auto clips = plat::loadTextResource("clips")) eng::ClipLibrary::instance().load(*clips);
+  plat::seedRandom(c.seed);
+  eng::resetWorld();
+  SingtonData::destroyInstanceForTests();
+  scenes::registerAll(eng::world());
+  battle::BattleChoice choice;
+  choice.sceneNum = c.scene;
+  choice.roundNum = c.round;
+  choice.degree = GameData::EasyLv(std::clamp(c.degree, 1, 3) - 1);
+  SingtonData& sd = SingtonData::getInstance();
+  setLevels(c, sd);
+  std::string err;
+  if (!battle::prepareBattle(choice, err)) {
+    out.result = "error";
+    out.error = err;
+    return out;
+  }
+  eng::world().loadScene(scenes::kBattleScene);
+  AutoPlayer(c, out).run();
+  eng::resetWorld();
+  SingtonData::destroyInstanceForTests();
+  std::filesystem::remove_all(dataDir, ec);
+  return out;
+}
+
+}  // namespace autoplay

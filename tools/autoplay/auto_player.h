@@ -1,0 +1,44 @@
+#pragma once
+// A scripted player for one battle: it reads the battle between actions and
+// taps what a competent player would (summons, turrets, the crystal upgrade,
+// main skills on groups, the early next-wave call, moving the lead hero
+// to monsters that stand off), checks that every tap took
+// effect, and ends the battle on a result, a stall or the time limit.
+#include <string>
+#include <vector>
+
+#include "data/GameData.h"
+
+namespace autoplay {
+
+// One battle to play: the round, the loadout and the levels the player has.
+struct BattleCase {
+  int scene = 1, round = 1;
+  int degree = 1;  // 1, 2, 3
+  unsigned seed = 1;
+  std::vector<GameData::HeroType> heroes{GameData::HeroType::Qishi};
+  int heroLevel = 1;   // 0 keeps the first-run levels of a fresh save
+  int skillLevel = 1;  // 0 keeps the first-run skill levels
+  bool freshSave = false;  // play on a fresh save as it is (first-run loadout and levels)
+  float maxSeconds = 900;  // game time before the battle is called a stall
+};
+
+struct BattleOutcome {
+  std::string result = "none";  // victory, defeat, stall, error
+  std::string error;
+  int livesLeft = 0, maxLives = 0;
+  int waveReached = 0, allWave = 0;
+  float seconds = 0;
+  int stalls = 0;
+  int kills = 0;
+  // Actions asked and those seen to take effect.
+  int summons = 0, turrets = 0, upgrades = 0, skills = 0, calls = 0, moves = 0, prompts = 0, refused = 0;
+  int refusedMoves = 0;  // move orders whose tap found no ground
+  std::string json() const;
+};
+
+// Plays one battle in the current thread's world and the process's data
+// object, in the data folder `dataDir` (emptied first).
+BattleOutcome playBattle(const BattleCase& c, const std::string& dataDir);
+
+}  // namespace autoplay

@@ -1,0 +1,193 @@
+// cg-autoplay: plays battles with the scripted player and prints one JSON
+// line a battle. The data object and the data folder belong to the process,
+// so parallel battles run in child processes, one battle each.
+//
+//   cg-autoplay --battle 1-2[:DEGREE] [--seeds 1-10] [--heroes Qishi,Fashi] [--level 5]
+//               [--skills 1] [--fresh] [--jobs 6]
+//   cg-autoplay --cases FILE [--jobs 6]    one case a line: S-R DEGREE SEED HEROES LEVEL SKILLS
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "auto_player.h"
+#include "platform/log.h"
+
+namespace {
+using HT = GameData::HeroType;
+
+bool heroByName(const std::string& s, HT& out) {
+  static const std::pair<const char*, HT> names[] = {
+      {"Qishi", HT::Qishi},       {"Dilong", HT::Dilong},     {"Tianlong", HT::Tianlong}, {"Tiejuren", HT::Tiejuren},
+      {"Yuangu", HT::Yuangu},     {"Jujishou", HT::Jujishou}, {"Fashi", HT::Fashi},       {"Zhongjian", HT::Zhongjian}};
+  for (auto& [n, h] : names)
+    if (s == n) return out = h, true;
+  return false;
+}
+
+bool parseHeroes(const std::string& s, std::vector<HT>& out) {
+  out.clear();
+  std::stringstream ss(s);
+  std::string item;
+  while (std::getline(ss, item, ',')) {
+    HT h;
+    if (!heroByName(item, h)) return false;
+    out.push_back(h);
+  }
+  return !out.empty() && out.size() <= 3;
+}
+
+bool parseRound(const std::string& s, autoplay::BattleCase& c) {
+  return sscanf(s.c_str(), "%d-%d:%d", &c.scene, &c.round, &c.degree) >= 2 && c.degree >= 1 && c.degree <= 3;
+}
+
+std::string describe(const autoplay::BattleCase& c, const std::string& heroes) {
+  char buf[256];
+  snprintf(buf, sizeof buf, "{\"round\":\"%d-%d\",\"degree\":%d,\"seed\":%u,\"heroes\":\"%s\",\"level\":%d,\"skills\":%d",
+           c.scene, c.round, c.degree, c.seed, heroes.c_str(), c.heroLevel, c.skillLevel);
+  return buf;
+}
+
+struct Job {
+  autoplay::BattleCase c;
+  std::string heroes;
+};
+
+// Runs the jobs in up to `jobs` children; each writes its line to a pipe.
+int runAll(const std::vector<Job>& all, int jobs) {
+  struct Running { pid_t pid; int fd; size_t index; };
+  std::vector<Running> running;
+  std::vector<std::string> lines(all.size());
+  size_t next = 0;
+  int failed = 0;
+  auto reap = [&] {
+    int status = 0;
+    pid_t pid = wait(&status);
+    for (size_t i = 0; i < running.size(); ++i) {
+      if (running[i].pid != pid) continue;
+      std::string text;
+      char buf[4096];
+      ssize_t n;
+      while ((n = read(running[i].fd, buf, sizeof buf)) > 0) text.append(buf, size_t(n));
+      close(running[i].fd);
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
+        ++failed;
+        text = "\"result\":\"error\",\"error\":\"the battle process failed\"}";
+      }
+      const Job& j = all[running[i].index];
+      std::string line = describe(j.c, j.heroes) + "," + text;
+      fputs(line.c_str(), stdout);
+      if (line.empty() || line.back() != '\n') fputc('\n', stdout);
+      fflush(stdout);
+      running.erase(running.begin() + long(i));
+      return;
+    }
+  };
+  while (next < all.size() || !running.empty()) {
+    if (next < all.size() && int(running.size()) < jobs) {
+      int fds[2];
+      if (pipe(fds) != 0) return perror("pipe"), 1;
+      fflush(stdout);
+      pid_t pid = fork();
+      if (pid < 0) return perror("fork"), 1;
+      if (pid == 0) {
+        close(fds[0]);
+        const Job& j = all[next];
+        const std::string dir = "/tmp/cg-autoplay-" + std::to_string(getpid());
+        autoplay::BattleOutcome o = autoplay::playBattle(j.c, dir);
+        std::string body = o.json().substr(1) + "\n";  // joins the case's fields
+        if (write(fds[1], body.data(), body.size()) < 0) _exit(1);
+        _exit(0);
+      }
+      close(fds[1]);
+      running.push_back({pid, fds[0], next});
+      ++next;
+      continue;
+    }
+    reap();
+  }
+  return failed ? 1 : 0;
+}
+
+void usage() {
+  fputs("usage: cg-autoplay --battle S-R[:DEGREE] [--seeds A-B] [--heroes K,K,K] [--level N] [--skills N]\n"
+        "                   [--fresh] [--jobs N]\n"
+        "       cg-autoplay --cases FILE [--jobs N]   (lines: S-R DEGREE SEED HEROES LEVEL SKILLS)\n",
+        stderr);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  autoplay::BattleCase base;
+  std::string heroes = "Qishi", casesFile;
+  unsigned seedFrom = 1, seedTo = 1;
+  int jobs = 6;
+  bool haveRound = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--battle" && value(v)) {
+      if (!parseRound(v, base)) return usage(), 2;
+      haveRound = true;
+    } else if (a == "--seeds" && value(v)) {
+      if (sscanf(v.c_str(), "%u-%u", &seedFrom, &seedTo) == 1) seedTo = seedFrom;
+    } else if (a == "--heroes" && value(v)) {
+      heroes = v;
+    } else if (a == "--level" && value(v)) {
+      base.heroLevel = atoi(v.c_str());
+    } else if (a == "--skills" && value(v)) {
+      base.skillLevel = atoi(v.c_str());
+    } else if (a == "--fresh") {
+      base.freshSave = true;
+    } else if (a == "--jobs" && value(v)) {
+      jobs = std::max(1, atoi(v.c_str()));
+    } else if (a == "--cases" && value(v)) {
+      casesFile = v;
+    } else {
+      return usage(), 2;
+    }
+  }
+  std::vector<Job> all;
+  if (!casesFile.empty()) {
+    std::ifstream in(casesFile);
+    if (!in) return fprintf(stderr, "cg-autoplay: cannot read %s\n", casesFile.c_str()), 2;
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+      ++n;
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream ls(line);
+      std::string round, hs;
+      Job j;
+      ls >> round >> j.c.degree >> j.c.seed >> hs >> j.c.heroLevel >> j.c.skillLevel;
+      const int degree = j.c.degree;
+      if (!ls || !parseRound(round, j.c) || !parseHeroes(hs, j.c.heroes)) {
+        fprintf(stderr, "cg-autoplay: %s line %d: expected S-R DEGREE SEED HEROES LEVEL SKILLS\n", casesFile.c_str(), n);
+        return 2;
+      }
+      j.c.degree = degree;
+      j.heroes = hs;
+      all.push_back(j);
+    }
+  } else {
+    if (!haveRound) return usage(), 2;
+    if (!parseHeroes(heroes, base.heroes)) return fprintf(stderr, "cg-autoplay: unknown hero in %s\n", heroes.c_str()), 2;
+    for (unsigned s = seedFrom; s <= seedTo; ++s) {
+      Job j{base, base.freshSave ? "fresh" : heroes};
+      j.c.seed = s;
+      all.push_back(j);
+    }
+  }
+  plat::setLogLevel(plat::LogLevel::Error);
+  return runAll(all, jobs);
+}
