@@ -74,7 +74,7 @@ void buildTile(CardMgr& mgr, SceneObject* grid, int id) {
   b->upTxtSp = sp->ref();
   b->upTxtLock = txt("upTxtLock", o, "可解锁", 16, {0, -36}, {120, 22}, {0.4f, 1, 0.5f, 1});
 
-  auto* tm = panel("timerNode", o, {0, -52}, {90, 18}, {0, 0, 0, 0.5f});
+  auto* tm = panel("timerNode", o, {0, -53}, {90, 14}, {0, 0, 0, 0.5f});
   b->tm_fen = txt("tm_fen", tm, "00", 14, {-14, 0}, {26, 18}, {0.5f, 1, 1, 1});
   txt("colon", tm, ":", 14, {0, 0}, {8, 18}, {0.5f, 1, 1, 1});
   b->tm_miao = txt("tm_miao", tm, "00", 14, {14, 0}, {26, 18}, {0.5f, 1, 1, 1});
