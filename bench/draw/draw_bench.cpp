@@ -1,6 +1,7 @@
-// Drawing a full battlefield with the software renderer: 1,500 labelled
-// sprites (a third of them with a clip playing) under a camera, and a canvas
-// with a few widgets. Prints ms per drawn frame.
+// Drawing a full battlefield with the software renderer: 1,500 sprites with
+// their pictures (a third of them with a clip playing, moved by it) under a
+// camera, and a canvas with a few widgets. Prints ms per drawn frame, then the
+// same with the developers' labels overlay on.
 #include <SDL.h>
 
 #include <chrono>
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     cam->tag = "MainCamera";
     cam->localPosition = {0, 0, -10};
     cam->add<eng::Camera>()->orthographicSize = 5;
-    const char* kinds[] = {"bat", "slime", "orc", "wolf", "ghost", "knight", "archer", "mage"};
+    const char* kinds[] = {"bianfu", "slmLv", "spider", "huoqiu", "fengmo", "qishi", "bing_gong", "fashi"};
     uint32_t s = 7;
     auto rnd = [&] {
       s = s * 1664525u + 1013904223u;
@@ -47,11 +48,11 @@ int main(int argc, char** argv) {
       auto* o = w.create(kinds[i % 8]);
       o->localPosition = {rnd() * 17 - 8.5f, rnd() * 9 - 4.5f, 0};
       auto* sr = o->add<eng::SpriteRenderer>();
-      sr->sprite = std::string("monsters/") + kinds[i % 8];
+      sr->sprite = std::string("sprites/") + kinds[i % 8];
       sr->size = {0.5f, 0.5f};
       sr->circle = i % 3 == 0;
       sr->sortingOrder = i % 5;
-      if (i % 3 == 0) o->add<eng::ClipPlayer>()->play("walk", true);
+      if (i % 3 == 0) o->add<eng::ClipPlayer>()->play("移动", true);
     }
     auto* canvas = w.create("Canvas");
     canvas->add<eng::Canvas>();
@@ -62,12 +63,17 @@ int main(int argc, char** argv) {
     w.step();
 
     sdlfront::Painter painter(renderer);
-    for (int i = 0; i < 5; ++i) painter.draw(w);  // fonts and text textures warm up
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) painter.draw(w);
-    std::chrono::duration<double, std::milli> d = std::chrono::steady_clock::now() - t0;
-    std::printf("drawing %d labelled sprites, software renderer %dx%d: %.3f ms a frame (%d frames)\n", kSprites, kW,
-                kH, d.count() / frames, frames);
+    auto measure = [&](const char* what) {
+      for (int i = 0; i < 5; ++i) painter.draw(w);  // pictures, fonts and text textures warm up
+      auto t0 = std::chrono::steady_clock::now();
+      for (int i = 0; i < frames; ++i) painter.draw(w);
+      std::chrono::duration<double, std::milli> d = std::chrono::steady_clock::now() - t0;
+      std::printf("drawing %d sprites %s, software renderer %dx%d: %.3f ms a frame (%d frames)\n", kSprites, what, kW,
+                  kH, d.count() / frames, frames);
+    };
+    measure("with their pictures");
+    painter.setOverlay(true);
+    measure("with pictures and the labels overlay");
     eng::resetWorld();
   }
   SDL_DestroyRenderer(renderer);

@@ -78,6 +78,8 @@ std::string helpText() {
          "                       start in the battle of scene S, round R (MODE: basic, fangxian,\n"
          "                       kapai, cryWar, rouge, singHero; DEGREE 1-3), skipping the start scene\n"
          "  --wave N             with --battle: start at wave N of the round (to reach late waves)\n"
+         "  --labels             draw object names, clip states and colliders over the field\n"
+         "                       (F3 toggles them in the window)\n"
          "  --scene NAME         start in the scene NAME (Start, 0508 the menu, Battle2), with the\n"
          "                       network clock running as usual\n"
          "  --audio-dump DIR     render every sound effect and piece of music into DIR as WAV\n"
@@ -115,6 +117,8 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
       if (o.assetsDir.empty()) return err = "--assets needs a folder, not an empty text", false;
     } else if (a == "--battle") {
       if (!value(o.battle)) return false;
+    } else if (a == "--labels") {
+      o.labels = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
       if (o.scene.empty()) return err = "--scene needs a scene name, for example 0508", false;

@@ -31,6 +31,7 @@ struct AppOptions {
   std::vector<Tap> taps;
   std::string battle;  // --battle S-R[:MODE[:DEGREE]], checked by the game
   long wave = 0;       // --wave N: the battle starts at wave N (0: the first)
+  bool labels = false; // --labels: the window shows names, clip states and colliders (F3 toggles)
   std::string scene;   // --scene NAME: start in that scene, checked by the game
   std::string audioDump;  // --audio-dump DIR: write every sound as WAV and exit
 };

@@ -8,6 +8,8 @@
 
 namespace eng {
 
+const std::string& SceneObject::templateName() const { return template_; }
+
 SceneObject::SceneObject(World& w, std::string n) : name(std::move(n)), world_(&w), id_(w.nextId()) {}
 
 SceneObject::~SceneObject() { recycle({}); }

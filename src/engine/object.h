@@ -26,6 +26,9 @@ class SceneObject {
   int layer = 0;
 
   int instanceId() const { return id_; }
+  // The template this object was made from (empty when created otherwise); a
+  // later rename keeps it, so the object still draws as its kind.
+  const std::string& templateName() const;
   Ref<SceneObject> ref() { return Ref<SceneObject>(this); }
   // The world this object lives in.
   World& homeWorld() const { return *world_; }
@@ -140,6 +143,7 @@ class SceneObject {
   void markDying();
 
   World* world_;
+  std::string template_;
   detail::Anchor* anchor_ = nullptr;
   int id_;
   int canvases_ = 0;  // Canvas components on this object

@@ -1,6 +1,6 @@
 #pragma once
-// A sprite in the world. With no art the window draws it as a coloured shape
-// labelled with its name.
+// A sprite in the world. The window draws the picture at `sprite`; with no
+// path, the picture named after the object ("sprites/<name>").
 #include <string>
 
 #include "engine/component.h"
@@ -17,6 +17,7 @@ class SpriteRenderer : public Component {
   bool flipX = false;
   bool circle = false;    // drawn as a circle instead of a rounded box
   bool visible = true;
+  double flashUntil = -1;  // game time until which a hit shows as a white flash
 };
 
 }  // namespace eng

@@ -80,6 +80,12 @@ SceneObject* World::create(const std::string& name, SceneObject* parent) {
 void World::registerTemplate(const std::string& name, std::function<void(SceneObject&)> build) {
   templates_[name] = std::move(build);
 }
+std::vector<std::string> World::templateNames() const {
+  std::vector<std::string> out;
+  for (auto& [name, build] : templates_) out.push_back(name);
+  return out;
+}
+
 bool World::hasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
 
 SceneObject* World::instantiate(const std::string& templ, Vec3 position, SceneObject* parent) {
@@ -91,6 +97,7 @@ SceneObject* World::instantiate(const std::string& templ, Vec3 position, SceneOb
   WorldScope scope(*this);
   ++building_;
   SceneObject* o = create(templ, parent);
+  o->template_ = it->first;
   it->second(*o);
   --building_;
   if (parent && o->isUI()) o->localPosition = position;

@@ -66,6 +66,7 @@ class World {
   SceneObject* instantiate(const std::string& templ, Vec3 position = {}, SceneObject* parent = nullptr);
   void registerTemplate(const std::string& name, std::function<void(SceneObject& root)> build);
   bool hasTemplate(const std::string& name) const;
+  std::vector<std::string> templateNames() const;
   void destroy(SceneObject* obj);
   // The root objects in order, for walking within the step.
   const std::vector<SceneObject*>& roots() const { return roots_; }

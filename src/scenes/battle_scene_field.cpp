@@ -35,6 +35,7 @@ void buildBattleField(eng::World& w) {
   auto* floor = shape(w, "diban", {(war.x1 + war.x2) / 2, (war.y1 + war.y2) / 2, 4}, {war.x2 - war.x1, war.y2 - war.y1},
                       {0.22f, 0.32f, 0.2f, 1}, -20);
   floor->tag = "diban";
+  floor->get<eng::SpriteRenderer>()->sprite = two ? "sprites/diban2" : "sprites/diban1";  // the chapter's ground
   auto* col = floor->add<eng::Collider2D>();
   col->size = {war.x2 - war.x1, war.y2 - war.y1};
 

@@ -87,31 +87,32 @@ void buildTop(Hud& h) {
 }
 
 void buildEnergy(Hud& h) {
-  auto* right = panel("PanelRight", h.canvas, {-95, 80}, {170, 200}, {0.05f, 0.07f, 0.1f, 0.5f}, {1, 0.5f});
-  auto* msk = panel("MSKpanal", right, {0, -10}, {150, 160}, {0.1f, 0.1f, 0.2f, 0.6f});
+  // In the bottom strip between the cards and the heroes, clear of the field.
+  auto* right = panel("PanelRight", h.canvas, {710, 53}, {140, 104}, {0.05f, 0.07f, 0.1f, 0.5f}, {0, 0});
+  auto* msk = panel("MSKpanal", right, {0, -2}, {130, 96}, {0.1f, 0.1f, 0.2f, 0.6f});
   caption(msk, "能量");
   auto* m = msk->add<MSKpanal>();
   eng::Ref<SceneObject>* tiao[3] = {&m->tiao1, &m->tiao2, &m->tiao3};
   eng::Ref<SceneObject>* bao[3] = {&m->bao1, &m->bao2, &m->bao3};
   eng::Ref<SceneObject>* zhe[3] = {&m->zhe1, &m->zhe2, &m->zhe3};
   for (int i = 0; i < 3; ++i) {
-    const float y = 45 - 40 * float(i);
+    const float y = 16 - 24 * float(i);
     const std::string n = std::to_string(i + 1);
-    panel("bg" + n, msk, {-12, y}, {110, 22}, {0.02f, 0.02f, 0.05f, 0.9f});
-    *tiao[i] = fill("tiao" + n, msk, {-12, y}, {110, 22}, {0.4f, 0.6f, 1, 1}, eng::Image::Fill::Horizontal)->ref();
-    auto* b = panel("bao" + n, msk, {58, y}, {22, 22}, {1, 0.9f, 0.3f, 1}, {0.5f, 0.5f}, "UI/battle/bao");
+    panel("bg" + n, msk, {-10, y}, {94, 16}, {0.02f, 0.02f, 0.05f, 0.9f});
+    *tiao[i] = fill("tiao" + n, msk, {-10, y}, {94, 16}, {0.4f, 0.6f, 1, 1}, eng::Image::Fill::Horizontal)->ref();
+    auto* b = panel("bao" + n, msk, {50, y}, {20, 20}, {1, 0.9f, 0.3f, 1}, {0.5f, 0.5f}, "UI/battle/bao");
     b->setActive(false);
     *bao[i] = b->ref();
-    *zhe[i] = panel("zhe" + n, msk, {-12, y}, {110, 22}, {0, 0, 0, 0.45f})->ref();
+    *zhe[i] = panel("zhe" + n, msk, {-10, y}, {94, 16}, {0, 0, 0, 0.45f})->ref();
   }
 }
 
-// Hero slots along the lower right: the slot (tap selects or summons) with
+// Hero slots along the lower right, below the field: the slot (tap selects or summons) with
 // its two avatar images, and the slot's skill button with its dark overlay
 // and cooldown fill.
 void buildHeroBar(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* bar = panel("panalRtDown", h.canvas, {-290, 85}, {560, 150}, {0.05f, 0.07f, 0.1f, 0.5f}, {1, 0});
+  auto* bar = panel("panalRtDown", h.canvas, {-250, 53}, {480, 104}, {0.05f, 0.07f, 0.1f, 0.5f}, {1, 0});
   caption(bar, "英雄");
   ui.panalRtDown = bar->ref();
   void (UIManager::*slot[3])() = {&UIManager::onHero1, &UIManager::onHero2, &UIManager::onHero3};
@@ -121,26 +122,27 @@ void buildHeroBar(Hud& h) {
   eng::Ref<SceneObject>* per[3] = {&ui.skBtn_per_1, &ui.skBtn_per_2, &ui.skBtn_per_3};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
-    const float x = -180 + 180 * float(i);
-    auto* hero = eng::makeUI("hero" + n, bar, {x - 35, -8}, {96, 96});
+    const float x = -160 + 160 * float(i);
+    auto* hero = eng::makeUI("hero" + n, bar, {x - 30, -6}, {80, 80});
     hero->add<eng::Button>();
     bind(hero, h.ui, slot[i]);
-    auto* l = panel("leftBtn_" + n, hero, {0, 0}, {96, 96}, {0.8f, 0.8f, 0.9f, 1}, {0.5f, 0.5f}, "UI/hero/leftBtn_" + n);
+    auto* l = panel("leftBtn_" + n, hero, {0, 0}, {80, 80}, {0.8f, 0.8f, 0.9f, 1}, {0.5f, 0.5f}, "UI/hero/leftBtn_" + n);
     l->get<eng::Image>()->raycastTarget = true;
     *left[i] = l->ref();
     *right[i] =
-        panel("rightBtn_" + n, hero, {32, -32}, {36, 36}, {0.9f, 0.9f, 1, 1}, {0.5f, 0.5f}, "UI/hero/rightBtn_" + n)
+        panel("rightBtn_" + n, hero, {27, -27}, {30, 30}, {0.9f, 0.9f, 1, 1}, {0.5f, 0.5f}, "UI/hero/rightBtn_" + n)
             ->ref();
-    auto* sk = button("skill" + n, bar, "技能", {x + 50, -8}, {64, 64});
+    auto* sk = button("skill" + n, bar, "技能", {x + 42, -6}, {58, 58});
     bind(sk, h.ui, skill[i]);
-    auto* hei = panel("skHei" + n, sk, {0, 0}, {64, 64}, {0, 0, 0, 0.55f});
-    *per[i] = fill("skBtn_per_" + n, hei, {0, 0}, {64, 64}, {0.2f, 0.2f, 0.25f, 0.8f}, eng::Image::Fill::Radial)->ref();
+    auto* hei = panel("skHei" + n, sk, {0, 0}, {58, 58}, {0, 0, 0, 0.55f});
+    *per[i] = fill("skBtn_per_" + n, hei, {0, 0}, {58, 58}, {0.2f, 0.2f, 0.25f, 0.8f}, eng::Image::Fill::Radial)->ref();
   }
 }
 
 void buildCards(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* p3 = panel("panalCard3", h.canvas, {300, 85}, {520, 150}, {0.05f, 0.07f, 0.1f, 0.5f}, {0, 0});
+  // The card panels share the strip below the field with the energy meter and the heroes.
+  auto* p3 = panel("panalCard3", h.canvas, {300, 53}, {520, 104}, {0.05f, 0.07f, 0.1f, 0.5f}, {0, 0});
   caption(p3, "卡牌");
   ui.panalCard3 = p3->ref();
   eng::Ref<SceneObject>* cards[3] = {&ui.bingCard_1, &ui.bingCard_2, &ui.bingCard_3};
@@ -148,21 +150,21 @@ void buildCards(Hud& h) {
   eng::Ref<SceneObject>* pers[3] = {&ui.cardBtn_per_1, &ui.cardBtn_per_2, &ui.cardBtn_per_3};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
-    auto* card = panel("bingCard_" + n, p3, {-170 + 170 * float(i), -8}, {100, 120}, {0.75f, 0.6f, 0.4f, 1},
+    auto* card = panel("bingCard_" + n, p3, {-170 + 170 * float(i), -6}, {72, 88}, {0.75f, 0.6f, 0.4f, 1},
                        {0.5f, 0.5f}, "UI/card/bingCard");
     card->get<eng::Image>()->raycastTarget = true;
     card->add<eng::Button>();
     *cards[i] = card->ref();
-    auto* fu = panel("cb_p" + n + "_fu", card, {0, 0}, {100, 120}, {0, 0, 0, 0.5f});
+    auto* fu = panel("cb_p" + n + "_fu", card, {0, 0}, {72, 88}, {0, 0, 0, 0.5f});
     *fus[i] = fu->ref();
-    *pers[i] = fill("cardBtn_per_" + n, fu, {0, 0}, {100, 120}, {0.3f, 0.3f, 0.3f, 0.7f}, eng::Image::Fill::Vertical)
+    *pers[i] = fill("cardBtn_per_" + n, fu, {0, 0}, {72, 88}, {0.3f, 0.3f, 0.3f, 0.7f}, eng::Image::Fill::Vertical)
                    ->ref();
   }
-  auto* p5 = panel("panalCard5", h.canvas, {300, 85}, {520, 150}, {0.05f, 0.1f, 0.07f, 0.5f}, {0, 0});
+  auto* p5 = panel("panalCard5", h.canvas, {300, 53}, {520, 104}, {0.05f, 0.1f, 0.07f, 0.5f}, {0, 0});
   caption(p5, "建造");
   p5->setActive(false);
   ui.panalCard5 = p5->ref();
-  auto* p6 = panel("panalCard6", h.canvas, {420, 85}, {760, 150}, {0.1f, 0.07f, 0.05f, 0.5f}, {0, 0});
+  auto* p6 = panel("panalCard6", h.canvas, {330, 53}, {580, 104}, {0.1f, 0.07f, 0.05f, 0.5f}, {0, 0});
   caption(p6, "卡牌");
   p6->setActive(false);
   ui.panalCard6 = p6->ref();

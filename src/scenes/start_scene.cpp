@@ -38,7 +38,7 @@ void buildStartScene(eng::World& w) {
   auto* title = eng::makeUI("loadBg", canvas, {0, 130}, {640, 180});
   auto* titleImg = title->add<eng::Image>();
   titleImg->sprite = "UI/loading/title";
-  titleImg->color = {0.35f, 0.55f, 0.95f, 0.6f};
+  titleImg->color = {1, 1, 1, 1};
   titleImg->raycastTarget = false;
   auto* titleText = makeText("TitleText", title, "水晶守卫", 72, {0, 0}, {640, 180});
   titleText->color = {1, 0.95f, 0.7f, 1};

@@ -10,18 +10,22 @@
 
 namespace sdlfront {
 
-void worldSprites(const eng::World& w, std::vector<SpriteItem>& out) {
+void worldSprites(const eng::World& w, std::vector<SpriteItem>& out, std::vector<eng::SceneObject*>* texts) {
   out.clear();
+  if (texts) texts->clear();
   w.forEach([&](eng::SceneObject& o) {
     if (o.destroyRequested() || !o.activeInHierarchy() || o.isUI()) return;
+    if (texts)
+      if (auto* t = o.get<eng::Text>(); t && t->enabled() && !t->text.empty()) texts->push_back(&o);
     auto* s = o.get<eng::SpriteRenderer>();
     if (s && (!s->visible || !s->enabled())) s = nullptr;
     auto* cp = o.get<eng::ClipPlayer>();
     if (cp && (!cp->enabled() || cp->lastClip().empty())) cp = nullptr;
-    if (s || cp) out.push_back({&o, s, cp});
+    if (s || cp) out.push_back({&o, s, cp, s ? s->sortingOrder : 0, o.position().z});
   });
-  auto order = [](const SpriteItem& i) { return i.sprite ? i.sprite->sortingOrder : 0; };
-  std::stable_sort(out.begin(), out.end(), [&](const SpriteItem& a, const SpriteItem& b) { return order(a) < order(b); });
+  std::stable_sort(out.begin(), out.end(), [](const SpriteItem& a, const SpriteItem& b) {
+    return a.order != b.order ? a.order < b.order : a.z > b.z;
+  });
 }
 
 std::vector<eng::SceneObject*> canvasesInOrder(const eng::World& w) {

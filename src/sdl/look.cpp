@@ -49,4 +49,8 @@ std::string shortLabel(const eng::SceneObject& o, const std::string& sprite) {
   return n.empty() ? lastSegment(sprite) : n;
 }
 
+std::string spritePath(const eng::SceneObject& o) {
+  return "sprites/" + (o.templateName().empty() ? shortLabel(o, {}) : o.templateName());
+}
+
 }  // namespace sdlfront

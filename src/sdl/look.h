@@ -21,6 +21,9 @@ eng::Color tinted(eng::Color c, eng::Color tint);
 std::string lastSegment(const std::string& path);
 // An object's name without the "(Clone)" suffix, or the sprite's last segment.
 std::string shortLabel(const eng::SceneObject& o, const std::string& sprite);
+// The picture of a world sprite that names none: "sprites/<template>" for an
+// object made from a template, else "sprites/<object name>".
+std::string spritePath(const eng::SceneObject& o);
 
 // Screen rectangle (x, y lower-left) to window coordinates (x, y top-left).
 inline eng::Rect toWindow(eng::Rect r, int screenH) { return {r.x, float(screenH) - (r.y + r.h), r.w, r.h}; }

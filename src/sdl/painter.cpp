@@ -8,12 +8,14 @@
 #include "engine/object.h"
 #include "sdl/draw_order.h"
 #include "sdl/look.h"
+#include "sdl/motion.h"
+#include "engine/physics.h"
 #include "engine/sprite.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 
 namespace sdlfront {
 namespace {
-eng::Color darker(eng::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
 float totalRotation(const eng::SceneObject& o) {
   float deg = 0;
@@ -60,6 +62,7 @@ void Painter::draw(eng::World& w) {
   for (eng::SceneObject* canvas : canvasesInOrder(w)) drawUiNode(w, *canvas, full);
   SDL_RenderSetClipRect(r_, nullptr);
   text_.endFrame();
+  pictures_.endFrame();
 }
 
 void Painter::drawWorld(eng::World& w) {
@@ -69,36 +72,89 @@ void Painter::drawWorld(eng::World& w) {
   SDL_RenderSetClipRect(r_, &clip);
   shapes_.rect(vp, v.cam ? v.cam->background : eng::Color{0.1f, 0.12f, 0.16f, 1});
   const float ppu = v.pixelsPerUnit();
-  const int labelPx = std::max(10, int(13.0f * screenH_ / 720));
+  worldSprites(w, items_, &texts_);
+  for (const SpriteItem& it : items_) {
+    if (!it.sprite) continue;
+    eng::SceneObject& o = *it.obj;
+    const eng::SpriteRenderer& s = *it.sprite;
+    eng::Vec2 c = toWindow(v.toScreen(o.position()), screenH_);
+    eng::Vec3 sc = o.lossyScale();
+    eng::Vec2 half{std::fabs(s.size.x * sc.x) * ppu / 2, std::fabs(s.size.y * sc.y) * ppu / 2};
+    const bool mirror = (sc.x < 0) != s.flipX;
+    float deg = totalRotation(o), alpha = s.color.a;
+    float flash = 0;
+    if (it.clip) {
+      const eng::ClipPlayer& cp = *it.clip;
+      const float phase = float(hashName(o.name) % 97 + uint32_t(o.instanceId()) % 13) / 110.0f;
+      Motion m = motionFor(clipKind(cp.lastClip()), cp.clipTime(), cp.clipLength(), cp.isPlaying(), phase);
+      const float facing = mirror ? -1.0f : 1.0f;
+      c.x += m.dx * facing * half.y * 2;
+      c.y -= m.dy * half.y * 2;
+      half.x *= m.sx;
+      half.y *= m.sy;
+      deg += m.degrees * facing;
+      alpha *= m.alpha;
+      flash = m.flash;
+    }
+    if (s.flashUntil > w.time().time) flash = std::max(flash, 0.7f);
+    if (alpha <= 0.01f || half.x < 0.5f || half.y < 0.5f) continue;
+    const int pw = int(std::lround(half.x * 2)), ph = int(std::lround(half.y * 2));
+    picture(s.sprite.empty() ? spritePath(o) : s.sprite, c, half, pw, ph, deg, mirror, alpha, flash);
+  }
+  // Texts on world objects: small, on a dark pill under their object's centre.
+  const float k = float(screenH_) / eng::Canvas::kReferenceHeight;
+  for (eng::SceneObject* o : texts_) {
+    const eng::Text& t = *o->get<eng::Text>();
+    eng::Vec2 c = toWindow(v.toScreen(o->position()), screenH_);
+    int px = std::max(10, int(std::lround(std::min(t.fontSize, 18) * k)));
+    label(t.text, px, {c.x, c.y + ppu * 0.28f}, t.color.a > 0 ? t.color : eng::Color{1, 1, 1, 1});
+  }
+  if (overlay_) drawOverlay(&v, ppu);
+  SDL_RenderSetClipRect(r_, nullptr);
+}
 
-  const int clipPx = std::max(9, int(11.0f * screenH_ / 720));
-  worldSprites(w, items_);
+// Developers' view: each sprite's name and clip, and its collider's outline.
+void Painter::drawOverlay(const void* view, float ppu) {
+  const View& v = *static_cast<const View*>(view);
+  const int labelPx = std::max(10, int(12.0f * screenH_ / 720));
   for (const SpriteItem& it : items_) {
     eng::SceneObject& o = *it.obj;
     eng::Vec2 c = toWindow(v.toScreen(o.position()), screenH_);
-    float halfH = 0;
-    if (it.sprite) {
-      const eng::SpriteRenderer& s = *it.sprite;
+    if (auto* col = o.get<eng::Collider2D>(); col && col->enabled()) {
       eng::Vec3 sc = o.lossyScale();
-      eng::Vec2 half{std::fabs(s.size.x * sc.x) * ppu / 2, std::fabs(s.size.y * sc.y) * ppu / 2};
-      halfH = half.y;
-      eng::Color fill = tinted(colorFor(s.sprite.empty() ? o.name : s.sprite), s.color);
-      float deg = totalRotation(o);
-      if (s.circle) shapes_.ellipse(c, half, deg, fill, darker(fill, 0.5f));
-      else shapes_.roundedBox(c, half, std::min(half.x, half.y) * 0.3f, deg, fill, darker(fill, 0.5f));
-      // A name only where it fits inside the shape: a crowd of small sprites stays legible and cheap.
-      if (fill.a > 0.2f && half.x * 2 >= labelPx * 2.5f && half.y * 2 >= labelPx * 1.2f)
-        label(shortLabel(o, s.sprite), labelPx, c, {1, 1, 1, std::min(1.0f, fill.a)}, half.x * 2);
+      eng::Vec2 oc = toWindow(v.toScreen(o.position() + eng::Vec3{col->offset.x, col->offset.y, 0}), screenH_);
+      eng::Vec2 hh = col->shape == eng::Collider2D::Shape::Circle
+                         ? eng::Vec2{col->radius * std::fabs(sc.x) * ppu, col->radius * std::fabs(sc.y) * ppu}
+                         : eng::Vec2{col->size.x * std::fabs(sc.x) * ppu / 2, col->size.y * std::fabs(sc.y) * ppu / 2};
+      shapes_.frame({oc.x - hh.x, oc.y - hh.y, hh.x * 2, hh.y * 2}, {0.2f, 1, 0.4f, 0.9f});
     }
-    // What an animated object is doing, small under it, where there is room.
-    if (it.clip && (!it.sprite || halfH * 2 >= clipPx * 2.5f)) {
-      const eng::ClipPlayer& cp = *it.clip;
-      float below = it.sprite ? halfH + clipPx * 0.8f : 8;
-      eng::Color col = cp.isPlaying() ? eng::Color{1, 0.95f, 0.6f, 1} : eng::Color{0.75f, 0.75f, 0.75f, 1};
-      label(cp.lastClip(), clipPx, {c.x, c.y + below}, col);
-    }
+    std::string text = shortLabel(o, it.sprite ? it.sprite->sprite : std::string());
+    if (it.clip) text += " · " + it.clip->lastClip();
+    label(text, labelPx, c, it.clip && it.clip->isPlaying() ? eng::Color{1, 0.95f, 0.6f, 1} : eng::Color{1, 1, 1, 1});
   }
-  SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void Painter::picture(const std::string& path, eng::Vec2 c, eng::Vec2, int pw, int ph, float deg, bool mirror,
+                      float alpha, float flash) {
+  // Turns in steps of 5 degrees: each step is a raster of its own, kept while in use.
+  const int turn = int(std::lround(deg / 5)) * 5;
+  Pictures::Found f = pictures_.get(path, pw, ph, mirror, turn);
+  if (!f.tex) return;
+  const float left = std::round(c.x - f.fullW / 2.0f), top = std::round(c.y - f.fullH / 2.0f);
+  SDL_FRect d{left + f.crop.x, top + f.crop.y, float(f.crop.w), float(f.crop.h)};
+  if (f.placeholder) d = {left, top, float(f.fullW), float(f.fullH)};
+  SDL_SetTextureAlphaMod(f.tex, Uint8(std::clamp(alpha, 0.0f, 1.0f) * 255));
+  SDL_RenderCopyF(r_, f.tex, nullptr, &d);
+  if (flash > 0.01f) {
+    // A hit or a strike: the same picture once more, added in white.
+    SDL_BlendMode was = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(f.tex, &was);
+    SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_ADD);
+    SDL_SetTextureAlphaMod(f.tex, Uint8(std::clamp(flash * alpha, 0.0f, 1.0f) * 255));
+    SDL_RenderCopyF(r_, f.tex, nullptr, &d);
+    SDL_SetTextureBlendMode(f.tex, was);
+  }
+  SDL_SetTextureAlphaMod(f.tex, 255);
 }
 
 void Painter::label(const std::string& s, int px, eng::Vec2 at, eng::Color c, float maxWidth) {
@@ -106,10 +162,7 @@ void Painter::label(const std::string& s, int px, eng::Vec2 at, eng::Color c, fl
   if (!t.tex || t.w > maxWidth) return;
   SDL_FRect d{std::round(at.x - t.w / 2.0f), std::round(at.y - t.h / 2.0f), float(t.w), float(t.h)};
   SDL_Color col = toSdl(c);
-  SDL_SetTextureColorMod(t.tex, 0, 0, 0);
-  SDL_SetTextureAlphaMod(t.tex, Uint8(col.a * 0.8f));
-  SDL_FRect sh{d.x + 1, d.y + 1, d.w, d.h};
-  SDL_RenderCopyF(r_, t.tex, nullptr, &sh);
+  shapes_.rect({d.x - 2, d.y, d.w + 4, d.h}, {0, 0, 0, 0.55f});
   SDL_SetTextureColorMod(t.tex, col.r, col.g, col.b);
   SDL_SetTextureAlphaMod(t.tex, col.a);
   SDL_RenderCopyF(r_, t.tex, nullptr, &d);

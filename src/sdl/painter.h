@@ -1,6 +1,7 @@
 #pragma once
-// Draws a world with no art: the camera's view of the sprites, then every
-// canvas with its widgets, into an SDL renderer of the world's screen size.
+// Draws a world: the camera's view of the sprites as pictures moved by their
+// clips, then every canvas with its widgets, into an SDL renderer of the
+// world's screen size.
 #include <SDL.h>
 
 #include <string>
@@ -9,31 +10,43 @@
 #include "sdl/draw_order.h"
 #include <vector>
 #include "sdl/shapes.h"
+#include "sdl/pictures.h"
 #include "sdl/text_cache.h"
 
 namespace eng {
 class World;
 class SceneObject;
+class Image;
+class Button;
 }  // namespace eng
 
 namespace sdlfront {
 
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* r) : r_(r), shapes_(r), text_(r) {}
+  explicit Painter(SDL_Renderer* r) : r_(r), shapes_(r), text_(r), pictures_(r) {}
   void draw(eng::World& w);
   // Text being composed in the platform's input method, shown in the focused field.
   void setComposition(std::string s) { composition_ = std::move(s); }
   TextCache& text() { return text_; }
+  Pictures& pictures() { return pictures_; }
+  // Names, clip states and colliders over the world, for developers (off by default).
+  void setOverlay(bool on) { overlay_ = on; }
+  bool overlay() const { return overlay_; }
 
  private:
   void drawWorld(eng::World& w);
   void drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip);
+  void drawOverlay(const void* view, float ppu);
+  // A picture centred at `c` (window pixels), rasterised at pw x ph.
+  void picture(const std::string& path, eng::Vec2 c, eng::Vec2 half, int pw, int ph, float deg, bool mirror,
+               float alpha, float flash);
   void drawImage(eng::SceneObject& o, eng::Rect r, float k);
+  void drawPictureImage(const eng::Image& img, const eng::Button* b, eng::Rect r);
   void drawText(eng::SceneObject& o, eng::Rect r, float k);
   void drawSlider(eng::SceneObject& o, eng::Rect r);
   void drawField(eng::World& w, eng::SceneObject& o, eng::Rect r, float k);
-  // Text centred at a window point, with a dark shadow so it reads on any colour.
+  // Text centred at a window point on a dark box, so it reads on any colour.
   // Not drawn when wider than maxWidth.
   void label(const std::string& s, int px, eng::Vec2 at, eng::Color c, float maxWidth = 1e9f);
   // Draws text in a window rectangle; returns the drawn width.
@@ -42,8 +55,11 @@ class Painter {
   SDL_Renderer* r_;
   Shapes shapes_;
   TextCache text_;
+  Pictures pictures_;
+  bool overlay_ = false;
   std::string composition_;
   std::vector<SpriteItem> items_;
+  std::vector<eng::SceneObject*> texts_;
   int screenH_ = 0;
 };
 

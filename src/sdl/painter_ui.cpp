@@ -48,9 +48,11 @@ void Painter::drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip) {
 void Painter::drawImage(eng::SceneObject& o, eng::Rect r, float k) {
   const eng::Image& img = *o.get<eng::Image>();
   eng::Color c = img.color;
-  // No art: a sprite becomes a muted colour of its own, tinted by the image colour.
-  if (!img.sprite.empty()) c = tinted(eng::Color::lerp(colorFor(img.sprite), {0.25f, 0.25f, 0.3f, 1}, 0.35f), img.color);
   auto* b = o.get<eng::Button>();
+  if (!img.sprite.empty()) {
+    drawPictureImage(img, b, r);
+    return;
+  }
   if (b && !b->interactable) c = greyed(c);
   else if (b && b->pressed()) c = scaled(c, 0.65f);
   if (img.filled) {
@@ -63,15 +65,48 @@ void Painter::drawImage(eng::SceneObject& o, eng::Rect r, float k) {
     }
     return;
   }
-  eng::Color edge = b ? eng::Color{1, 1, 1, c.a * (b->pressed() ? 0.9f : 0.45f)} : scaled(c, 0.6f);
-  if (img.sprite.empty() && !b) {
+  if (!b) {
     shapes_.rect(r, c);
   } else {
+    eng::Color edge{1, 1, 1, c.a * (b->pressed() ? 0.9f : 0.45f)};
     shapes_.roundedBox({r.x + r.w / 2, r.y + r.h / 2}, {r.w / 2, r.h / 2}, 6 * k, 0, c, edge);
   }
-  // Icon buttons have no text of their own: name them.
-  if (b && !img.sprite.empty() && !o.getInChildren<eng::Text>())
-    label(shortLabel(o, img.sprite), std::max(10, int(14 * k)), {r.x + r.w / 2, r.y + r.h / 2}, {1, 1, 1, c.a});
+}
+
+// An image with a picture: its colour's alpha fades it, a disabled button is
+// greyed, a pressed one darker; a filled image shows only its filled part.
+void Painter::drawPictureImage(const eng::Image& img, const eng::Button* b, eng::Rect r) {
+  const int pw = std::max(1, int(std::lround(r.w))), ph = std::max(1, int(std::lround(r.h)));
+  if (img.color.a <= 0.01f || r.w < 1 || r.h < 1) return;
+  Pictures::Found f = pictures_.get(img.sprite, pw, ph);
+  if (!f.tex) return;
+  Uint8 mod = b && !b->interactable ? 130 : b && b->pressed() ? 170 : 255;
+  SDL_SetTextureColorMod(f.tex, mod, mod, mod);
+  SDL_SetTextureAlphaMod(f.tex, Uint8(std::clamp(img.color.a, 0.0f, 1.0f) * 255));
+  // The texture holds the raster's visible part (crop) only.
+  const float kx = r.w / float(std::max(1, f.fullW)), ky = r.h / float(std::max(1, f.fullH));
+  SDL_FRect d{std::round(r.x + f.crop.x * kx), std::round(r.y + f.crop.y * ky), f.crop.w * kx, f.crop.h * ky};
+  if (f.placeholder) d = {std::round(r.x), std::round(r.y), float(pw), float(ph)};
+  int tw = pw, th = ph;
+  SDL_QueryTexture(f.tex, nullptr, nullptr, &tw, &th);
+  const float a = img.filled ? std::clamp(img.fillAmount, 0.0f, 1.0f) : 1.0f;
+  if (img.filled && img.fillMethod == eng::Image::Fill::Radial) {
+    SDL_RenderCopyF(r_, f.tex, nullptr, &d);
+    // The part not yet filled (a cooldown) is shaded.
+    if (a < 1) shapes_.pie({r.x + r.w / 2, r.y + r.h / 2}, {r.w / 2, r.h / 2}, 1 - a, {0, 0, 0, 0.55f});
+  } else if (img.filled && img.fillMethod == eng::Image::Fill::Vertical) {
+    SDL_Rect src{0, int(std::lround(th * (1 - a))), tw, int(std::lround(th * a))};
+    SDL_FRect dst{d.x, d.y + d.h * (1 - a), d.w, d.h * a};
+    if (src.h > 0) SDL_RenderCopyF(r_, f.tex, &src, &dst);
+  } else if (img.filled) {
+    SDL_Rect src{0, 0, int(std::lround(tw * a)), th};
+    SDL_FRect dst{d.x, d.y, d.w * a, d.h};
+    if (src.w > 0) SDL_RenderCopyF(r_, f.tex, &src, &dst);
+  } else {
+    SDL_RenderCopyF(r_, f.tex, nullptr, &d);
+  }
+  SDL_SetTextureColorMod(f.tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(f.tex, 255);
 }
 
 void Painter::drawText(eng::SceneObject& o, eng::Rect r, float k) {

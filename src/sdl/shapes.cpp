@@ -141,7 +141,10 @@ void Shapes::rect(eng::Rect r, eng::Color fill) {
   if (f.a == 0 || r.w <= 0 || r.h <= 0) return;
   SDL_SetRenderDrawColor(r_, f.r, f.g, f.b, f.a);
   SDL_FRect fr{r.x, r.y, r.w, r.h};
+  // An opaque fill needs no blending (much cheaper in the software renderer).
+  if (f.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(r_, &fr);
+  if (f.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 void Shapes::frame(eng::Rect r, eng::Color edge) {

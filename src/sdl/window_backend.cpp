@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/log.h"
 #include "engine/object.h"
 #include "sdl/events.h"
@@ -17,6 +20,7 @@ namespace sdlfront {
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o) {
   std::unique_ptr<SdlBackend> b(new SdlBackend());
   b->offscreen_ = o.offscreen;
+  b->labels_ = o.labels;
   if (o.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     // Events alone are enough to draw to a surface if even the dummy driver is missing.
@@ -37,7 +41,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o) {
       return nullptr;
     }
   }
-  IMG_Init(IMG_INIT_PNG);
+  IMG_Init(IMG_INIT_PNG);  // SVG needs no init
   if (!b->makeTarget(o.width, o.height)) return nullptr;
   SDL_StopTextInput();  // on only while an input field has the focus
   if (o.audio) {
@@ -50,6 +54,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o) {
 }
 
 SdlBackend::~SdlBackend() {
+  logFrameTimes();
   painter_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -79,6 +84,7 @@ bool SdlBackend::makeTarget(int w, int h) {
     return false;
   }
   painter_ = std::make_unique<Painter>(renderer_);
+  painter_->setOverlay(labels_);
   return true;
 }
 
@@ -86,6 +92,11 @@ bool SdlBackend::makeTarget(int w, int h) {
 void SdlBackend::fitTo(const eng::World& w) {
   if (offscreen_ && surface_ && (surface_->w != w.screenWidth() || surface_->h != w.screenHeight()))
     makeTarget(w.screenWidth(), w.screenHeight());
+}
+
+void SdlBackend::setLabels(bool on) {
+  labels_ = on;
+  if (painter_) painter_->setOverlay(on);
 }
 
 bool SdlBackend::fullscreen() const {
@@ -117,6 +128,7 @@ bool SdlBackend::pollEvents(eng::World& w) {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+        if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) setLabels(!labels_);
         feedInput(e, w.input(), w.screenHeight());
         break;
       default:
@@ -145,10 +157,22 @@ void SdlBackend::syncTextInput(eng::World& w) {
 
 void SdlBackend::present(eng::World& w) {
   if (offscreen_) return;  // nothing to show; the picture is drawn when asked for
+  const Uint64 t0 = SDL_GetPerformanceCounter();
   painter_->draw(w);
   SDL_RenderPresent(renderer_);
+  frameMs_.push_back(float(double(SDL_GetPerformanceCounter() - t0) * 1000.0 / double(SDL_GetPerformanceFrequency())));
   // Sound is rendered once the first frame is on screen, never before it.
   if (audio_) audio_->renderInBackground();
+}
+
+// Drawing time of the window's frames, logged on exit (to check the frame budget).
+void SdlBackend::logFrameTimes() {
+  if (frameMs_.size() < 10) return;
+  std::vector<float> v = frameMs_;
+  std::sort(v.begin(), v.end());
+  auto at = [&](double q) { return v[std::min(v.size() - 1, size_t(q * double(v.size())))]; };
+  plat::logInfo("frame drawing over ", v.size(), " frames: median ", at(0.5), " ms, p99 ", at(0.99), " ms, max ",
+                v.back(), " ms");
 }
 
 bool SdlBackend::screenshot(eng::World& w, const std::string& path) {
@@ -180,6 +204,7 @@ std::unique_ptr<Backend> makeWindowBackend(const AppOptions& opts) {
   // A picture is drawn offscreen, so it works the same with or without a display.
   o.offscreen = !opts.screenshotFile.empty();
   o.audio = !o.offscreen;
+  o.labels = opts.labels;
   return sdlfront::SdlBackend::create(o);
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app.h"
 
@@ -18,6 +19,7 @@ struct SdlOptions {
   int width = 1280, height = 720;
   bool offscreen = false;
   bool audio = true;
+  bool labels = false;  // the developers' overlay, F3 toggles it
 };
 
 class SdlBackend : public eng::Backend {
@@ -35,6 +37,8 @@ class SdlBackend : public eng::Backend {
   bool offscreen() const { return offscreen_; }
   bool fullscreen() const;
   bool hasAudio() const { return audio_ != nullptr; }
+  bool labels() const { return labels_; }
+  void setLabels(bool on);
 
  private:
   SdlBackend() = default;
@@ -49,7 +53,10 @@ class SdlBackend : public eng::Backend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
   std::shared_ptr<MixerAudio> audio_;
+  void logFrameTimes();
+  std::vector<float> frameMs_;
   bool textInput_ = false;
+  bool labels_ = false;
 };
 
 }  // namespace sdlfront

@@ -1,6 +1,14 @@
 // Pictures drawn without a display: a sprite, a filled bar and Chinese text,
-// and the order in which overlapping things are drawn.
+// the order in which overlapping things are drawn, a missing or broken
+// picture, mirroring and the labels overlay.
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "sdl/painter.h"
 
 #include "sdl/look.h"
 #include "sdl/shapes.h"
@@ -14,12 +22,42 @@ using cgtest::near;
 namespace {
 class ScreenshotTest : public cgtest::SdlFixture {
  public:
+  // Each test draws from an assets folder of its own: flat pictures of known colours.
+  void SetUp() override {
+    SdlFixture::SetUp();
+    oldAssets = plat::assetsDir();
+    plat::setAssetsDir(dir.file("assets"));
+  }
+  void TearDown() override {
+    plat::setAssetsDir(oldAssets);
+    SdlFixture::TearDown();
+  }
+  void writeFile(const std::string& path, const std::string& text) {
+    std::filesystem::path f = std::filesystem::u8path(dir.file("assets/" + path));
+    std::filesystem::create_directories(f.parent_path());
+    std::ofstream(f) << text;
+  }
+  // A square picture of one colour; with `rightHalf`, its right half in that colour instead.
+  void flatPicture(const std::string& path, SDL_Color c, SDL_Color rightHalf = {0, 0, 0, 0}) {
+    char fill[16], right[16];
+    std::snprintf(fill, sizeof fill, "#%02x%02x%02x", c.r, c.g, c.b);
+    std::snprintf(right, sizeof right, "#%02x%02x%02x", rightHalf.r, rightHalf.g, rightHalf.b);
+    std::string body = std::string("<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"") + fill + "\"/>";
+    if (rightHalf.a) body += std::string("<rect x=\"5\" y=\"0\" width=\"5\" height=\"10\" fill=\"") + right + "\"/>";
+    writeFile(path + ".svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 10 10\">" +
+                                 body + "</svg>");
+    colors[path] = c;
+  }
+  SDL_Color spriteColor(const std::string& path) { return colors[path]; }
+  std::string oldAssets;
+  std::map<std::string, SDL_Color> colors;
   SceneObject* canvas(int order = 0) {
     auto* c = world().create("Canvas");
     c->add<Canvas>()->sortingOrder = order;
     return c;
   }
   SceneObject* sprite(const std::string& path, Vec3 at, int order = 0) {
+    if (!colors.count(path)) flatPicture(path, {Uint8(40 + colors.size() * 70 % 200), Uint8(200 - colors.size() * 50 % 150), 90, 255});
     auto* o = world().create(sdlfront::lastSegment(path));
     o->localPosition = at;
     auto* s = o->add<SpriteRenderer>();
@@ -28,7 +66,6 @@ class ScreenshotTest : public cgtest::SdlFixture {
     s->sortingOrder = order;
     return o;
   }
-  static SDL_Color spriteColor(const std::string& path) { return sdlfront::toSdl(sdlfront::colorFor(path)); }
 };
 
 int countWhere(const cgtest::Picture& p, SDL_Rect r, const std::function<bool(SDL_Color)>& f) {
@@ -64,8 +101,10 @@ TEST_F(ScreenshotTest, SpriteBarAndChineseText) {
   EXPECT_GT(drawn, 3000) << "the picture is blank";
   EXPECT_TRUE(near(p.at(5, 5), kBackground, 2)) << "an empty corner shows the camera background";
 
-  // The sprite's box is centred at window (176, 144), 72 pixels wide; its label sits in the middle.
-  EXPECT_TRUE(near(p.at(176 + 25, 144 + 20), spriteColor("units/hero_knight")));
+  // The sprite's picture is centred at window (176, 144), 72 pixels wide, with no label over it.
+  for (auto [dx, dy] : {std::pair{0, 0}, {25, 20}, {-30, -30}, {30, 30}})
+    EXPECT_TRUE(near(p.at(176 + dx, 144 + dy), spriteColor("units/hero_knight"))) << dx << "," << dy;
+  EXPECT_TRUE(near(p.at(176 + 40, 144), kBackground, 2)) << "the picture ends at its size";
 
   // The bar spans x 220..420 at window y 230: red up to its middle only.
   EXPECT_TRUE(near(p.at(250, 230), {255, 0, 0, 255}));
@@ -112,11 +151,26 @@ TEST_F(ScreenshotTest, DrawOrder) {
   };
   const Case cases[] = {
       {"higher sorting order wins over later sibling",
-       [](ScreenshotTest& t) { t.sprite("a/front", {0, 0, 0}, 1); t.sprite("a/back", {0.5f, 0, 0}, 0); },
-       spriteColor("a/front")},
+       [](ScreenshotTest& t) {
+         t.flatPicture("a/front", {200, 40, 40, 255});
+         t.sprite("a/front", {0, 0, 0}, 1);
+         t.sprite("a/back", {0.5f, 0, 0}, 0);
+       },
+       {200, 40, 40, 255}},
       {"same sorting order: later in the hierarchy on top",
-       [](ScreenshotTest& t) { t.sprite("b/first", {0, 0, 0}); t.sprite("b/second", {0.5f, 0, 0}); },
-       spriteColor("b/second")},
+       [](ScreenshotTest& t) {
+         t.flatPicture("b/second", {40, 200, 40, 255});
+         t.sprite("b/first", {0, 0, 0});
+         t.sprite("b/second", {0.5f, 0, 0});
+       },
+       {40, 200, 40, 255}},
+      {"same sorting order: the nearer (smaller z) on top",
+       [](ScreenshotTest& t) {
+         t.flatPicture("d/near", {40, 40, 200, 255});
+         t.sprite("d/near", {0, 0, 0.5f});
+         t.sprite("d/far", {0.5f, 0, 1});
+       },
+       {40, 40, 200, 255}},
       {"interface over the world",
        [](ScreenshotTest& t) {
          auto* c = t.canvas();
@@ -141,6 +195,7 @@ TEST_F(ScreenshotTest, DrawOrder) {
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     resetWorld();
+    colors.clear();
     world().setScreenSize(kW, kH);
     auto* cam = world().create("Main Camera");
     cam->tag = "MainCamera";
@@ -148,7 +203,66 @@ TEST_F(ScreenshotTest, DrawOrder) {
     c.build(*this);
     auto pic = shoot();
     ASSERT_TRUE(pic->s);
-    // Where both overlap, clear of the labels in the middle of each box.
+    // Where both overlap.
     EXPECT_TRUE(near(pic->at(kW / 2 + 12, kH / 2 + 15), c.onTop));
   }
+}
+
+// A picture that is missing or not an SVG is one clear log line naming the
+// file and a magenta placeholder where it would be; drawing goes on.
+TEST_F(ScreenshotTest, MissingOrBrokenPictureIsAPlaceholder) {
+  struct Case { const char* name; const char* path; const char* content; const char* logged; };
+  const Case cases[] = {
+      {"missing", "gone/monster", nullptr, "picture missing: "},
+      {"not an svg", "bad/monster", "this is no picture", "picture unreadable: "},
+      {"empty file", "empty/monster", "", "picture unreadable: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetWorld();
+    world().setScreenSize(kW, kH);
+    auto* cam = world().create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->add<Camera>();
+    if (c.content) writeFile(std::string(c.path) + ".svg", c.content);
+    std::vector<std::string> lines;
+    plat::setLogCapture([&](plat::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    auto* o = world().create("thing");
+    auto* s = o->add<SpriteRenderer>();
+    s->sprite = c.path;
+    s->size = {2, 2};
+    auto pic = shoot();
+    plat::setLogCapture(nullptr);
+    ASSERT_TRUE(pic->s);
+    int named = 0;
+    for (auto& l : lines) named += l.find(c.logged) != std::string::npos && l.find(std::string(c.path) + ".svg") != std::string::npos;
+    EXPECT_EQ(named, 1) << "one line names the file";
+    int magenta = countWhere(*pic, {kW / 2 - 30, kH / 2 - 30, 60, 60}, [](SDL_Color px) { return px.r > 200 && px.g < 60 && px.b > 200; });
+    EXPECT_GT(magenta, 1000) << "a placeholder shows where the picture is missing";
+  }
+}
+
+// Pictures face right; a negative x scale (a monster walking left) mirrors them.
+TEST_F(ScreenshotTest, NegativeScaleMirrors) {
+  flatPicture("m/two", {200, 40, 40, 255}, {40, 40, 200, 255});
+  auto* o = sprite("m/two", {0, 0, 0});
+  auto left = [&] { return shoot()->at(kW / 2 - 18, kH / 2); };
+  EXPECT_TRUE(near(left(), {200, 40, 40, 255}));
+  o->localScale = {-1, 1, 1};
+  EXPECT_TRUE(near(left(), {40, 40, 200, 255}));
+}
+
+// Names and clip states are drawn only when the overlay is switched on.
+TEST_F(ScreenshotTest, LabelsOverlayIsOffByDefault) {
+  flatPicture("o/plain", {40, 160, 40, 255});
+  auto* o = sprite("o/plain", {0, 0, 0});
+  o->name = "WWWWWWWW";
+  auto bright = [&] {
+    auto pic = shoot();
+    return countWhere(*pic, {kW / 2 - 36, kH / 2 - 36, 72, 72}, [](SDL_Color px) { return px.r > 200 && px.g > 200 && px.b > 200; });
+  };
+  ASSERT_FALSE(backend->labels());
+  EXPECT_EQ(bright(), 0) << "no text over the sprite by default";
+  backend->setLabels(true);
+  EXPECT_GT(bright(), 20) << "the overlay writes the name";
 }

@@ -1,4 +1,4 @@
-// The crystal object tree. Looks are placeholders: labelled shapes.
+// The crystal object tree; each part draws the picture named after it (assets/sprites/).
 #include "battle/director/HeroHandlMSG.h"
 #include "battle/crystal/ShuijingManager.h"
 #include "battle/crystal/build_battle.h"
@@ -36,7 +36,7 @@ eng::SceneObject* tappable(eng::World& w, const std::string& name, eng::SceneObj
   return o;
 }
 
-// A text child; the world painter shows the object's sprite label, the dump its text.
+// A text child (a price): drawn small under its object, and in the dump.
 void label(eng::World& w, eng::SceneObject* parent, const std::string& text) {
   eng::SceneObject* t = w.create("Text", parent);
   t->add<eng::Text>()->text = text;

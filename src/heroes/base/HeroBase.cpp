@@ -2,6 +2,8 @@
 // applying amounts, heals and death.
 #include "heroes/base/HeroBase.h"
 
+#include "engine/sprite.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -158,6 +160,7 @@ void HeroBase::handle_damage(int damage) {
     }
   }
   if (damage > 0) {
+    if (auto* sr = obj().get<eng::SpriteRenderer>()) sr->flashUntil = eng::world().time().time + 0.1;  // hit flash
     _life_now -= wfang < damage ? damage - wfang : 1;
   } else if (damage < 0) {
     _life_now = std::min(_life_begin, _life_now - damage);

@@ -1,0 +1,133 @@
+// Every picture the game can draw exists: the sprites of every template and of
+// the scenes' own objects, every picture path the code names, and the icons
+// the tables name by id. A missing one fails with its path.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "battle/director/battle_start.h"
+#include "data/CommonSet.h"
+#include "data/SingtonData.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "scenes/scenes.h"
+#include "sdl/look.h"
+#include "sdl/pictures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Where the pictures the code names by path live: their top folders.
+const char* const kPictureRoots[] = {"图标/", "界面/", "界面补充/", "三选一/", "选关界面/", "新资源/", "UI/", "sprites/"};
+
+void collect(eng::SceneObject& o, std::set<std::string>& out) {
+  if (auto* s = o.get<eng::SpriteRenderer>()) out.insert(s->sprite.empty() ? sdlfront::spritePath(o) : s->sprite);
+  if (auto* i = o.get<eng::Image>(); i && !i->sprite.empty()) out.insert(i->sprite);
+  for (auto* c : o.children()) collect(*c, out);
+}
+
+void collectWorld(std::set<std::string>& out) {
+  for (auto* r : eng::world().roots()) collect(*r, out);
+}
+
+std::string missing(const std::set<std::string>& paths) {
+  std::string m;
+  for (auto& p : paths)
+    if (sdlfront::pictureFile(p).empty()) m += "  " + p + "\n";
+  return m;
+}
+
+class Pictures : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("cg-pictures-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    plat::setDataDir(dir.string());
+    plat::seedRandom(1);
+    eng::resetWorld();
+    SingtonData::destroyInstanceForTests();
+    scenes::registerAll(eng::world());
+  }
+  void TearDown() override {
+    eng::resetWorld();
+    SingtonData::destroyInstanceForTests();
+    fs::remove_all(dir);
+  }
+};
+}  // namespace
+
+// The scenes' objects and every template a scene registers, each built once.
+TEST_F(Pictures, EveryTemplateAndSceneObjectHasOne) {
+  struct Case { const char* name; const char* battle; const char* scene = scenes::kStartScene; };
+  const Case cases[] = {{"start screen", nullptr}, {"menu", nullptr, scenes::kMenuScene}, {"chapter 1", "1-2"}, {"chapter 2", "2-35"},
+                        {"card round", "1-5:kapai"}, {"defence line", "2-10:fangxian"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    if (c.battle) {
+      battle::BattleChoice choice;
+      std::string err;
+      ASSERT_TRUE(battle::parseBattleChoice(c.battle, choice, err)) << err;
+      ASSERT_TRUE(battle::prepareBattle(choice, err)) << err;
+      eng::world().loadScene(scenes::kBattleScene);
+    } else {
+      eng::world().loadScene(c.scene);
+    }
+    for (int i = 0; i < 100; ++i) eng::world().step();
+    std::set<std::string> paths;
+    collectWorld(paths);
+    for (const std::string& t : eng::world().templateNames()) {
+      std::set<std::string> own;
+      eng::SceneObject* o = eng::world().instantiate(t, {100, 100, 0});
+      ASSERT_TRUE(o) << t;
+      collect(*o, own);
+      // A floating number is text only; anything else shows a picture.
+      EXPECT_TRUE(!own.empty() || o->getInChildren<eng::Text>()) << "template " << t << " draws nothing";
+      paths.insert(own.begin(), own.end());
+      eng::world().destroy(o);
+    }
+    eng::world().step();
+    EXPECT_EQ(missing(paths), "") << "pictures missing under " << plat::assetsDir();
+  }
+}
+
+// Every picture path written in the code, and the icons named by table ids.
+TEST_F(Pictures, EveryPathTheCodeNamesHasOne) {
+  std::set<std::string> paths;
+  const std::regex literal("\"((?:[^\"\\\\\n]|\\\\.)*)\"");
+  for (auto& e : fs::recursive_directory_iterator(fs::path(CG_TEST_DATA).parent_path().parent_path() / "src")) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+      const std::string p = (*it)[1];
+      for (const char* root : kPictureRoots)
+        // A literal ending in '/' is a folder a path is built in, not a picture.
+        if (p.rfind(root, 0) == 0 && p.back() != '/' && p.back() != '_' && p.find(".h") == std::string::npos && p.find('<') == std::string::npos) paths.insert(p);
+    }
+  }
+  EXPECT_GT(paths.size(), 150u) << "the scan found too few paths to be reading the code";
+  for (int id = 1; id <= 14; ++id) paths.insert(CommonSet::getCaiLogo(id));
+  using HT = GameData::HeroType;
+  for (HT ht : {HT::Qishi, HT::Dilong, HT::Tianlong, HT::Tiejuren, HT::Yuangu, HT::Jujishou, HT::Fashi, HT::Zhongjian})
+    for (int skill = 1; skill <= 3; ++skill)
+      for (bool unlocked : {true, false}) paths.insert(CommonSet::getSkLogo(ht, skill, unlocked));
+  std::ifstream equips(plat::assetsDir() + "/Text/EquipsData.csv");
+  std::string line;
+  for (int n = 0; std::getline(equips, line); ++n)
+    if (n >= 2 && !line.empty() && std::isdigit((unsigned char)line[0])) paths.insert(CommonSet::getEquipLogo(std::stoi(line)));
+  EXPECT_EQ(missing(paths), "") << "pictures missing under " << plat::assetsDir();
+}
