@@ -1,6 +1,7 @@
 #pragma once
 // Saved state of one card, with its production queue.
 #include <string>
+#include <vector>
 
 #include "platform/json_io.h"
 #include "platform/saturate.h"
@@ -14,6 +15,7 @@ struct SavedCardMsg {
   int gotm = 0;        // seconds spent on the unit in production
   bool ifBuiding = false;
   std::string timeStr; // production start stamp
+  std::vector<int> paid;  // gold paid for each queued unit, oldest first (refunded on cancel)
 
   void setLvAdd(int add) { lv = plat::satAdd(lv, add); }
   void setSpAdd(int add) { sp = plat::satAdd(sp, add); }
@@ -26,5 +28,5 @@ struct SavedCardMsg {
     timeStr = std::move(timeStr_); gotm = 0;
   }
 
-  CG_JSON_FIELDS(SavedCardMsg, lv, MaxLv, sp, yesBuid, nowBuid, gotm, ifBuiding, timeStr)
+  CG_JSON_FIELDS(SavedCardMsg, lv, MaxLv, sp, yesBuid, nowBuid, gotm, ifBuiding, timeStr, paid)
 };

@@ -7,6 +7,7 @@
 #include "economy/scoreMgr.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "menu/CardMgr.h"
 #include "menu/HeroPanel.h"
 #include "menu/WarConfig.h"
 #include "menu/tiaozhan.h"
@@ -150,7 +151,12 @@ void UISetting::chaAllUi() {
 // open and close as frames.
 void UISetting::mainShopClick() { chaAllUi(), show(shop), sound(25); }
 void UISetting::mainSettingClick() { chaAllUi(), show(setting), sound(25); }
-void UISetting::mainKapaiClick() { chaAllUi(), show(kapai), sound(25); }
+void UISetting::mainKapaiClick() {
+  chaAllUi();
+  show(kapai);
+  if (auto* c = comp<CardMgr>(kapai)) c->dobyKapaiBtn();
+  sound(25);
+}
 void UISetting::mainZhuzaoClick() { chaAllUi(), show(zhuzao), sound(25); }
 void UISetting::mainQiandaoClick() { chaAllUi(), show(qiandao), sound(25); }
 void UISetting::mainTiaozhClick() {
@@ -186,7 +192,11 @@ void UISetting::mainCheJiuClick() {
 
 void UISetting::minorChaHero() { hide(hero), sound(26); }
 void UISetting::minorChaShop() { hide(shop), sound(26); }
-void UISetting::minorChaKapai() { hide(kapai), sound(26); }
+void UISetting::minorChaKapai() {
+  hide(kapai);
+  if (auto* c = comp<CardMgr>(kapai)) c->HideAllModel(), c->doInit();
+  sound(26);
+}
 void UISetting::minorChaSetting() { hide(setting), sound(26); }
 void UISetting::minochaZhuzao() { hide(zhuzao), sound(26); }
 void UISetting::minochaQiandao() { hide(qiandao), sound(26); }

@@ -83,6 +83,7 @@ void buildMenuScene(eng::World& w) {
   menu::buildMain(m);
   menu::buildMap(m);
   menu::buildPanels(m);
+  menu::buildCards(m);
 
   auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
   menu::buildWarConfig(m, war);

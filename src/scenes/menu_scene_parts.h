@@ -37,5 +37,6 @@ void buildHeroPanel(Menu& m);  // the hero panel's content (menu_scene_hero.cpp)
 void buildWarConfig(Menu& m, eng::SceneObject* root);
 // The daily challenges on their frame `root`, opening the panel `war`.
 void buildChallenges(eng::SceneObject* root, eng::SceneObject* war);
+void buildCards(Menu& m);   // the card screen in the kapai frame (menu_scene_cards.cpp)
 
 }  // namespace scenes::menu

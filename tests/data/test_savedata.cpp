@@ -68,7 +68,7 @@ TEST(SaveDataJson, RoundTripKeepsKeyOrderAndEnumIntegers) {
   EXPECT_EQ(j["lsJobs"][0].dump(), R"({"jobID":5,"step":1,"fishNum":50,"needNum":50,"rank":2})");
   EXPECT_EQ(j["lsEquips"][0].dump(), R"({"uuid":0,"id":9,"abid":0,"Cont":0,"suitId":0})");
   EXPECT_EQ(j["scardMsg19"].dump(),
-            R"({"lv":4,"MaxLv":200,"sp":3,"yesBuid":1,"nowBuid":2,"gotm":0,"ifBuiding":true,"timeStr":"1700000001"})");
+            R"({"lv":4,"MaxLv":200,"sp":3,"yesBuid":1,"nowBuid":2,"gotm":0,"ifBuiding":true,"timeStr":"1700000001","paid":[]})");
 
   SaveData back = plat::Json::parse(text).get<SaveData>();
   EXPECT_EQ(plat::Json(back).dump(), text);
