@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/CommonSet.h"
+#include "data/hero_hand.h"
 #include "data/SingtonData.h"
 
 namespace hero_growth {
@@ -25,11 +26,9 @@ Step nextStep(SingtonData& sd, HT ht) {
 }
 
 void fillFirstEmptyHandSlot(SingtonData& sd, HT ht) {
-  auto& hand = sd.mysaveData.lsHandHeroCfg;
-  if (hand.size() < 3) hand.resize(3, HT::Nobody);
-  if (std::find(hand.begin(), hand.end(), ht) != hand.end()) return;
-  auto slot = std::find(hand.begin(), hand.end(), HT::Nobody);
-  if (slot != hand.end()) *slot = ht;
+  auto& h = sd.mysaveData.lsHandHeroCfg;
+  if (h.size() < 3) h.resize(3, HT::Nobody);
+  hand::fillFirstEmpty(h, ht);
 }
 
 Result up(SingtonData& sd, HT ht) {

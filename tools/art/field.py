@@ -184,6 +184,7 @@ def field_picture(name):
         "diban": lambda: floor(1), "diban1": lambda: floor(1), "diban2": lambda: floor(2),
         "scenObj1": lambda: backdrop(1), "scenObj2": lambda: backdrop(2),
         "nodeCry1": lambda: pedestal(1), "nodeCry2": lambda: pedestal(2),
+        "taZuo": lambda: pedestal(1),  # the card tower's seat
         "sj_hp1": lambda: life_pip("#ff4060"), "sj_hp2": lambda: life_pip("#ff9a30"), "fu_hp": lambda: life_pip("#5af0ff"),
         "cry_quan": lambda: menu_panel(320, 110), "youquan1": lambda: menu_panel(120, 80), "youquan2": lambda: menu_panel(120, 80),
         "youquan3": lambda: menu_panel(190, 80), "youquan4": lambda: menu_panel(190, 80),

@@ -9,6 +9,7 @@
 #include "battle/director/battle_access.h"
 #include "battle/director/battle_start.h"
 #include "battle/hud/UIManager.h"
+#include "cards/sanOneMgr.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiBase.h"
 #include "engine/camera.h"
@@ -32,7 +33,7 @@ constexpr int kGroupSize = 3;
 constexpr float kGuardRange = 5.0f;     // the lead hero leaves the crystal only when nothing is this close
 
 // What the player waits to see after a tap, and how long it may take.
-enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call, selected, moving, prompt };
+enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call, selected, moving, prompt, offer };
 
 // The tutorial prompts a new player reads and taps away.
 const char* const kPrompts[] = {"showTchNe1", "showTchNe2", "showTchNe61", "teach1", "teach2", "teach4",
@@ -56,6 +57,8 @@ class AutoPlayer {
   bool tryCall();
   bool tryMove();
   bool tryPrompt();
+  bool tryOffer();
+  const sanOneMgr* offer();
   bool tapWorld(Vector3 at);
   int monstersNear(Vector3 at, float range) const;
   HeroBase* heroOf(HT kind) const;
@@ -176,6 +179,12 @@ bool AutoPlayer::confirm() {
       if (eng::SceneObject* o = w().find(next_); !o || !o->activeInHierarchy()) {
         done = true;
         ++out_.prompts;
+      }
+      break;
+    case Expect::offer:
+      if (const sanOneMgr* m = offer(); !m || m->state() == sanOneMgr::State::hidden) {
+        done = true;
+        ++out_.offers;
       }
       break;
     case Expect::none: break;
@@ -353,6 +362,24 @@ bool AutoPlayer::tryPrompt() {
   return false;
 }
 
+const sanOneMgr* AutoPlayer::offer() {
+  eng::SceneObject* panel = w().find("Canvas/sanOneUI");
+  return panel ? panel->get<sanOneMgr>() : nullptr;
+}
+
+// The bonus offer pauses the battle: take the first card shown.
+bool AutoPlayer::tryOffer() {
+  const sanOneMgr* m = offer();
+  if (!m || m->state() != sanOneMgr::State::paused) return false;
+  for (int i = 1; i <= 3; ++i) {
+    if (!tap("Canvas/sanOneUI/soBean" + std::to_string(i))) continue;
+    expect_ = Expect::offer;
+    waitSteps_ = 0;
+    return true;
+  }
+  return false;
+}
+
 void AutoPlayer::noteProgress() {
   ShuijingManager* sj = battle::crystal();
   const float now = float(w().time().frameCount) * eng::Time::kStep;
@@ -369,6 +396,7 @@ void AutoPlayer::noteProgress() {
 void AutoPlayer::think() {
   // Heroes first, then turrets, then the crystal (lives and its bolt); the
   // skills whenever a group stands at a hero; the call when all is calm.
+  if (tryOffer()) return;
   if (tryPrompt()) return;
   if (trySkill()) return;
   if (trySummon()) return;
@@ -436,7 +464,7 @@ std::string BattleOutcome::json() const {
   plat::Json j = {{"result", result}, {"livesLeft", livesLeft}, {"maxLives", maxLives},
                   {"waveReached", waveReached}, {"allWave", allWave}, {"seconds", seconds},
                   {"stalls", stalls}, {"kills", kills}, {"summons", summons}, {"turrets", turrets},
-                  {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves}, {"prompts", prompts},
+                  {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves}, {"prompts", prompts}, {"offers", offers},
                   {"refused", refused}, {"refusedMoves", refusedMoves}};
   if (!error.empty()) j["error"] = error;
   return j.dump();

@@ -32,7 +32,7 @@ struct BattleOutcome {
   int stalls = 0;
   int kills = 0;
   // Actions asked and those seen to take effect.
-  int summons = 0, turrets = 0, upgrades = 0, skills = 0, calls = 0, moves = 0, prompts = 0, refused = 0;
+  int summons = 0, turrets = 0, upgrades = 0, skills = 0, calls = 0, moves = 0, prompts = 0, offers = 0, refused = 0;
   int refusedMoves = 0;  // move orders whose tap found no ground
   std::string json() const;
 };
