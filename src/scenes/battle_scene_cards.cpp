@@ -31,19 +31,19 @@ void buildHand(Hud& h) {
   eng::Ref<SceneObject>* zhes[3] = {&ui.bingCard_zhe1, &ui.bingCard_zhe2, &ui.bingCard_zhe3};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
-    auto* card = panel("card" + n, p3, {-170 + 170 * float(i), -8}, {100, 120}, {0.75f, 0.6f, 0.4f, 1});
+    auto* card = panel("card" + n, p3, {-170 + 170 * float(i), -2}, {80, 96}, {0.75f, 0.6f, 0.4f, 1});
     card->get<eng::Image>()->raycastTarget = true;
     card->add<CardData>();
     card->add<card_Drag>();
     *cards[i] = card->ref();
-    makeText("name", card, "", 18, {0, 36}, {96, 26})->color = {1, 1, 1, 1};
-    auto* cost = panel("costBg", card, {0, -46}, {70, 26}, {0.1f, 0.08f, 0.05f, 0.8f});
-    makeText("cost", cost, "", 18, {0, 0}, {70, 26})->color = {1, 0.85f, 0.3f, 1};
-    auto* fu = panel("cb_p" + n + "_fu", card, {0, 0}, {100, 120}, {0, 0, 0, 0.35f});
+    makeText("name", card, "", 16, {0, 29}, {78, 22})->color = {1, 1, 1, 1};
+    auto* cost = panel("costBg", card, {0, -37}, {60, 22}, {0.1f, 0.08f, 0.05f, 0.8f});
+    makeText("cost", cost, "", 16, {0, 0}, {60, 22})->color = {1, 0.85f, 0.3f, 1};
+    auto* fu = panel("cb_p" + n + "_fu", card, {0, 0}, {80, 96}, {0, 0, 0, 0.35f});
     *fus[i] = fu->ref();
-    *pers[i] = fill("cardBtn_per_" + n, fu, {0, 0}, {100, 120}, {0.1f, 0.1f, 0.1f, 0.6f}, eng::Image::Fill::Vertical)
+    *pers[i] = fill("cardBtn_per_" + n, fu, {0, 0}, {80, 96}, {0.1f, 0.1f, 0.1f, 0.6f}, eng::Image::Fill::Vertical)
                    ->ref();
-    auto* zhe = panel("bingCard_zhe" + n, card, {0, 0}, {100, 120}, {0, 0, 0, 0.6f});
+    auto* zhe = panel("bingCard_zhe" + n, card, {0, 0}, {80, 96}, {0, 0, 0, 0.6f});
     zhe->setActive(false);
     *zhes[i] = zhe->ref();
   }
@@ -116,9 +116,9 @@ void buildCardRow(Hud& h) {
   }
   for (int i = 0; i < 6; ++i) {
     const std::string n = std::to_string(i + 1);
-    auto* card = panel("card_" + n, p6, {-300 + 120 * float(i), -8}, {100, 120}, {0.75f, 0.6f, 0.4f, 1});
+    auto* card = panel("card_" + n, p6, {-300 + 120 * float(i), -2}, {80, 96}, {0.75f, 0.6f, 0.4f, 1});
     card->get<eng::Image>()->raycastTarget = true;
-    makeText("name", card, "", 18, {0, 36}, {96, 26})->color = {1, 1, 1, 1};
+    makeText("name", card, "", 16, {0, 29}, {78, 22})->color = {1, 1, 1, 1};
     auto* d = card->add<Card_Drag2>();
     d->which = d->rank = i + 1;
     d->card_m = mgr->ref<CardMager>();
@@ -135,13 +135,13 @@ void buildBuildBar(Hud& h) {
   mgr->zhezhao2 = h.ui->zhezhao2;
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i + 1);
-    auto* b = panel("buidBtn" + n, p5, {-200 + 100 * float(i), -8}, {90, 112}, {0.6f, 0.65f, 0.5f, 1});
+    auto* b = panel("buidBtn" + n, p5, {-200 + 100 * float(i), -2}, {78, 94}, {0.6f, 0.65f, 0.5f, 1});
     b->get<eng::Image>()->raycastTarget = true;
-    makeText("name", b, "", 16, {0, 34}, {88, 24})->color = {1, 1, 1, 1};
-    auto* numBg = panel("numBg", b, {0, -42}, {60, 24}, {0.1f, 0.08f, 0.05f, 0.8f});
+    makeText("name", b, "", 16, {0, 28}, {76, 22})->color = {1, 1, 1, 1};
+    auto* numBg = panel("numBg", b, {0, -36}, {56, 22}, {0.1f, 0.08f, 0.05f, 0.8f});
     auto* num = makeText("buidNum", numBg, "x0", 18, {0, 0}, {60, 24});
     num->color = {1, 0.85f, 0.3f, 1};
-    auto* cover = panel("noShow", b, {0, 0}, {90, 112}, {0, 0, 0, 0.65f});
+    auto* cover = panel("noShow", b, {0, 0}, {78, 94}, {0, 0, 0, 0.65f});
     label(cover, "已用完", 18, {0.9f, 0.9f, 0.9f, 1});
     cover->setActive(false);
     auto* d = b->add<buidDrag>();
