@@ -7,7 +7,7 @@
 #include "economy/jobBean.h"
 #include "economy/scoreBean.h"
 #include "economy/scoreMgr.h"
-#include "menu_fixture.h"
+#include "../menu/menu_fixture.h"
 
 using Goals = MenuWorld;
 

@@ -2,7 +2,7 @@
 // answer never replaces it, and screens can tell whether a time arrived.
 #include <gtest/gtest.h>
 
-#include "menu_fixture.h"
+#include "../menu/menu_fixture.h"
 
 using NetClock = MenuWorld;
 

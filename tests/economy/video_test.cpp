@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/RewardVideoAdExample.h"
-#include "menu_fixture.h"
+#include "../menu/menu_fixture.h"
 
 namespace {
 class Videos : public MenuWorld {
