@@ -241,6 +241,10 @@ TEST_F(SpareClock, StartMgrSetsUpAndLoadsTheMenuOrTheBattle) {
   ASSERT_NE(mgr->load, nullptr);
   EXPECT_EQ(mgr->load->scene, scenes::kMenuScene);
 
+  // A fresh world, so the first manager's pending load cannot replace the scene under the second.
+  eng::resetWorld();
+  eng::world().registerScene(scenes::kMenuScene, [](eng::World&) {});
+  eng::world().registerScene(scenes::kBattleScene, [](eng::World&) {});
   eng::world().loadScene(scenes::kMenuScene);
   eng::world().step();
   auto* other = eng::world().create("Start");
