@@ -228,6 +228,8 @@ void buildChallenges(SceneObject* root, SceneObject* war) {
     makeText("name" + std::to_string(n), box, name, 24, {x, 160}, {190, 36})->color = kGold;
     auto left = text("txtLeft" + std::to_string(n), box, n <= 4 ? "剩余次数：1" : "敬请期待", 18, {x, -60}, {190, 30});
     auto* b = button("btnRd" + std::to_string(n), box, n <= 4 ? "开 始" : "未开放", {x, -130}, {180, 60});
+    // The longest label, "通关上一关解锁", fits the button at this size.
+    if (auto* l = b->getInChildren<eng::Text>(true)) l->fontSize = 20;
     if (n <= 4) {
       makeText("claim", b, "领取扫荡", 22, {0, 0}, {180, 40})->owner()->setActive(false);
       b->get<eng::Button>()->addListener([tr, n] { if (auto* c = tr.get()) c->clRond(n); });
