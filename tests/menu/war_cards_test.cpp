@@ -75,6 +75,16 @@ TEST_F(WarCards, PoolPicksReplaceOrSwapAndKeepTheSlotsEqualToTheHand) {
     expectSlotsShowHand();
   }
 
+  // A slot past the hand is covered by its lock mark, which opens nothing:
+  // slots open as cards join the hand, never for diamonds.
+  s.lsHandCardCfg = {1, 2, 4};
+  open(3, RM::basic);
+  const int zuan = s.getZuan();
+  press(kWar + "/box/selCard/lockCard4");
+  EXPECT_FALSE(active(kWar + "/showBing"));
+  EXPECT_EQ(s.getZuan(), zuan);
+  EXPECT_EQ(s.lsHandCardCfg, (std::vector<int>{1, 2, 4}));
+
   // Two picks in a row on the same slot: the second starts from the first's card.
   s.lsHandCardCfg = {1, 2, 4};
   open(3, RM::basic);
