@@ -92,10 +92,10 @@ SceneObject* ingredient(const std::string& name, SceneObject* p, float x, eng::R
                         eng::Ref<eng::Text>* need, const std::string& sprite) {
   auto* n = eng::makeUI(name, p, {x, 0}, {100, 130});
   auto* icon = tapImage("icon", n, {0, 20}, {72, 72}, sprite);
-  if (own) *own = txt("all", n, "0", 18, {-4, -38}, {48, 24}, eng::Text::Align::Right);
+  if (own) *own = txt("all", n, "0", 18, {-24, -38}, {44, 24}, eng::Text::Align::Right);
   if (need) {
-    txt("slash", n, "/", 18, {6, -38}, {12, 24});
-    *need = txt("need", n, "0", 18, {16, -38}, {44, 24}, eng::Text::Align::Left);
+    txt("slash", n, "/", 18, {4, -38}, {12, 24});
+    *need = txt("need", n, "0", 18, {34, -38}, {44, 24}, eng::Text::Align::Left);
   }
   return icon;
 }

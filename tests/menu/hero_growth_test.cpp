@@ -231,3 +231,30 @@ TEST_F(HeroGrowth, ThePanelLevelsAHeroAndWritesTheSaveOnce) {
   steps(80);  // the notice rises and goes
   EXPECT_FALSE(hp->buzu_card->activeSelf());
 }
+
+// The free video pays the skill whose confirmation started it, even when
+// another skill's confirmation is open by the time the reward arrives.
+TEST_F(HeroGrowth, TheSkillVideoRaisesTheSkillThatAskedForIt) {
+  SavedHeroMsg& q = sd().s_dataObj(HT::Qishi);
+  q.skill_1_lv = 1, q.skill_3_lv = 1;
+  sd().mysaveData.perUpNum = 5;
+  openMenu();
+  for (int i = 0; i < 600 && !(gomore::Instance && gomore::Instance->videoReady()); ++i) steps(1);
+  ASSERT_TRUE(gomore::Instance->videoReady());
+  const std::string box = "Canvas/hero/box/";
+  press("Canvas/btnHero");
+  press(box + "sk");
+  press(box + "heroSkills/skill3/btnUp");
+  press(box + "showSure/btnVideo");
+  ASSERT_TRUE(gomore::Instance->playing);
+  // The overlay covers the screen; the panel opens passive 1's confirmation.
+  auto* m = at(box + "heroSkills")->get<heroSkillMgr>();
+  m->clUpbtn(0);
+  steps(60);  // the 1 s video ends
+  video->close();
+  steps(3);
+  EXPECT_EQ(q.skill_3_lv, 2);
+  EXPECT_EQ(q.skill_1_lv, 1);
+  EXPECT_EQ(sd().mysaveData.perUpNum, 4);
+  EXPECT_FALSE(sd().saveDirty());
+}
