@@ -10,6 +10,7 @@
 #include "menu/EquipBean.h"
 #include "menu/HeroEquip.h"
 #include "menu/badges.h"
+#include "platform/saturate.h"
 
 namespace {
 const eng::Color kWhite{1, 1, 1, 1}, kRed{1, 0.3f, 0.25f, 1};
@@ -80,7 +81,7 @@ int ZhuzaoMgr::forge(SingtonData& sd, int id, int n) {
   sv.lsEquip[r.lower - 1] -= n * r.lowerNeed;
   if (r.cai > 0) sv.lsDropCai[r.cai - 1] -= n * r.caiNeed;
   sv.setGold(-n * r.gold);
-  sv.lsEquip[id - 1] += n;
+  sv.lsEquip[id - 1] = plat::satAdd(sv.lsEquip[id - 1], n);
   if (id == 25 || id == 26 || id == 47 || id == 64) sd.upScoreDt(9);
   sd.upJobFishData(7, n);
   sd.upJobFishData(8, n);

@@ -258,3 +258,29 @@ TEST_F(HeroGrowth, TheSkillVideoRaisesTheSkillThatAskedForIt) {
   EXPECT_EQ(sd().mysaveData.perUpNum, 4);
   EXPECT_FALSE(sd().saveDirty());
 }
+
+// The worn piece's suit lines are green while the suit is complete, grey after
+// one piece comes off.
+TEST_F(HeroGrowth, SuitLinesInTheDetailPopupFollowCompleteness) {
+  SavedHeroMsg& q = sd().s_dataObj(HT::Qishi);
+  q.jian_id = 33, q.kai_id = 51, q.jie_id = 68;
+  openMenu();
+  const std::string box = "Canvas/hero/box/";
+  auto colour = [&] {
+    auto* o = at(box + "eqIns1/nodeSuit/stIns1");
+    auto* t = o ? o->get<eng::Text>() : nullptr;
+    return t ? t->color : eng::Color{};
+  };
+  press("Canvas/btnHero");
+  press(box + "heroEquips/eqObj_jian");
+  EXPECT_EQ(text(box + "eqIns1/nodeSuit/stName"), "阿修罗套装");
+  EXPECT_NEAR(colour().r, HeroEquip::suitColour(true).r, 1e-6);
+  EXPECT_NEAR(colour().g, HeroEquip::suitColour(true).g, 1e-6);
+  press(box + "eqIns1/btnClose");
+  press(box + "heroEquips/eqObj_kai");
+  press(box + "eqIns1/btn3");  // the armour comes off
+  ASSERT_EQ(q.kai_id, 0);
+  press(box + "heroEquips/eqObj_jian");
+  EXPECT_NEAR(colour().r, HeroEquip::suitColour(false).r, 1e-6);
+  EXPECT_NEAR(colour().g, HeroEquip::suitColour(false).g, 1e-6);
+}
