@@ -9,6 +9,7 @@
 #include "engine/tween.h"
 #include "menu/EquipBean.h"
 #include "menu/HeroEquip.h"
+#include "menu/UISetting.h"
 #include "menu/badges.h"
 #include "platform/saturate.h"
 
@@ -96,6 +97,9 @@ void ZhuzaoMgr::start() {
   act(equipShowSuit, false);
   act(equipShowCai, false);
   lsEqHdStat.fill(false);
+  // The dot also shows on entering the menu, not only after a visit to the forge.
+  SingtonData& sd = SingtonData::getInstance();
+  if (UISetting::featureOpen(sd.mysaveData.unlock_sc1_lv1, 1)) badges::set(2, ifShowTan(sd));
 }
 
 void ZhuzaoMgr::sound(int id) {

@@ -130,7 +130,9 @@ TEST_F(Forge, TheScreenForgesFromLiveStocksAndSetsItsDots) {
   s.mysaveData.lsEquip[0] = 4;  // two of equipment 3 (two of id 1 each)
   s.mysaveData.lsDropCai[0] = 1;
   s.mysaveData.setGold(100000, true);
+  badges::reset();
   openMenu();
+  EXPECT_TRUE(badges::shown(2)) << "the dot shows on entering the menu";
   press("Canvas/btnDz");
   ASSERT_TRUE(onScreen("Canvas/zhuzao"));
   const std::string box = "Canvas/zhuzao/box/";
