@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/GameData.h"
 #include "economy/SetMgr.h"
 #include "engine/ui.h"
 #include "menu/UISetting.h"
@@ -23,12 +24,14 @@ void onTap(SceneObject* o, eng::Ref<SetMgr> r, void (SetMgr::*fn)()) {
     b->addListener([r, fn] { if (auto* m = r.get()) (m->*fn)(); });
 }
 
-// A modal card over the dialog: it swallows taps.
+// A modal card over the dialog: a veil over the whole box swallows taps and
+// dims what is behind; the card's texts and buttons are the veil's children.
 SceneObject* card(const std::string& name, SceneObject* box, Vec2 size, const std::string& title) {
-  auto* p = panel(name, box, {0, -10}, size, kPopup, "界面/通用界面/奖励弹窗");
-  p->get<eng::Image>()->raycastTarget = true;
-  makeText("title", p, title, 30, {0, size.y / 2 - 40}, {size.x - 40, 44})->color = kGold;
-  return p;
+  auto* veil = panel(name, box, {0, 0}, box->size, {0.04f, 0.05f, 0.09f, 0.9f});
+  veil->get<eng::Image>()->raycastTarget = true;
+  panel("card", veil, {0, -10}, size, kPopup, "界面/通用界面/奖励弹窗");
+  makeText("title", veil, title, 30, {0, size.y / 2 - 50}, {size.x - 40, 44})->color = kGold;
+  return veil;
 }
 void line(SceneObject* p, const std::string& name, const std::string& s, int size, Vec2 at, float w) {
   makeText(name, p, s, size, at, {w, float(size) * 1.6f})->color = {0.92f, 0.92f, 0.95f, 1};
@@ -53,6 +56,7 @@ void buildSettings(Menu& m) {
     line(box, std::string(s.onName) + "Label", s.label, 28, {-200, s.y}, 240);
     auto* on = button(s.onName, box, "开", {60, s.y}, {130, 56}, kOn);
     auto* off = button(s.offName, box, "关", {60, s.y}, {130, 56}, kOff);
+    off->get<eng::Image>()->sprite = GameData::btnPos_hui;
     onTap(on, r, s.turnOff);
     onTap(off, r, s.turnOn);
     *s.on = on->ref();
