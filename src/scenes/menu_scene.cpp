@@ -85,6 +85,7 @@ void buildMenuScene(eng::World& w) {
   menu::buildPanels(m);
   menu::buildCards(m);
   menu::buildSettings(m);
+  menu::buildForge(m);
 
   auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
   menu::buildWarConfig(m, war);
