@@ -1,5 +1,7 @@
 #include "data/ConfigColumn.h"
 
+#include <tuple>
+
 uint32_t ConfigSource::place(std::string_view id, bool& fresh) {
   // At most half full: probes stay short.
   if ((ids.size() + 1) * 2 > slots.size()) {
@@ -32,7 +34,8 @@ void ConfigColumn::make() const {
   cells_.clear();
   cells_.reserve(s.ids.size());
   for (size_t k = 0; k < s.ids.size(); ++k)
-    cells_.emplace_back(std::string(s.ids[k]), std::string(s.cells[k * s.width + col_]));
+    cells_.emplace_back(std::piecewise_construct, std::forward_as_tuple(s.ids[k]),
+                        std::forward_as_tuple(s.cells[k * s.width + col_]));
   // Same ids in the same order: the shared index serves as it is.
   slots_ = s.slots;
   src_.reset();
