@@ -47,7 +47,8 @@ void QianMgr::doInit() {
   dayWhich = today.day;
   claimable_ = today.claimable;
   act(btnGet, claimable_);
-  act(btnGet2, claimable_);
+  // Doubling works on the cycle's first day only; elsewhere the button would do nothing.
+  act(btnGet2, claimable_ && dayWhich == 1);
   badges::set(7, claimable_);
   for (auto& r : lsQBean)
     if (auto* b = r.get()) b->initSet();

@@ -4,6 +4,7 @@
 #include "economy/QianMgr.h"
 #include "economy/gomore.h"
 #include "economy/signin_rules.h"
+#include "engine/ui.h"
 
 void qianBean::initSet() {
   const SaveData& s = SingtonData::getInstance().mysaveData;
@@ -12,6 +13,11 @@ void qianBean::initSet() {
   act(gou, st == signin::Claimed);
   act(bgHei, st == signin::Claimed);
   act(btnBu, st == signin::Missed);
+  // Today's entry stands out.
+  if (auto* img = obj().get<eng::Image>()) {
+    const QianMgr* q = qian.get();
+    img->color = q && q->dayWhich == day ? eng::Color{0.55f, 0.42f, 0.18f, 1} : eng::Color{0.22f, 0.27f, 0.4f, 1};
+  }
 }
 
 void qianBean::clBuqian() {

@@ -1,6 +1,7 @@
 // The daily screens: the supply strip (zhiyuan), the 28-day sign-in
 // (qiandao) and idle gold on the main screen (its bubbles' page and clock).
 #include <string>
+#include <vector>
 
 #include "data/CommonSet.h"
 #include "data/GameData.h"
@@ -87,20 +88,20 @@ SceneObject* signDay(SceneObject* grid, QianMgr* mgr, int day, Vec2 pos) {
   SingtonData& sd = SingtonData::getInstance();
   const int item = CommonSet::strToInt(sd.getQianData(day, 1));
   const std::string name = sd.getQianData(day, 2);
-  auto* o = panel("day" + std::to_string(day), grid, pos, {148, 104}, {0.22f, 0.27f, 0.4f, 1});
+  auto* o = panel("day" + std::to_string(day), grid, pos, {148, 96}, {0.22f, 0.27f, 0.4f, 1});
   auto* bean = o->add<qianBean>();
   bean->day = day;
   bean->qian = mgr->ref<QianMgr>();
-  makeText("date", o, "第" + std::to_string(day) + "天", 20, {0, 34}, {140, 26})->color = {1, 0.9f, 0.6f, 1};
+  makeText("date", o, "第" + std::to_string(day) + "天", 20, {0, 30}, {140, 26})->color = {1, 0.9f, 0.6f, 1};
   // A tap on the reward shows what it is.
   auto* logo = button("logo", o, name.empty() ? "奖励" : name, {0, -6}, {140, 40}, {0.16f, 0.2f, 0.3f, 1});
   if (auto* t = logo->getInChildren<eng::Text>(true)) t->fontSize = 18;
   eng::Ref<QianMgr> mr = mgr->ref<QianMgr>();
   logo->get<eng::Button>()->addListener([mr, item] { if (auto* q = mr.get()) q->showMsg(item); });
-  auto* hei = panel("bgHei", o, {0, 0}, {148, 104}, {0, 0, 0, 0.55f});
+  auto* hei = panel("bgHei", o, {0, 0}, {148, 96}, {0, 0, 0, 0.55f});
   auto* gou = panel("gou", o, {0, -6}, {96, 36}, kGreen);
   makeText("Text", gou, "已签到", 20, {0, 0}, {96, 36});
-  auto* bu = button("btnBu", o, "补签", {0, -36}, {100, 30}, {0.85f, 0.55f, 0.15f, 1});
+  auto* bu = button("btnBu", o, "补签", {0, -32}, {100, 28}, {0.85f, 0.55f, 0.15f, 1});
   if (auto* t = bu->getInChildren<eng::Text>(true)) t->fontSize = 18;
   eng::Ref<qianBean> br = bean->ref<qianBean>();
   bu->get<eng::Button>()->addListener([br] { if (auto* b = br.get()) b->clBuqian(); });
@@ -114,14 +115,14 @@ void buildSignIn(Menu& m) {
   if (!root) return;
   auto* box = root->find("box");
   auto* mgr = root->add<QianMgr>();
-  auto* day = makeText("txtDay", box, "", 24, {-440, 250}, {220, 34});
+  auto* day = makeText("txtDay", box, "", 24, {-440, 246}, {220, 32});
   day->color = {1, 0.9f, 0.6f, 1};
   mgr->txtDay = day->ref<eng::Text>();
-  makeText("tip", box, "每日 6:00 可签到一次，错过的日子可观看视频补签", 18, {200, 250}, {640, 30})->color = {1, 1, 1, 0.75f};
+  makeText("tip", box, "每日 6:00 可签到一次，错过的日子可观看视频补签", 18, {250, 246}, {600, 30})->color = {1, 1, 1, 0.75f};
   auto* grid = eng::makeUI("grid", box, {0, 30}, {1100, 440});
   for (int d = 1; d <= 28; ++d) {
     const int col = (d - 1) % 7, row = (d - 1) / 7;
-    auto* o = signDay(grid, mgr, d, {float(col - 3) * 155, 165 - float(row) * 112});
+    auto* o = signDay(grid, mgr, d, {float(col - 3) * 155, 150 - float(row) * 106});
     mgr->lsQBean.push_back(o->get<qianBean>()->ref<qianBean>());
   }
   eng::Ref<QianMgr> mr = mgr->ref<QianMgr>();
@@ -148,8 +149,9 @@ void buildSignIn(Menu& m) {
 void buildIdleGold(Menu& m) {
   UISetting& ui = *m.ui;
   auto* gua = panel("guaGold", m.canvas, {-360, -150}, {240, 120}, {0, 0, 0, 0.45f});
-  makeText("title", gua, "挂机金币", 22, {0, 38}, {220, 30})->color = {1, 0.9f, 0.55f, 1};
+  // The rate is the first text: the controller writes it there.
   makeText("Text", gua, "+10/分钟", 22, {0, 4}, {220, 30})->color = {1, 0.85f, 0.3f, 1};
+  makeText("title", gua, "挂机金币", 22, {0, 38}, {220, 30})->color = {1, 0.9f, 0.55f, 1};
   auto clockPart = [&](const char* name, float x) { return makeText(name, gua, "00", 24, {x, -34}, {44, 30})->owner()->ref(); };
   ui.guahour = clockPart("guahour", -50);
   makeText("c1", gua, ":", 24, {-25, -34}, {10, 30});
@@ -162,6 +164,14 @@ void buildIdleGold(Menu& m) {
   auto* page = eng::makeUI("goldPage", m.canvas, {0, -150}, {2000, 1200});
   page->localScale = {0.25f, 0.25f, 1};
   ui.goldPage = page->ref();
+  // Both belong to the main screen: the panels built before them draw on top.
+  std::vector<SceneObject*> above;
+  if (SceneObject* first = ui.hero.get()) {
+    const auto& kids = m.canvas->children();
+    for (size_t i = size_t(first->siblingIndex()); i < kids.size(); ++i)
+      if (kids[i] != gua && kids[i] != page) above.push_back(kids[i]);
+  }
+  m.canvas->moveChildrenLast(above);
 }
 }  // namespace
 
