@@ -26,10 +26,13 @@ void QianMgr::sound(int id) {
     if (auto* a = o->get<AudioManager>()) a->playEffct(id);
 }
 
-void QianMgr::start() {
+void QianMgr::awake() {
   eng::Ref<QianMgr> me = ref<QianMgr>();
   UiTools::setRewardHandler(9, [me](UiTools&) { if (auto* m = me.get()) m->rewardDouble(); });
   UiTools::setRewardHandler(7, [me](UiTools&) { if (auto* m = me.get()) m->rewardBuqian(); });
+}
+
+void QianMgr::start() {
   act(msgShow, false);
   doInit();
 }

@@ -22,6 +22,9 @@ class QianMgr : public eng::Component {
   eng::Ref<eng::Text> txtDay;  // "第N天" / the waiting notice
   eng::Ref<qianBean> qianb;    // the entry whose make-up video plays
 
+  // Registers the video rewards while the scene is built, before any start
+  // hands out a reward a video earned during the scene change.
+  void awake() override;
   void start() override;
   // Refreshes once the network time arrives while the screen waits for it.
   void update() override;

@@ -101,6 +101,11 @@ void ZhiyMgr::upUIbyData() {
       break;
     case supply::State::Ready:
       ifLock1 = false;
+      if (s.ifZhiCd) {
+        SingtonData& sd = SingtonData::getInstance();
+        sd.mysaveData.ifZhiCd = false;  // the cooldown is over
+        sd.SaveMyData();
+      }
       if (auto* t = tmObj1.get()) t->setActive(false);
       label("领 取", GameData::btnPos_lan);
       break;
@@ -151,11 +156,9 @@ void ZhiyMgr::update() {
     timer1 = 0;
     tmLeft1 -= 1;
     if (tmLeft1 <= 0) {
+      // The stamp decides: a countdown that ran ahead of the device clock
+      // starts again with what is left.
       ifLock1 = false;
-      SingtonData& sd = SingtonData::getInstance();
-      sd.mysaveData.ifZhiCd = false;
-      if (auto* t = tmObj1.get()) t->setActive(false);
-      sd.SaveMyData();
       doInit();
       return;
     }

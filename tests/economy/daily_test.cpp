@@ -166,6 +166,10 @@ TEST_F(Daily, SupplyScreenClaimsSavesAndCoolsDown) {
   EXPECT_FALSE(badges::shown(8));
   steps(52);  // a second of game time
   EXPECT_EQ(text("Canvas/zhiyuan/box/tmObj1/tmmiao"), "59");
+  // Game time alone does not end the cooldown: the device clock has not moved.
+  steps(181 * 51);
+  EXPECT_FALSE(active("Canvas/zhiyuan/box/btnGet"));
+  EXPECT_EQ(save().numGetZhi, 1);
   // The countdown runs from the stored stamp: the device clock moves on while closed.
   clock->now = clock->now.addSeconds(180);
   press("Canvas/zhiyuan/box/btnClose"), press("Canvas/btnZhiyuan");
