@@ -97,9 +97,11 @@ void QianMgr::rewardDouble() {
 }
 
 void QianMgr::rewardBuqian() {
-  eng::Ref<qianBean> b = qianb;
+  const int day = qianb ? qianb->day : buDay;
   qianb = {};
-  if (auto* q = b.get()) q->rewardBu();
+  buDay = 0;
+  for (auto& r : lsQBean)
+    if (auto* q = r.get(); q && q->day == day) q->rewardBu();
 }
 
 const char* QianMgr::itemText(int which) {

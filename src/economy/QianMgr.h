@@ -21,6 +21,8 @@ class QianMgr : public eng::Component {
   eng::Ref<eng::Text> texShow;
   eng::Ref<eng::Text> txtDay;  // "第N天" / the waiting notice
   eng::Ref<qianBean> qianb;    // the entry whose make-up video plays
+  // Its day, for a video that ends after the scene changed (the entry is gone).
+  static inline int buDay = 0;
 
   // Registers the video rewards while the scene is built, before any start
   // hands out a reward a video earned during the scene change.

@@ -32,7 +32,10 @@ void qianBean::clBuqian() {
   }
   gomore* g = gomore::Instance.get();
   if (!g || !g->videoReady()) return;
-  if (g->showExVedio(7) && q) q->qianb = ref<qianBean>();
+  if (g->showExVedio(7) && q) {
+    q->qianb = ref<qianBean>();
+    QianMgr::buDay = day;
+  }
 }
 
 void qianBean::rewardBu() { clGet(); }

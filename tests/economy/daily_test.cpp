@@ -290,16 +290,28 @@ TEST_F(Daily, SignInScreenWaitsForTheNetworkTimeThenClaims) {
   EXPECT_TRUE(active("Canvas/qiandao/box/grid/day1/gou"));
   EXPECT_FALSE(badges::shown(7));
 
-  // Two days later: day 2 missed, made up by its video (no ads: at once).
-  gomore::Instance->netTime = noon.addDays(2);
+  // Three days later: days 2 and 3 missed. Day 2 is made up by a watched
+  // video (type 7), day 3 at once without ads.
+  gomore::Instance->netTime = noon.addDays(3);
   press("Canvas/qiandao/box/btnClose"), press("Canvas/btnQiandao");
   ASSERT_TRUE(active("Canvas/qiandao/box/grid/day2/btnBu"));
-  save().noAds = true;
+  EXPECT_FALSE(active("Canvas/qiandao/box/btnGet2")) << "doubling is for day 1";
+  for (int i = 0; i < 600 && !gomore::Instance->videoReady(); ++i) steps(1);
+  ASSERT_TRUE(gomore::Instance->videoReady());
   const int skup = save().getSkup();
   press("Canvas/qiandao/box/grid/day2/btnBu");
+  steps(60);
+  video->close();
+  steps(3);
   EXPECT_EQ(save().getSkup(), skup + CommonSet::strToInt(sd().getQianData(2, 3)));
   EXPECT_EQ(save().lsQian[1], signin::Claimed);
-  EXPECT_EQ(reloaded().lsQian[1], signin::Claimed);
+  EXPECT_FALSE(active("Canvas/qiandao/box/grid/day2/btnBu"));
+  save().noAds = true;
+  press("Canvas/qiandao/box/grid/day3/btnBu");
+  EXPECT_EQ(save().lsQian[2], signin::Claimed);
+  const SaveData back = reloaded();
+  EXPECT_EQ(back.lsQian[1], signin::Claimed);
+  EXPECT_EQ(back.lsQian[2], signin::Claimed);
 }
 
 TEST_F(Daily, SignInPopupHidesAfterTwoSecondsOrAtAPress) {
