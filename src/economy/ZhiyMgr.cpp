@@ -110,7 +110,8 @@ void ZhiyMgr::upUIbyData() {
       label("领 取", GameData::btnPos_lan);
       break;
   }
-  setDot(!ifLock1);
+  canClaim_ = supply::state(s, now) == supply::State::Ready;
+  setDot(canClaim_);
 }
 
 void ZhiyMgr::showTime() {
@@ -144,11 +145,10 @@ void ZhiyMgr::clBtnGet() {
 }
 
 void ZhiyMgr::update() {
-  if (!ifLock1) {
-    setDot(true);
-    return;
-  }
-  setDot(false);
+  // The dot shows while an item waits; not during a cooldown, nor once the
+  // day's items are all claimed.
+  setDot(!ifLock1 && canClaim_);
+  if (!ifLock1) return;
   const float dt = eng::world().deltaTime();
   timer1 += dt;
   timerBar -= dt;

@@ -45,5 +45,6 @@ class ZhiyMgr : public eng::Component {
   void showTime();
   void setDot(bool on);
   int dot_ = -1;
+  bool canClaim_ = false;
   bool started_ = false;
 };

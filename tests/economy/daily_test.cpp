@@ -179,6 +179,18 @@ TEST_F(Daily, SupplyScreenClaimsSavesAndCoolsDown) {
   press("Canvas/zhiyuan/box/btnGet");
   EXPECT_EQ(save().zhiCd, 240);
 
+  // All claimed: a grey button, no countdown, no dot.
+  const SaveData kept = save();
+  save().numGetZhi = 50, save().ifZhiCd = false;
+  press("Canvas/zhiyuan/box/btnClose"), press("Canvas/btnZhiyuan");
+  EXPECT_EQ(text("Canvas/zhiyuan/box/btnGet"), "今日已领完");
+  EXPECT_FALSE(active("Canvas/zhiyuan/box/tmObj1"));
+  EXPECT_FALSE(badges::shown(8));
+  press("Canvas/zhiyuan/box/btnGet");
+  EXPECT_EQ(save().numGetZhi, 50);
+  save().numGetZhi = kept.numGetZhi, save().ifZhiCd = kept.ifZhiCd;
+  sd().SaveMyData();
+
   // Killed right after the claim: the next start reads both items from disk.
   auto worth = [](const goodData& g, int id) { return g.goodId == id ? g.count : 0; };
   SaveData back = reloaded();
