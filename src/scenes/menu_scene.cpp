@@ -84,6 +84,7 @@ void buildMenuScene(eng::World& w) {
   menu::buildMap(m);
   menu::buildPanels(m);
   menu::buildCards(m);
+  menu::buildForge(m);
   menu::buildDaily(m);
 
   auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
