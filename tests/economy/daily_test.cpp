@@ -415,3 +415,20 @@ TEST_F(Daily, IdleGoldBubblesPayOnArrival) {
   EXPECT_EQ(text("Canvas/title/outGold"), std::to_string(gold + price));
   EXPECT_EQ(reloaded().getGold(), gold + price);
 }
+
+TEST_F(Daily, SignInDoubledByAWatchedVideo) {
+  openMenuAt(noon);
+  press("Canvas/btnQiandao");
+  for (int i = 0; i < 600 && !gomore::Instance->videoReady(); ++i) steps(1);
+  ASSERT_TRUE(gomore::Instance->videoReady());
+  const int zuan = save().getZuan();
+  press("Canvas/qiandao/box/btnGet2");
+  EXPECT_EQ(save().getZuan(), zuan) << "nothing before the video ends";
+  steps(60);
+  video->close();
+  steps(3);
+  EXPECT_EQ(save().getZuan(), zuan + 2 * CommonSet::strToInt(sd().getQianData(1, 3)));
+  EXPECT_EQ(save().lsQian[0], signin::Claimed);
+  EXPECT_FALSE(active("Canvas/qiandao/box/btnGet"));
+  EXPECT_FALSE(active("Canvas/qiandao/box/btnGet2"));
+}
