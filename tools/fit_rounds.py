@@ -31,7 +31,7 @@ def read_tune():
 
 def write_tune(tune):
     text = open(GEN, encoding="utf-8").read()
-    items = ["%d: %.3f" % (k, v) for k, v in sorted(tune.items()) if abs(v - 1.0) > 1e-3]
+    items = ["%d: %.4g" % (k, v) for k, v in sorted(tune.items()) if abs(v - 1.0) > 1e-3]
     lines, cur = [], ""
     for it in items:
         if len(cur) + len(it) > 88:
@@ -96,7 +96,7 @@ def main(argv):
             f = tune.get(R, 1.0)
             if wm < 0.8 * nm:
                 hi[R] = f
-                f = math.sqrt(f * lo[R]) if R in lo else f * (0.8 if wm >= 0.5 * nm else (0.6 if reach > 0.6 else 0.4))
+                f = max(0.003, math.sqrt(f * lo[R]) if R in lo else f * (0.8 if wm >= 0.5 * nm else (0.6 if reach > 0.6 else 0.4)))
                 moved += 1
             elif nq and wq > 0.4 * nq:
                 lo[R] = f
