@@ -595,9 +595,9 @@ def wave_total(s, r, w, W):
     return max(3, min(32, rnd(base * grow)))
 
 
-def split_groups(total):
-    """Group sizes, each <= GROUP_MAX, the first one smaller than half of the wave."""
-    g = -(-total // GROUP_MAX)
+def split_groups(total, cap=GROUP_MAX):
+    """Group sizes, each <= cap, the first one smaller than half of the wave."""
+    g = -(-total // cap)
     while True:
         sizes = [total // g] * g
         for i in range(total - sum(sizes)):
@@ -605,7 +605,7 @@ def split_groups(total):
         if g > 1 and sizes[0] * 2 >= total:
             sizes[0] -= 1
             sizes[-1] += 1
-        if max(sizes) <= GROUP_MAX:
+        if max(sizes) <= cap:
             return sizes
         g += 1
 
@@ -625,11 +625,15 @@ def make_wave(s, r, w, W, rng):
         fod, main, eli = roster(R)
         final = None
     total = wave_total(s, r, w, W)
-    sizes = split_groups(total)
+    # The first-run rounds keep their first layout (groups of 8, 3 s apart): the tutorial and the
+    # director's tests are written against it, and the first-run knight wins it.
+    first = s == 1 and r <= 3
+    sizes = split_groups(total, 8 if first else GROUP_MAX)
+    delay = 3 if first else GROUP_DELAY
     groups = []
     for i, n in enumerate(sizes):
         pool = fod if i == 0 else main
-        groups.append([pool[rng.next(len(pool))], n, 0 if i == 0 else GROUP_DELAY])
+        groups.append([pool[rng.next(len(pool))], n, 0 if i == 0 else delay])
     # elite groups from the middle of the round on
     if eli and w >= max(2, (W + 1) // 2):
         e = eli[rng.next(len(eli))]
