@@ -25,7 +25,19 @@ TEXT = os.path.join(ROOT, "assets", "Text")
 ROUNDS_PER_DAY = 3      # first clears a day
 REPLAYS_PER_ROUND = 2   # replays of the round just cleared, at 10 % of its gold
 IDLE_HOURS_PER_DAY = 8  # idle gold collected a day (the bubble holds at most 12 h)
+SUPPLY_CLAIMS = 10      # supply-strip items claimed a day (about an hour of cooldowns)
+TASKS_DONE = 6          # daily tasks done and collected (500 gold, 50 diamonds each)
+DIAMOND_WISHES = 10     # free diamond wishes a day (50 diamonds each)
+VIDEO_WISHES = 2        # video wishes a day (250 diamonds each)
+SHOP_VIDEO_CELL = True  # the shop's free video cell is taken every day
+BOX_PRICE = 300         # every 300 diamonds go into a diamond box
 ROUNDS = {1: 25, 2: 35}
+HEROES_BY_INDEX = 10    # medals name a hero index 1 to 10, uniformly
+ADVANCE = [(29, 50), (59, 70), (89, 100), (119, 150), (149, 200), (179, 200)]  # level, medals
+HAND = ["Qishi", "Fashi", "Jujishou"]  # the knight; the mage (free to unlock); the sniper (sign-in day 7)
+CHALLENGE_FROM = 25     # rounds cleared before challenge 1 is fought daily (won once, swept once)
+SNIPER_DAY = 7          # sign-in day of the sniper
+ARCHER_DAY = 3          # sign-in day of the archer card (card 3)
 
 
 def read_table(name):
@@ -35,32 +47,137 @@ def read_table(name):
     return [dict(zip(keys, r)) for r in rows[2:] if r and r[0]]
 
 
+def daily_income(cleared1, cleared2, sign_day, qian):
+    """Expected gold, diamonds, medals (all heroes together) and card fragments
+    (all cards together) of one day's habits."""
+    gold = zuan = medals = frags = 0.0
+    # Supply strip: 50 items of kind 1..8 uniformly; kinds 1 gold, 2 50 diamonds, 5 a medal, 6 a fragment.
+    k = SUPPLY_CLAIMS / 8.0
+    g1 = 50 * (cleared1 + 1) if cleared1 < 25 else (50 * (cleared2 + 26) if cleared2 < 35 else 3000)
+    gold += k * g1
+    zuan += k * 50
+    medals += k
+    frags += k
+    # Shop video cell: 0-9 two medals, 10-19 five, 20-29 two fragments, 30-39 five.
+    if SHOP_VIDEO_CELL:
+        medals += 0.1 * 2 + 0.1 * 5
+        frags += 0.1 * 2 + 0.1 * 5
+    gold += TASKS_DONE * 500
+    zuan += TASKS_DONE * 50 + DIAMOND_WISHES * 50 + VIDEO_WISHES * 250
+    # Sign-in: today's row of qianData (1 diamonds, 7 box keys; 4 and 5 unlock, handled by the caller).
+    row = qian.get(sign_day)
+    if row and row[0] == 1:
+        zuan += row[1]
+    return gold, zuan, medals, frags
+
+
 def economy():
-    """Per round (scene, round): the hero level, gold and medals a new player
-    has when first playing it."""
+    """Per round (scene, round): the hero levels, gold, medals and cards a new
+    player has when first playing it."""
     rounds = {int(r["ID"]): r for r in read_table("roundData")}
     up = {int(r["ID"]): int(r["gold"]) for r in read_table("upGold") if int(r["ID"]) > 0}
-    heroes = 1  # the knight: no table grants hero medals, so nobody else is unlocked
-    level, gold, medals, cleared, day = 1, 0, 0, 0, 1
+    qian = {int(r["ID"]): (int(r["djID"]), int(r["count"])) for r in read_table("qianData") if int(r["ID"]) > 0}
+    levels = {"Qishi": 1}
+    medals = {h: 0.0 for h in HAND}  # the hand's own medals (a tenth of all medals each)
+    gold, zuan, keys, cleared1, cleared2, day = 0, 0.0, 0, 0, 0, 1
+    frag_total = 0.0
+    card_frags = {}
+    cards = [1]
     out = {}
     order = [(1, r) for r in range(1, ROUNDS[1] + 1)] + [(2, r) for r in range(1, ROUNDS[2] + 1)]
+
+    def new_day():
+        nonlocal gold, zuan, keys, frag_total
+        sign = (day - 1) % 28 + 1
+        g, z, m, f = daily_income(cleared1, cleared2, sign, qian)
+        row = qian.get(sign)
+        if row and row[0] == 7:
+            keys += row[1]
+        if day % 2 == 1:
+            keys += 1  # the key box is free once every 48 hours
+        gold += int(g)
+        zuan += z
+        # Diamond boxes: five items of which 65-84 are 3-5 medals and 85-99 3-5 fragments.
+        boxes = int(zuan // BOX_PRICE)
+        zuan -= boxes * BOX_PRICE
+        m += boxes * 5 * 0.20 * 4
+        f += boxes * 5 * 0.15 * 4
+        # Key boxes: five items of which 80-89 are 5-8 medals and 90-99 5-7 fragments.
+        m += keys * 5 * 0.10 * 6.5
+        f += keys * 5 * 0.10 * 6
+        keys = 0
+        if cleared1 + cleared2 >= CHALLENGE_FROM:
+            m += 2 * 10  # challenge 1 on normal: 10 medals a win and 10 a sweep
+        for h in medals:
+            medals[h] += m / HEROES_BY_INDEX
+        frag_total += f
+        if sign == ARCHER_DAY and 3 not in cards:
+            cards.append(3)
+        if sign == SNIPER_DAY and "Jujishou" not in levels:
+            levels["Jujishou"] = 1
+
+    def spend():
+        nonlocal gold
+        # Gold goes to the lowest hero first; an advancement level needs that hero's medals.
+        while True:
+            h = min(levels, key=lambda x: (levels[x], HAND.index(x)))
+            lv = levels[h]
+            adv = dict(ADVANCE).get(lv)
+            if adv is not None:
+                if medals[h] >= adv:
+                    medals[h] -= adv
+                    levels[h] += 1
+                    continue
+                # This hero waits for medals; level the others that can still rise.
+                others = [x for x in levels if x != h and dict(ADVANCE).get(levels[x]) is None]
+                if not others:
+                    return
+                h = min(others, key=lambda x: levels[x])
+                lv = levels[h]
+            if gold < up[lv]:
+                return
+            gold -= up[lv]
+            levels[h] += 1
+
     for i, (s, r) in enumerate(order):
-        out[(s, r)] = {"level": level, "gold": gold, "medals": medals, "heroes": heroes, "day": day}
+        if s == 1 and r == 2:
+            levels.setdefault("Fashi", 1)  # the mage costs no medals: unlocked after the first round
+        spend()
+        lv = {h: levels[h] for h in HAND if h in levels}
+        out[(s, r)] = {"levels": lv, "gold": gold, "day": day, "cards": list(cards),
+                       "cardLevel": card_level(frag_total, card_frags, cards),
+                       "medals": round(medals["Qishi"], 1)}
         row = rounds.get(s * 1000 + r)
         coin = int(row["drop_coin"]) if row else 0
-        gold += coin + REPLAYS_PER_ROUND * int(round(coin * 0.1))
-        cleared += 1
+        gem = int(row["drop_gem"]) if row else 0
+        gold += coin + REPLAYS_PER_ROUND * int(coin * 0.1)
+        zuan += gem + REPLAYS_PER_ROUND * int(gem * 0.1)
+        if row and int(row["drop_type"]) == 4:
+            c = int(row["drop_number"])
+            card_frags[c] = card_frags.get(c, 0) + 1 + REPLAYS_PER_ROUND
+        if s == 1:
+            cleared1 += 1
+        else:
+            cleared2 += 1
+        if cleared1 == 3 and 12 not in cards:
+            cards.append(12)  # the lightning card is given once three rounds are cleared
         if (i + 1) % ROUNDS_PER_DAY == 0:
-            rate = 10 + min(cleared, 60)
+            rate = 10 + min(cleared1 + cleared2, 60)
             gold += rate * 60 * IDLE_HOURS_PER_DAY
             day += 1
-        # Gold goes into levels, spread over the heroes in hand.
-        # Past 29 a level needs an advancement paid in medals (heroData cost_card).
-        cap = 29 if medals < 50 else 200
-        while level < cap and gold >= up[level] * heroes:
-            gold -= up[level] * heroes
-            level += 1
+            new_day()
+        spend()
     return out
+
+
+def card_level(frag_total, card_frags, cards):
+    """The hand cards' level: fragments of random cards (1 to 18, uniformly)
+    and the round drops of each, ten fragments a level (costUp of level 1-29)."""
+    lv = []
+    for c in cards:
+        f = frag_total / 18 + card_frags.get(c, 0)
+        lv.append(1 + int(f // 10))
+    return min(lv) if lv else 1
 
 
 def autoplay_exe():
@@ -73,7 +190,8 @@ def autoplay_exe():
 def run_cases(cases, jobs):
     with tempfile.NamedTemporaryFile("w", suffix=".cases", delete=False) as f:
         for c in cases:
-            f.write("%s %d %d %s %d %d\n" % (c["round"], c["degree"], c["seed"], c["heroes"], c["level"], c["skills"]))
+            f.write("%s %d %d %s %s %d %s\n" % (c["round"], c["degree"], c["seed"], c["heroes"], c["level"], c["skills"],
+                                                c["cards"]))
         path = f.name
     try:
         p = subprocess.run([autoplay_exe(), "--cases", path, "--jobs", str(jobs)], capture_output=True, text=True)
@@ -91,7 +209,7 @@ def run_cases(cases, jobs):
 def summarise(results):
     by = {}
     for r in results:
-        by.setdefault((r["round"], r["degree"], r["level"]), []).append(r)
+        by.setdefault((r["round"], r["degree"], r.get("levels", str(r["level"]))), []).append(r)
     rows = []
     for (rd, deg, lv), rs in by.items():
         wins = [r for r in rs if r["result"] == "victory"]
@@ -104,7 +222,8 @@ def summarise(results):
             "stalls": sum(r["stalls"] for r in rs),
             "errors": sum(1 for r in rs if r["result"] == "error"),
         })
-    key = lambda x: (int(x["round"].split("-")[0]), int(x["round"].split("-")[1]), x["degree"], x["level"])
+    key = lambda x: (int(x["round"].split("-")[0]), int(x["round"].split("-")[1]), x["degree"],
+                     -int(x["level"].split("/")[0]))
     return sorted(rows, key=key)
 
 
@@ -116,22 +235,35 @@ def bar(frac, width=10):
 def write_report(rows, eco, args, path):
     lines = ["# Balance", "",
              "Generated by `python3 tools/balance.py` (the scripted player `build/cg-autoplay`); do not edit by hand.",
-             "", "Seeds per case: %d. Hero: the knight (`Qishi`), skill levels as the economy gives (1)." % args.seeds,
+             "", "Seeds per case: %d. Heroes, levels and hand cards: the economy model's (below); skill levels 1." % args.seeds,
              "", "## Economy model", "",
-             "A new player clears %d rounds a day on normal, replays each cleared round %d times (10 %% of its "
-             "first-clear gold), collects %d hours of idle gold a day (10 + rounds cleared gold a minute) and puts "
-             "all gold into hero levels (upGold). No table grants hero medals, so the knight stays the only hero "
-             "(the first round lends the mage) and cannot advance past level 29." % (ROUNDS_PER_DAY, REPLAYS_PER_ROUND, IDLE_HOURS_PER_DAY), "",
-             "| round | day | knight level | gold left |", "|---|---|---|---|"]
+             "A new player clears %d rounds a day on normal and replays each cleared round %d times (10 %% of its "
+             "first-clear gold and diamonds); each day collects %d hours of idle gold (10 + rounds cleared gold a "
+             "minute), signs in (qianData), claims %d items of the supply strip, takes the shop's free video cell, "
+             "collects %d daily tasks (500 gold, 50 diamonds each), makes %d diamond wishes and %d video wishes, opens "
+             "the key box when free (every 48 h) or with a sign-in key, puts every 300 diamonds into a diamond box and, "
+             "once chapter 1 is cleared, wins and sweeps daily challenge 1 (10 medals each). "
+             "Medals name a hero index 1 to 10 uniformly, so each hero in hand gets a tenth of the expected medals "
+             "(supply kind 5, video cell, box items); fragments likewise spread over cards 1 to 18, plus each round's "
+             "own fragment drop. Gold goes into the lowest hero's level (upGold); levels 29, 59, ... advance with that "
+             "hero's medals (50, 70, ...). The hand: the knight; the mage from 1-2 (it costs no medals); the sniper "
+             "from sign-in day %d. Cards: the soldier; lightning (card 12) once three rounds are cleared; the archer "
+             "from sign-in day %d; card level = 1 + fragments / 10. Rounds 1-1 to 1-3 are played as a fresh save: "
+             "the knight alone at level 1." % (
+                 ROUNDS_PER_DAY, REPLAYS_PER_ROUND, IDLE_HOURS_PER_DAY, SUPPLY_CLAIMS, TASKS_DONE, DIAMOND_WISHES,
+                 VIDEO_WISHES, SNIPER_DAY, ARCHER_DAY), "",
+             "| round | day | levels (knight/mage/sniper) | knight medals | cards | gold left |", "|---|---|---|---|---|---|"]
     for (s, r), e in sorted(eco.items()):
         if r in (1, 2, 3, 5, 10, 15, 20, 25, 30, 35):
-            lines.append("| %d-%d | %d | %d | %d |" % (s, r, e["day"], e["level"], e["gold"]))
+            lines.append("| %d-%d | %d | %s | %.0f | %s @%d | %d |" % (
+                s, r, e["day"], "/".join(str(v) for v in e["levels"].values()), e["medals"],
+                ",".join(str(c) for c in e["cards"]), e["cardLevel"], e["gold"]))
     lines += ["", "## Summary", "", "Rounds won on at least 7 of the seeds, at the model's level, by chapter and degree.", "",
               "| chapter | degree | rounds | won on ≥ 7/10 | mean win rate | stalls |", "|---|---|---|---|---|---|"]
     for ch in (1, 2):
         for d in (1, 2, 3):
             sel = [x for x in rows if x["round"].startswith("%d-" % ch) and x["degree"] == d and
-                   x["level"] == model_level(eco, x["round"])]
+                   x["level"] == model_case(eco, x["round"])["level"]]
             if not sel:
                 continue
             good = sum(1 for x in sel if x["wins"] * 10 >= 7 * x["n"])
@@ -140,7 +272,7 @@ def write_report(rows, eco, args, path):
                                                                  sum(x["stalls"] for x in sel)))
     for ch in (1, 2):
         sel = [x for x in rows if x["round"].startswith("%d-" % ch) and x["degree"] == 1 and
-               x["level"] == model_level(eco, x["round"])]
+               x["level"] == model_case(eco, x["round"])["level"]]
         if not sel:
             continue
         lines += ["", "### Chapter %d, degree 1: win rate and margin by round" % ch, "",
@@ -153,13 +285,13 @@ def write_report(rows, eco, args, path):
                 bar(min(1.0, margin)), x["wave"], x["allWave"]))
         lines.append("```")
     lines += ["", "## Results", "",
-              "Level: the knight's level in the battle (the model's level; the quarter-lower level checks that "
+              "Levels: the heroes' levels in the battle (the model's levels; the quarter-lower levels check that "
               "upgrades matter). Lives: mean crystal lives left in the wins. Time: mean game seconds. Wave: mean "
               "wave reached of all waves.", "",
               "| round | degree | level | wins | win rate | lives left | time s | wave | stalls |",
               "|---|---|---|---|---|---|---|---|---|"]
     for x in rows:
-        lines.append("| %s | %d | %d | %d/%d | %s | %.1f/%d | %.0f | %.1f/%d | %d |" % (
+        lines.append("| %s | %d | %s | %d/%d | %s | %.1f/%d | %.0f | %.1f/%d | %d |" % (
             x["round"], x["degree"], x["level"], x["wins"], x["n"], bar(x["wins"] / max(1, x["n"])),
             x["lives"], x["maxLives"], x["time"], x["wave"], x["allWave"], x["stalls"]))
     lines.append("")
@@ -167,9 +299,16 @@ def write_report(rows, eco, args, path):
         f.write("\n".join(lines))
 
 
-def model_level(eco, rd):
+def model_case(eco, rd, scale=1.0):
+    """Heroes, levels and cards of a round as the model has them; 1-1..1-3 a fresh save."""
     s, r = (int(x) for x in rd.split("-"))
-    return 1 if s == 1 and r <= 3 else eco[(s, r)]["level"]
+    if s == 1 and r <= 3:
+        return {"heroes": "Qishi", "level": "1", "cards": "1@1"}
+    e = eco[(s, r)]
+    hs = list(e["levels"].keys())
+    lv = [max(1, int(v * scale)) for v in e["levels"].values()]
+    return {"heroes": ",".join(hs), "level": "/".join(str(v) for v in lv) if len(lv) > 1 else str(lv[0]),
+            "cards": "%s@%d" % (",".join(str(c) for c in e["cards"]), max(1, int(e["cardLevel"] * scale)))}
 
 
 def parse_rounds(text):
@@ -198,19 +337,20 @@ def main(argv):
     eco = economy()
     if a.economy:
         for (s, r), e in sorted(eco.items()):
-            print("%d-%-2d day %2d level %3d gold %6d" % (s, r, e["day"], e["level"], e["gold"]))
+            print("%d-%-2d day %2d levels %-12s medals %5.1f cards %-8s @%d gold %6d" % (
+                s, r, e["day"], "/".join(str(v) for v in e["levels"].values()), e["medals"],
+                ",".join(str(c) for c in e["cards"]), e["cardLevel"], e["gold"]))
         return 0
     cases = []
     for s, r in parse_rounds(a.rounds):
-        lv = model_level(eco, "%d-%d" % (s, r))  # 1-1..1-3: a fresh save
+        rd = "%d-%d" % (s, r)
         for d in [int(x) for x in a.degrees.split(",")]:
-            levels = [lv]
-            if d == 1 and not a.no_quarter and lv >= 4:
-                levels.append(max(1, lv * 3 // 4))
-            for L in levels:
+            setups = [model_case(eco, rd)]
+            if d == 1 and not a.no_quarter and not (s == 1 and r <= 3):
+                setups.append(model_case(eco, rd, 0.75))
+            for m in setups:
                 for seed in range(1, a.seeds + 1):
-                    cases.append({"round": "%d-%d:%d" % (s, r, d), "degree": d, "seed": seed,
-                                  "heroes": "Qishi", "level": L, "skills": 1})
+                    cases.append({"round": "%s:%d" % (rd, d), "degree": d, "seed": seed, "skills": 1, **m})
     results = run_cases(cases, a.jobs)
     for x in results:
         x["round"] = x["round"].split(":")[0]
@@ -221,7 +361,7 @@ def main(argv):
     rows = summarise(results)
     write_report(rows, eco, a, a.out)
     for x in rows:
-        print("%-5s d%d L%-3d %2d/%-2d lives %.1f wave %.1f/%d time %4.0f stalls %d" % (
+        print("%-5s d%d L%-9s %2d/%-2d lives %.1f wave %.1f/%d time %4.0f stalls %d" % (
             x["round"], x["degree"], x["level"], x["wins"], x["n"], x["lives"], x["wave"], x["allWave"],
             x["time"], x["stalls"]))
     return 0

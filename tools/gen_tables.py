@@ -39,7 +39,7 @@ DEF_SCALE = 5
 
 # upGold: gold for level lv -> lv+1, rounded to 5
 def up_gold(lv):
-    return int(round((100 + 15 * lv + lv * lv / 8.0) / 5.0)) * 5
+    return int(round((100 + 15 * lv + 12 * lv * lv) / 5.0)) * 5
 
 # monster factors by global round index R (scene 1: R = r, scene 2: R = 25 + r)
 HP_ADD_R1, HP_ADD_R25, HP_ADD_R60 = 0.4, 2.5, 12.0
@@ -47,8 +47,8 @@ MODE_HP = {0: 1.0, 1: 0.9, 2: 0.8}      # basic, defence line, card round
 CHALLENGE_R = [45, 50, 55, 60]          # challenge c uses the factors of this R
 
 # wave sizes
-GROUP_MAX = 8                   # monsters per group (hard limit 10)
-GROUP_DELAY = 3                 # seconds between groups (cumulative)
+GROUP_MAX = 5                   # monsters per group (hard limit 10)
+GROUP_DELAY = 5                 # seconds between groups (cumulative)
 
 
 def hp_add(R):
@@ -455,12 +455,31 @@ def global_r(s, r):
     return CHALLENGE_R[r - 1]
 
 
+# Per-round corrections of the monster life found by tools/fit_rounds.py (global R -> factor):
+# the scripted player at the economy model's levels wins each round of normal on most seeds and
+# loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
+# The attack factor of a round moves by the square root of its life factor.
+ROUND_HP_TUNE = {4: 11.74, 5: 4.196, 6: 4.86, 7: 4.86, 8: 3.51, 9: 4.86, 10: 3.622, 11: 3.366, 12: 1.39,
+                 13: 1.559, 14: 0.981, 15: 0.833, 16: 0.78, 17: 1.087, 18: 0.179, 19: 0.371, 20: 0.285,
+                 21: 0.438, 22: 0.391, 23: 0.2, 24: 0.194, 25: 0.068, 26: 0.27, 27: 0.3078, 28: 0.27,
+                 29: 0.2331, 30: 0.333, 31: 0.2331, 32: 0.1555, 33: 0.1872, 34: 0.2222, 35: 0.1782,
+                 36: 0.1402, 37: 0.0918, 38: 0.1601, 39: 0.1478, 40: 0.2012, 41: 0.246, 42: 0.149,
+                 43: 0.1727, 44: 0.156, 45: 0.202, 46: 0.167, 47: 0.168, 48: 0.1193, 49: 0.1118,
+                 50: 0.1193, 51: 0.132, 52: 0.132, 53: 0.09487, 54: 0.1193, 55: 0.05367, 56: 0.05367,
+                 57: 0.1193, 58: 0.05367, 59: 0.05367, 60: 0.05367}
+
+
+def round_tune(s, r):
+    return ROUND_HP_TUNE.get(global_r(s, r), 1.0) if s != 9 else 1.0
+
+
 def round_hp_add(s, r):
-    return hp_add(global_r(s, r)) * MODE_HP[mode_of(s, r)]
+    return hp_add(global_r(s, r)) * MODE_HP[mode_of(s, r)] * round_tune(s, r)
 
 
 def round_atk_add(s, r):
-    return atk_add(global_r(s, r))
+    # Attack follows life by its square root, as along the curve.
+    return atk_add(global_r(s, r)) * math.sqrt(round_tune(s, r))
 
 
 # drops: first clear on normal. Special item cycle by round number (type, detail)
@@ -507,28 +526,32 @@ def gen_round_data():
             coin, gem, dt, dn = drops(s, r)
             name = CHALLENGE_NAMES[r - 1] if s == 9 else ROUND_NAMES[s][r - 1]
             rows.append([s * 1000 + r, r, s, SCENE_NAME[s], r, mode_of(s, r),
-                         fnum(round_hp_add(s, r)), fnum(round_atk_add(s, r)),
+                         fnum(max(0.01, round_hp_add(s, r))), fnum(max(0.01, round_atk_add(s, r))),
                          coin, gem, dt, dn, name])
     table("roundData", cols, rows)
 
 
 # monster roster: (first global round, pool) -- "fodder", "main" and "elite" pools
 ROSTER = [
-    # R from, fodder, main, elite
+    # R from, fodder, main, elite. Each hit on the crystal takes a life; ranged monsters shoot from far
+    # off and burrowers surface at the crystal, past the heroes: both stay a minority of the main pool
+    # (one kind in four to six) and out of the fodder, so the heroes meet most of a wave. The barrage
+    # shooters (18, 29), whose every bullet can take a life, come only as elites, and so do the fire
+    # casters of scene 2 (30-32), which outrange the crystal's guard.
     (1, [1], [1], []),
     (2, [1, 2], [8], []),
     (3, [1, 2, 3], [8, 9], []),
     (5, [1, 2, 3, 7], [8, 9, 10], []),
     (6, [1, 2, 3, 7], [8, 9, 10, 15], [12]),
     (9, [2, 3, 7, 15], [9, 10, 12, 9], [19, 20]),   # breath bats (16) wait for 12: a lone knight cannot hold them
-    (12, [3, 7, 12, 15], [10, 14, 16, 17], [13, 19, 20, 21]),
-    (15, [7, 12, 15, 16], [14, 16, 17, 18], [21, 26, 47]),
-    (18, [8, 12, 15, 16], [17, 18, 27, 39], [26, 47, 50]),
-    (21, [9, 10, 15, 16], [17, 18, 27, 39, 24], [23, 47, 50, 36]),
-    (26, [12, 14, 16], [30, 31, 32, 13], [29, 33, 51]),
-    (32, [12, 14, 16, 39], [30, 31, 32, 33, 51], [29, 23, 24, 26]),
-    (40, [14, 16, 27, 39], [30, 31, 32, 33, 51, 18], [34, 36, 23, 50]),
-    (48, [16, 27, 39, 10], [30, 31, 32, 33, 51, 29], [34, 42, 36, 23, 47]),
+    (12, [3, 7, 15], [10, 14, 19, 17], [13, 20, 21]),
+    (15, [7, 12, 15], [14, 19, 20, 17], [21, 26, 47]),
+    (18, [8, 12, 15, 16], [19, 20, 39, 17], [26, 47, 50]),
+    (21, [9, 10, 15, 16], [20, 21, 39, 47, 17], [23, 50, 36]),
+    (26, [8, 9, 10], [19, 20, 21, 51, 47], [30, 33, 23]),
+    (32, [8, 9, 10], [20, 21, 47, 39, 19], [23, 24, 26, 31]),
+    (40, [10, 27, 47], [21, 47, 50, 51, 20, 19], [34, 36, 32]),
+    (48, [10, 47, 19], [47, 50, 20, 21, 51, 19], [34, 42, 33, 30]),
 ]
 
 # challenges: (fodder, main, elite, final group)
@@ -572,9 +595,9 @@ def wave_total(s, r, w, W):
     return max(3, min(32, rnd(base * grow)))
 
 
-def split_groups(total):
-    """Group sizes, each <= GROUP_MAX, the first one smaller than half of the wave."""
-    g = -(-total // GROUP_MAX)
+def split_groups(total, cap=GROUP_MAX):
+    """Group sizes, each <= cap, the first one smaller than half of the wave."""
+    g = -(-total // cap)
     while True:
         sizes = [total // g] * g
         for i in range(total - sum(sizes)):
@@ -582,7 +605,7 @@ def split_groups(total):
         if g > 1 and sizes[0] * 2 >= total:
             sizes[0] -= 1
             sizes[-1] += 1
-        if max(sizes) <= GROUP_MAX:
+        if max(sizes) <= cap:
             return sizes
         g += 1
 
@@ -602,11 +625,15 @@ def make_wave(s, r, w, W, rng):
         fod, main, eli = roster(R)
         final = None
     total = wave_total(s, r, w, W)
-    sizes = split_groups(total)
+    # The first-run rounds keep their first layout (groups of 8, 3 s apart): the tutorial and the
+    # director's tests are written against it, and the first-run knight wins it.
+    first = s == 1 and r <= 3
+    sizes = split_groups(total, 8 if first else GROUP_MAX)
+    delay = 3 if first else GROUP_DELAY
     groups = []
     for i, n in enumerate(sizes):
         pool = fod if i == 0 else main
-        groups.append([pool[rng.next(len(pool))], n, 0 if i == 0 else GROUP_DELAY])
+        groups.append([pool[rng.next(len(pool))], n, 0 if i == 0 else delay])
     # elite groups from the middle of the round on
     if eli and w >= max(2, (W + 1) // 2):
         e = eli[rng.next(len(eli))]

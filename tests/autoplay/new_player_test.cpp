@@ -40,6 +40,22 @@ TEST_P(NewPlayer, WinsWithTheFirstRunKnight) {
 INSTANTIATE_TEST_SUITE_P(FirstRounds, NewPlayer, ::testing::Values(FirstRound{1, 3}, FirstRound{2, 3}, FirstRound{3, 3}),
                          [](const auto& info) { return "round1_" + std::to_string(info.param.round); });
 
+// The hand cards a player owns are played: the hand comes from the case, and a
+// placement counts only once its gold (or the free first soldier) is spent.
+TEST(NewPlayerHarness, PlacesTheHandCardsItOwns) {
+  autoplay::BattleCase c;
+  c.scene = 1;
+  c.round = 5;
+  c.heroes = {GameData::HeroType::Qishi, GameData::HeroType::Fashi};
+  c.heroLevels = {10, 10};
+  c.cards = {1, 3};
+  const auto dir = (std::filesystem::temp_directory_path() / ("cg-newplayer-cards-" + std::to_string(::getpid()))).string();
+  autoplay::BattleOutcome o = autoplay::playBattle(c, dir);
+  EXPECT_NE(o.result, "error") << o.json();
+  EXPECT_GT(o.cards, 0) << o.json();
+  EXPECT_EQ(o.stalls, 0) << o.json();
+}
+
 // The player's own checks: a round the tables lack is an error, not a result.
 TEST(NewPlayerHarness, UnknownRoundIsAnError) {
   autoplay::BattleCase c;

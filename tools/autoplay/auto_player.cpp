@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "battle/crystal/ShuijingManager.h"
 #include "battle/director/SpawnManager.h"
 #include "battle/director/battle_access.h"
 #include "battle/director/battle_start.h"
 #include "battle/hud/UIManager.h"
+#include "cards/card_rules.h"
 #include "cards/sanOneMgr.h"
+#include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiBase.h"
 #include "engine/camera.h"
@@ -33,7 +38,7 @@ constexpr int kGroupSize = 3;
 constexpr float kGuardRange = 5.0f;     // the lead hero leaves the crystal only when nothing is this close
 
 // What the player waits to see after a tap, and how long it may take.
-enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call, selected, moving, prompt, offer };
+enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call, selected, moving, prompt, offer, cardUp, cardPlaced };
 
 // The tutorial prompts a new player reads and taps away.
 const char* const kPrompts[] = {"showTchNe1", "showTchNe2", "showTchNe61", "teach1", "teach2", "teach4",
@@ -58,6 +63,7 @@ class AutoPlayer {
   bool tryMove();
   bool tryPrompt();
   bool tryOffer();
+  bool tryCard();
   const sanOneMgr* offer();
   bool tapWorld(Vector3 at);
   int monstersNear(Vector3 at, float range) const;
@@ -76,6 +82,10 @@ class AutoPlayer {
   int turretBuilt_ = 0;
   eng::Ref<eng::SceneObject> mover_;  // the hero being given a move order
   Vector3 moveTo_{};
+  Vector3 cardAt_{};
+  int cardSlot_ = 0;
+  std::set<std::string> stuckPrompts_;  // prompts a tap did not close
+  bool cardFree_ = false;
   float lastMove_ = -100;
 };
 
@@ -187,6 +197,23 @@ bool AutoPlayer::confirm() {
         ++out_.offers;
       }
       break;
+    case Expect::cardUp:
+      if (UIManager* ui = battle::ui(); ui && ui->Sel_rank == cardSlot_ && ui->ifClickCard) {
+        expect_ = Expect::none;
+        if (tapWorld(cardAt_)) {
+          expect_ = Expect::cardPlaced;
+          expectGold_ = sd().zhaoGold;
+          cardFree_ = sd().mysaveData.ifFst_zhao;
+          waitSteps_ = 0;
+          return false;
+        }
+        return true;
+      }
+      break;
+    case Expect::cardPlaced:
+      done = sd().zhaoGold < expectGold_ || (cardFree_ && !sd().mysaveData.ifFst_zhao);
+      if (done) ++out_.cards;
+      break;
     case Expect::none: break;
   }
   if (done) {
@@ -199,6 +226,7 @@ bool AutoPlayer::confirm() {
       expect_ = Expect::none;
       return true;
     }
+    if (expect_ == Expect::prompt) stuckPrompts_.insert(next_);
     ++out_.refused;
     expect_ = Expect::none;
     return true;
@@ -350,10 +378,20 @@ bool AutoPlayer::tryMove() {
   return true;
 }
 
+// The known prompts first, then any shown Canvas panel named like one (the
+// prompt set changes as the tutorial grows); one that does not close on a tap
+// is not tapped again.
 bool AutoPlayer::tryPrompt() {
-  for (const char* name : kPrompts) {
-    const std::string path = std::string("Canvas/") + name;
-    if (!tap(path)) continue;
+  std::vector<std::string> paths;
+  for (const char* name : kPrompts) paths.push_back(std::string("Canvas/") + name);
+  if (eng::SceneObject* canvas = w().find("Canvas"))
+    for (eng::SceneObject* ch : canvas->children()) {
+      const std::string& n = ch->name;
+      if (n.rfind("teach", 0) == 0 || n.rfind("showTch", 0) == 0 || n.rfind("tch", 0) == 0)
+        paths.push_back("Canvas/" + n);
+    }
+  for (const std::string& path : paths) {
+    if (stuckPrompts_.count(path) || !tap(path)) continue;
     expect_ = Expect::prompt;
     next_ = path;
     waitSteps_ = 0;
@@ -380,12 +418,72 @@ bool AutoPlayer::tryOffer() {
   return false;
 }
 
+// A hand card (basic rounds): soldiers stand in the way of the monster
+// nearest the crystal, spells land on it; press the slot, then the field.
+bool AutoPlayer::tryCard() {
+  UIManager* ui = battle::ui();
+  ShuijingManager* sj = battle::crystal();
+  SpawnManager* sp = battle::spawnMgr();
+  if (!ui || !sj || !sp || sd().roundMod != GameData::RoundMod::basic) return false;
+  const Vector3 home = sj->owner()->position();
+  eng::SceneObject* near = nullptr;
+  float nearD = 1e9f;
+  for (auto& g : sp->guaiStructList)
+    if (eng::SceneObject* o = g.obj.get()) {
+      GuaiBase* gb = o->get<GuaiBase>();
+      if (!gb || !gb->alive() || gb->ifDown) continue;
+      const Vector3 p = o->position();
+      const float d = std::hypot(p.x - home.x, p.y - home.y);
+      if (d < nearD) nearD = d, near = o;
+    }
+  if (!near || nearD > 12) return false;  // nothing on its way yet
+  const bool cooling[3] = {ui->ifStart_card1, ui->ifStart_card2, ui->ifStart_card3};
+  for (int n = 1; n <= std::min(3, ui->showNum); ++n) {
+    const int id = n == 1 ? ui->CardID_1 : n == 2 ? ui->CardID_2 : ui->CardID_3;
+    if (id <= 0 || cooling[n - 1]) continue;
+    const bool free = n == 1 && sd().mysaveData.ifFst_zhao && CommonSet::cardType(id) == GameData::CardType::bing;
+    if (!free && sd().zhaoGold < cards::priceOf(id)) continue;
+    const Vector3 p = near->position();
+    Vector3 at = p;
+    if (CommonSet::cardType(id) == GameData::CardType::bing) {
+      // A little short of the monster, on the crystal's side.
+      const float dx = home.x - p.x, dy = home.y - p.y, len = std::max(0.01f, std::hypot(dx, dy));
+      const float back = std::min(1.2f, len * 0.5f);
+      at = {p.x + dx / len * back, p.y + dy / len * back, 0};
+    }
+    if (!CommonSet::inScene(at)) continue;
+    if (!tap("Canvas/panalCard3/card" + std::to_string(n))) continue;
+    cardSlot_ = n;
+    cardAt_ = at;
+    expect_ = Expect::cardUp;
+    waitSteps_ = 0;
+    return true;
+  }
+  return false;
+}
+
 void AutoPlayer::noteProgress() {
   ShuijingManager* sj = battle::crystal();
   const float now = float(w().time().frameCount) * eng::Time::kStep;
   const int lives = sj ? sj->sj_life_now : 0;
   const int dead = sd().guaiDieNumWave;
   if (dead != lastDead_ || sd().nowWave != lastWave_ || lives < lastLives_) lastProgress_ = now;
+  if (lives < lastLives_ && getenv("CG_AUTOPLAY_TRACE")) {
+    SpawnManager* sp = battle::spawnMgr();
+    const Vector3 home = sj ? sj->owner()->position() : Vector3{};
+    fprintf(stderr, "t=%.1f life %d wave %d gold %d:", now, lives, sd().nowWave, sd().zhaoGold);
+    if (sp)
+      for (auto& g : sp->guaiStructList)
+        if (eng::SceneObject* o = g.obj.get())
+          if (GuaiBase* gb = o->get<GuaiBase>(); gb && gb->alive()) {
+            const Vector3 p = o->position();
+            const float d = std::hypot(p.x - home.x, p.y - home.y);
+            if (d < 13) fprintf(stderr, " %s@%.1f", o->name.c_str(), d);
+          }
+    for (HT h : sd().ls_hero_WtOn)
+      if (HeroBase* hb = heroOf(h)) fprintf(stderr, " hero%d:%d/%d", int(h), int(hb->_life_now), int(hb->_life_begin));
+    fprintf(stderr, "\n");
+  }
   if (dead > lastDead_ && sd().nowWave == lastWave_) out_.kills += dead - lastDead_;
   else if (sd().nowWave != lastWave_) out_.kills += dead;
   lastDead_ = dead;
@@ -402,6 +500,7 @@ void AutoPlayer::think() {
   if (trySummon()) return;
   if (tryTurret()) return;
   if (tryUpgrade()) return;
+  if (tryCard()) return;
   if (tryCall()) return;
   tryMove();
 }
@@ -451,11 +550,21 @@ void setLevels(const BattleCase& c, SingtonData& sd) {
       sv.lsUnlockHero.push_back(h);
   // Past the first round the tutorial's loadout no longer applies.
   if (c.round > 1 || c.scene > 1) sv.unlock_sc1_lv1 = std::max(sv.unlock_sc1_lv1, c.round - 1);
-  for (HT h : c.heroes) {
+  for (size_t i = 0; i < c.heroes.size(); ++i) {
+    const HT h = c.heroes[i];
     SavedHeroMsg& m = sd.s_dataObj(h);
     m.unLock = true;
-    if (c.heroLevel > 0) m.hero_lv = c.heroLevel;
+    const int lv = i < c.heroLevels.size() ? c.heroLevels[i] : c.heroLevel;
+    if (lv > 0) m.hero_lv = lv;
     if (c.skillLevel > 0) m.skill_1_lv = m.skill_2_lv = m.skill_3_lv = c.skillLevel;
+  }
+  if (!c.cards.empty()) {
+    sv.lsHandCardCfg = c.cards;
+    for (int id : c.cards) {
+      if (std::find(sv.lsUnlockCard.begin(), sv.lsUnlockCard.end(), id) == sv.lsUnlockCard.end())
+        sv.lsUnlockCard.push_back(id);
+      sd.sCardObj(id).lv = std::max(1, c.cardLevel);
+    }
   }
 }
 }  // namespace
@@ -464,7 +573,7 @@ std::string BattleOutcome::json() const {
   plat::Json j = {{"result", result}, {"livesLeft", livesLeft}, {"maxLives", maxLives},
                   {"waveReached", waveReached}, {"allWave", allWave}, {"seconds", seconds},
                   {"stalls", stalls}, {"kills", kills}, {"summons", summons}, {"turrets", turrets},
-                  {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves}, {"prompts", prompts}, {"offers", offers},
+                  {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves}, {"prompts", prompts}, {"offers", offers}, {"cards", cards},
                   {"refused", refused}, {"refusedMoves", refusedMoves}};
   if (!error.empty()) j["error"] = error;
   return j.dump();

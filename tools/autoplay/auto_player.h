@@ -18,7 +18,10 @@ struct BattleCase {
   unsigned seed = 1;
   std::vector<GameData::HeroType> heroes{GameData::HeroType::Qishi};
   int heroLevel = 1;   // 0 keeps the first-run levels of a fresh save
+  std::vector<int> heroLevels;  // per hero of `heroes` when set (overrides heroLevel)
   int skillLevel = 1;  // 0 keeps the first-run skill levels
+  std::vector<int> cards;  // the hand card ids; empty keeps the save's hand
+  int cardLevel = 1;
   bool freshSave = false;  // play on a fresh save as it is (first-run loadout and levels)
   float maxSeconds = 900;  // game time before the battle is called a stall
 };
@@ -32,7 +35,7 @@ struct BattleOutcome {
   int stalls = 0;
   int kills = 0;
   // Actions asked and those seen to take effect.
-  int summons = 0, turrets = 0, upgrades = 0, skills = 0, calls = 0, moves = 0, prompts = 0, offers = 0, refused = 0;
+  int summons = 0, turrets = 0, upgrades = 0, skills = 0, calls = 0, moves = 0, prompts = 0, offers = 0, cards = 0, refused = 0;
   int refusedMoves = 0;  // move orders whose tap found no ground
   std::string json() const;
 };

@@ -3,12 +3,14 @@
 // so parallel battles run in child processes, one battle each.
 //
 //   cg-autoplay --battle 1-2[:DEGREE] [--seeds 1-10] [--heroes Qishi,Fashi] [--level 5]
-//               [--skills 1] [--fresh] [--jobs 6]
-//   cg-autoplay --cases FILE [--jobs 6]    one case a line: S-R DEGREE SEED HEROES LEVEL SKILLS
+//               [--skills 1] [--cards 1,3@LV] [--fresh] [--jobs 6]
+//   cg-autoplay --cases FILE [--jobs 6]    one case a line: S-R DEGREE SEED HEROES LEVEL SKILLS [CARDS]
+// CARDS is the hand's card ids and their level (1,3@2); without it the save's hand is kept.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -42,6 +44,42 @@ bool parseHeroes(const std::string& s, std::vector<HT>& out) {
   return !out.empty() && out.size() <= 3;
 }
 
+bool parseCards(const std::string& s, autoplay::BattleCase& c) {
+  c.cards.clear();
+  c.cardLevel = 1;
+  std::string ids = s;
+  if (const size_t at = s.find('@'); at != std::string::npos) {
+    ids = s.substr(0, at);
+    c.cardLevel = atoi(s.c_str() + at + 1);
+    if (c.cardLevel < 1) return false;
+  }
+  std::stringstream ss(ids);
+  std::string item;
+  while (std::getline(ss, item, ',')) {
+    const int id = atoi(item.c_str());
+    if (id < 1 || id > 19) return false;
+    c.cards.push_back(id);
+  }
+  return !c.cards.empty() && c.cards.size() <= 6;
+}
+
+// One level for every hero, or one per hero: 12/10/5.
+bool parseLevels(const std::string& s, autoplay::BattleCase& c) {
+  c.heroLevels.clear();
+  std::stringstream ss(s);
+  std::string item;
+  while (std::getline(ss, item, '/')) {
+    char* end = nullptr;
+    const long v = strtol(item.c_str(), &end, 10);
+    if (item.empty() || *end || v < 0 || v > 1000) return false;
+    c.heroLevels.push_back(int(v));
+  }
+  if (c.heroLevels.empty()) return false;
+  c.heroLevel = c.heroLevels[0];
+  if (c.heroLevels.size() == 1) c.heroLevels.clear();
+  return true;
+}
+
 bool parseRound(const std::string& s, autoplay::BattleCase& c) {
   return sscanf(s.c_str(), "%d-%d:%d", &c.scene, &c.round, &c.degree) >= 2 && c.degree >= 1 && c.degree <= 3;
 }
@@ -50,7 +88,18 @@ std::string describe(const autoplay::BattleCase& c, const std::string& heroes) {
   char buf[256];
   snprintf(buf, sizeof buf, "{\"round\":\"%d-%d\",\"degree\":%d,\"seed\":%u,\"heroes\":\"%s\",\"level\":%d,\"skills\":%d",
            c.scene, c.round, c.degree, c.seed, heroes.c_str(), c.heroLevel, c.skillLevel);
-  return buf;
+  std::string out = buf;
+  if (!c.heroLevels.empty()) {
+    out += ",\"levels\":\"";
+    for (size_t i = 0; i < c.heroLevels.size(); ++i) out += (i ? "/" : "") + std::to_string(c.heroLevels[i]);
+    out += "\"";
+  }
+  if (!c.cards.empty()) {
+    out += ",\"cards\":\"";
+    for (size_t i = 0; i < c.cards.size(); ++i) out += (i ? "," : "") + std::to_string(c.cards[i]);
+    out += "@" + std::to_string(c.cardLevel) + "\"";
+  }
+  return out;
 }
 
 struct Job {
@@ -116,8 +165,8 @@ int runAll(const std::vector<Job>& all, int jobs) {
 
 void usage() {
   fputs("usage: cg-autoplay --battle S-R[:DEGREE] [--seeds A-B] [--heroes K,K,K] [--level N] [--skills N]\n"
-        "                   [--fresh] [--jobs N]\n"
-        "       cg-autoplay --cases FILE [--jobs N]   (lines: S-R DEGREE SEED HEROES LEVEL SKILLS)\n",
+        "                   [--cards 1,3@LV] [--fresh] [--jobs N]\n"
+        "       cg-autoplay --cases FILE [--jobs N]   (lines: S-R DEGREE SEED HEROES LEVEL SKILLS [CARDS])\n",
         stderr);
 }
 }  // namespace
@@ -144,9 +193,11 @@ int main(int argc, char** argv) {
     } else if (a == "--heroes" && value(v)) {
       heroes = v;
     } else if (a == "--level" && value(v)) {
-      base.heroLevel = atoi(v.c_str());
+      if (!parseLevels(v, base)) return fprintf(stderr, "cg-autoplay: --level takes N or N/N/N: %s\n", v.c_str()), 2;
     } else if (a == "--skills" && value(v)) {
       base.skillLevel = atoi(v.c_str());
+    } else if (a == "--cards" && value(v)) {
+      if (!parseCards(v, base)) return fprintf(stderr, "cg-autoplay: --cards takes ids 1-19 and @LEVEL: %s\n", v.c_str()), 2;
     } else if (a == "--fresh") {
       base.freshSave = true;
     } else if (a == "--jobs" && value(v)) {
@@ -167,11 +218,21 @@ int main(int argc, char** argv) {
       ++n;
       if (line.empty() || line[0] == '#') continue;
       std::istringstream ls(line);
-      std::string round, hs;
+      std::string round, hs, lvs;
       Job j;
-      ls >> round >> j.c.degree >> j.c.seed >> hs >> j.c.heroLevel >> j.c.skillLevel;
+      ls >> round >> j.c.degree >> j.c.seed >> hs >> lvs >> j.c.skillLevel;
+      if (!parseLevels(lvs, j.c)) {
+        fprintf(stderr, "cg-autoplay: %s line %d: bad level %s (N or N/N/N)\n", casesFile.c_str(), n, lvs.c_str());
+        return 2;
+      }
       const int degree = j.c.degree;
-      if (!ls || !parseRound(round, j.c) || !parseHeroes(hs, j.c.heroes)) {
+      std::string cs;
+      const bool ok = bool(ls);
+      if (ok && (ls >> cs) && !parseCards(cs, j.c)) {
+        fprintf(stderr, "cg-autoplay: %s line %d: bad cards %s (ids 1-19, then @LEVEL)\n", casesFile.c_str(), n, cs.c_str());
+        return 2;
+      }
+      if (!ok || !parseRound(round, j.c) || !parseHeroes(hs, j.c.heroes)) {
         fprintf(stderr, "cg-autoplay: %s line %d: expected S-R DEGREE SEED HEROES LEVEL SKILLS\n", casesFile.c_str(), n);
         return 2;
       }

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Fits the per-round monster-life corrections (ROUND_HP_TUNE in tools/gen_tables.py)
+to the scripted player: at the economy model's levels a round of normal should be
+won on at least 8 of the seeds, at levels a quarter lower lost on most of them.
+
+    python3 tools/fit_rounds.py --rounds 1-4..25,2-1..35 --seeds 6 --iterations 4
+
+Each iteration writes the tables, plays every round at both levels, and moves each
+round's factor: down when the model's levels lose, up when the lower levels still win.
+Each round's factor is bracketed (one known winnable, one too hard) and bisected; the
+result, on the winnable side, is written back into gen_tables.py (--smooth also keeps a
+round within 35 % of its neighbours'); run `python3 tools/balance.py` afterwards."""
+import argparse
+import math
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import balance  # noqa: E402
+
+GEN = os.path.join(balance.ROOT, "tools", "gen_tables.py")
+
+
+def read_tune():
+    text = open(GEN, encoding="utf-8").read()
+    m = re.search(r"^ROUND_HP_TUNE = (\{.*?\})$", text, re.M | re.S)
+    return {int(k): float(v) for k, v in eval(m.group(1)).items()} if m else {}
+
+
+def write_tune(tune):
+    text = open(GEN, encoding="utf-8").read()
+    items = ["%d: %.4g" % (k, v) for k, v in sorted(tune.items()) if abs(v - 1.0) > 1e-3]
+    lines, cur = [], ""
+    for it in items:
+        if len(cur) + len(it) > 88:
+            lines.append(cur.rstrip())
+            cur = ""
+        cur += it + ", "
+    if cur:
+        lines.append(cur.rstrip(", "))
+    body = "{" + ("\n                 ".join(lines)) + "}"
+    text = re.sub(r"^ROUND_HP_TUNE = \{.*?\}$", lambda _: "ROUND_HP_TUNE = " + body, text, flags=re.M | re.S)
+    with open(GEN, "w", encoding="utf-8") as f:
+        f.write(text)
+    subprocess.run([sys.executable, GEN], check=True, capture_output=True)
+
+
+def global_r(s, r):
+    return r if s == 1 else 25 + r
+
+
+def play(rounds, seeds, jobs):
+    eco = balance.economy()
+    cases = []
+    for s, r in rounds:
+        rd = "%d-%d" % (s, r)
+        for tag, scale in (("m", 1.0), ("q", 0.75)):
+            m = balance.model_case(eco, rd, scale)
+            for seed in range(1, seeds + 1):
+                cases.append({"round": "%s:1" % rd, "degree": 1, "seed": seed, "skills": 1, **m})
+    res = balance.run_cases(cases, jobs)
+    out = {}
+    for s, r in rounds:
+        rd = "%d-%d" % (s, r)
+        mk = balance.model_case(eco, rd)["level"]
+        qk = balance.model_case(eco, rd, 0.75)["level"]
+        sel = [x for x in res if x["round"].split(":")[0] == rd]
+        key = lambda x: x.get("levels", str(x["level"]))
+        wm = [x for x in sel if key(x) == mk]
+        wq = [x for x in sel if key(x) == qk and qk != mk]
+        out[(s, r)] = (sum(x["result"] == "victory" for x in wm), len(wm),
+                       sum(x["result"] == "victory" for x in wq), len(wq),
+                       sum(x["waveReached"] / max(1, x["allWave"]) for x in wm) / max(1, len(wm)))
+    return out
+
+
+def main(argv):
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--rounds", default="1-4..25,2-1..35")
+    ap.add_argument("--seeds", type=int, default=6)
+    ap.add_argument("--iterations", type=int, default=4)
+    ap.add_argument("--jobs", type=int, default=6)
+    ap.add_argument("--smooth", action="store_true")
+    a = ap.parse_args(argv)
+    rounds = balance.parse_rounds(a.rounds)
+    tune = read_tune()
+    lo, hi = {}, {}  # per round: a factor known to be winnable at the model's levels, one known too hard
+    for it in range(a.iterations):
+        write_tune(tune)
+        got = play(rounds, a.seeds, a.jobs)
+        moved = 0
+        for (s, r), (wm, nm, wq, nq, reach) in sorted(got.items()):
+            R = global_r(s, r)
+            f = tune.get(R, 1.0)
+            if wm < 0.8 * nm:
+                hi[R] = f
+                f = max(0.003, math.sqrt(f * lo[R]) if R in lo else f * (0.8 if wm >= 0.5 * nm else (0.6 if reach > 0.6 else 0.4)))
+                moved += 1
+            elif nq and wq > 0.4 * nq:
+                lo[R] = f
+                f = math.sqrt(f * hi[R]) if R in hi else f * (1.3 if wq < nq else 1.8)
+                moved += 1
+            else:
+                lo[R] = f
+            tune[R] = f
+            print("it %d %d-%-2d model %d/%d quarter %d/%d reach %.2f -> %.3f" % (it, s, r, wm, nm, wq, nq, reach, f))
+        sys.stdout.flush()
+        if not moved:
+            break
+    # End on the winnable side of each round's bracket.
+    for R in tune:
+        if R in lo and tune[R] > lo[R] and R in hi:
+            tune[R] = lo[R]
+    # Optionally smooth: keep each factor within 35 % of its neighbours' (log scale).
+    keys = sorted(tune)
+    for _ in range(3 if a.smooth else 0):
+        for i, k in enumerate(keys):
+            nb = [tune[keys[j]] for j in (i - 1, i + 1) if 0 <= j < len(keys)]
+            if not nb:
+                continue
+            mean = math.exp(sum(math.log(v) for v in nb) / len(nb))
+            tune[k] = min(max(tune[k], mean / 1.35), mean * 1.35)
+    write_tune(tune)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
