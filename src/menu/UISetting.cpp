@@ -3,6 +3,8 @@
 #include "battle/effects/AudioManager.h"
 #include "data/SingtonData.h"
 #include "economy/JobMgr.h"
+#include "economy/QiyMgr.h"
+#include "economy/ShopMgr.h"
 #include "economy/UiTools.h"
 #include "economy/scoreMgr.h"
 #include "engine/ui.h"
@@ -149,7 +151,11 @@ void UISetting::chaAllUi() {
 // The hero, shop, settings, cards, forge, sign-in, challenges, blessings,
 // supply and notice panels are filled by their own screens; until then they
 // open and close as frames.
-void UISetting::mainShopClick() { chaAllUi(), show(shop), sound(25); }
+void UISetting::mainShopClick() {
+  chaAllUi(), show(shop);
+  if (auto* s = comp<ShopMgr>(shop)) s->doInit();
+  sound(25);
+}
 void UISetting::mainSettingClick() { chaAllUi(), show(setting), sound(25); }
 void UISetting::mainKapaiClick() {
   chaAllUi();
@@ -163,7 +169,11 @@ void UISetting::mainTiaozhClick() {
   chaAllUi(), show(tiaozhan), sound(25);
   if (auto* t = tiaozhan ? tiaozhan->get<::tiaozhan>() : nullptr) t->doInit();
 }
-void UISetting::mainQiyuanClick() { chaAllUi(), show(qiyuan), sound(25); }
+void UISetting::mainQiyuanClick() {
+  chaAllUi(), show(qiyuan);
+  if (auto* q = comp<QiyMgr>(qiyuan)) q->doInit();
+  sound(25);
+}
 void UISetting::mainZhiyClick() { chaAllUi(), show(zhiyuan), sound(25); }
 void UISetting::mainGongClick() { chaAllUi(), show(gongao), sound(25); }
 
