@@ -15,9 +15,11 @@
 namespace {
 // One row of a table: goods id, count range, sub-id set (empty: 0), diamond and gold price.
 struct Row {
+  Row(int g, int lo, int hi, std::set<int> ids = {}, int z = 0, int gl = 0)
+      : goodId(g), cmin(lo), cmax(hi), secIds(std::move(ids)), zuan(z), gold(gl) {}
   int goodId, cmin, cmax;
   std::set<int> secIds;
-  int zuan = 0, gold = 0;
+  int zuan, gold;
 };
 std::set<int> range(int a, int b) {
   std::set<int> s;
@@ -98,7 +100,9 @@ TEST(ShopRolls, PityAtTheFifthDiamondAndTenthKeyBox) {
   for (int n = 1; n <= 20; ++n) {
     auto ls = shop::rollBox(s, 3);
     ASSERT_EQ(ls.size(), 7u);
-    if (n % 10 == 0) EXPECT_EQ(ls[0].goodId, 9) << "key box " << n;
+    if (n % 10 == 0) {
+      EXPECT_EQ(ls[0].goodId, 9) << "key box " << n;
+    }
     EXPECT_EQ(s.boxShenTm, n % 10 + 1);
   }
   // The video boxes leaving 1 or 0 for the day start with a medal or fragment.

@@ -62,9 +62,10 @@ class Shop : public MenuWorld {
 }  // namespace
 
 TEST_F(Shop, FirstRefreshRollsTheGoodsAndStartsTheKeyBoxHours) {
-  openShop();
+  openMenu();
   ASSERT_EQ(save().lsDayGoods.size(), 6u);
-  EXPECT_TRUE(badges::shown(5));
+  EXPECT_TRUE(badges::shown(5));  // rolled on the shop's first frame
+  press("Canvas/btnShop");
   EXPECT_EQ(save().boxJlLeft, 5);
   EXPECT_EQ(text("Canvas/shop/box/box1/txtBox1"), "今天剩余次数：5");
   EXPECT_FALSE(save().timeBoxShen.empty());
@@ -188,6 +189,8 @@ TEST_F(Shop, TheFirstVideoBoxOfADayShowsItsCountdown) {
   net = DT::fromCivil(2026, 3, 11, 7, 0, 0);  // a new network day since the first refresh
   clock->now = DT::fromCivil(2026, 3, 11, 7, 0, 0);
   save().boxJlLeft = 0;  // yesterday's boxes were used up
+  shop().doInit();
+  EXPECT_EQ(text("Canvas/shop/box/box1/txtBox1"), "今天剩余次数：5");
   const int task3 = save().lsJobs[2].fishNum;
   press("Canvas/shop/box/box1/btnBox1");
   EXPECT_EQ(save().boxJlLeft, 4);  // the day turned: 5, then this box
@@ -267,19 +270,19 @@ TEST_F(Shop, TheExtraVideoAddsTwoItemsAndClosingLosesNothing) {
 
 TEST_F(Shop, ExchangesMoveTheirCurrencies) {
   openShop();
-  save().setZuan(900 - save().getZuan());
+  save().setZuan(800 - save().getZuan());
   save().xingNum = 1;
   const int gold = save().getGold();
   press("Canvas/shop/box/duihuan/btnBuyk5");
   press("Canvas/shop/box/duihuan/btnBuyw15");
   press("Canvas/shop/box/duihuan/btnBuyw25");  // 500 is short now
-  EXPECT_EQ(save().getZuan(), 500);
+  EXPECT_EQ(save().getZuan(), 400);
   EXPECT_EQ(save().getGold(), gold + 4000);
   EXPECT_TRUE(active("Canvas/shop/box/buzu_zuan"));
   press("Canvas/shop/box/duihuan/btnXing");
   press("Canvas/shop/box/duihuan/btnXing");
   EXPECT_EQ(save().xingNum, 0);
-  EXPECT_EQ(save().getZuan(), 520);
+  EXPECT_EQ(save().getZuan(), 420);
 }
 
 // ---- blessing boxes
@@ -292,7 +295,9 @@ TEST_F(Shop, WishesFollowTheDeviceDayAndTheirCooldowns) {
   press("Canvas/qiyuan/box/zuan/btn");
   EXPECT_EQ(save().getZuan(), zuan + 50);
   EXPECT_EQ(save().lsJobs[16].fishNum, task17 + 1);
+  steps(12);  // the prize shows 0.2 s after the panel
   EXPECT_TRUE(active("Canvas/qiyuan/box/showGet/slot1"));
+  press("Canvas/qiyuan/box/showGet/btnOk");
   press("Canvas/qiyuan/box/zuan/btn");  // cooling down
   EXPECT_EQ(save().getZuan(), zuan + 50);
   EXPECT_EQ(text("Canvas/qiyuan/box/zuan/tm/fen"), "02");
@@ -306,11 +311,15 @@ TEST_F(Shop, WishesFollowTheDeviceDayAndTheirCooldowns) {
   press("Canvas/qiyuan/box/zuan/btn");
   EXPECT_EQ(save().getZuan(), zuan + 50);
   EXPECT_FALSE(active("Canvas/qiyuan/box/zuan/tm"));
-  for (double h : {23.0, 24.0, -48.0}) {
+  // The reset runs 24 h or more from the stored day boundary, either way.
+  const plat::DateTime b = CommonSet::GetTime(save().timeQiyuan);
+  struct Case { plat::DateTime now; bool resets; };
+  for (const Case& c : {Case{b.addHours(23), false}, Case{b.addHours(24), true}, Case{b, true},
+                        Case{b.addHours(-48), true}}) {
     save().qyZuan.numOpen = 36;
-    clock->now = clock->now.addHours(h);
+    clock->now = c.now;
     qiy().doInit();
-    EXPECT_EQ(save().qyZuan.numOpen, h == 23.0 ? 36 : 0) << h;
+    EXPECT_EQ(save().qyZuan.numOpen, c.resets ? 0 : 36) << c.now.toString();
   }
 }
 
@@ -322,17 +331,20 @@ TEST_F(Shop, ItemAndVideoWishesGrantWhatTheyShow) {
   press("Canvas/qiyuan/box/wu/btn");
   EXPECT_NE(totals(sd()), t0);
   EXPECT_EQ(save().qyWu.numOpen, 1);
+  press("Canvas/qiyuan/box/showGet/btnOk");
   t0 = totals(sd());
   press("Canvas/qiyuan/box/gao/btn");
   EXPECT_EQ(save().qygao.numOpen, 1);
   EXPECT_GE(totals(sd()).zuan, t0.zuan + 250);
   EXPECT_EQ(qiy().lsSele, (std::vector<int>{2, 4}));
+  press("Canvas/qiyuan/box/showGet/btnOk");
   press("Canvas/qiyuan/box/gao/btn");  // 240 s between video wishes
   EXPECT_EQ(save().qygao.numOpen, 1);
   for (int n = 2; n <= 5; ++n) {
     clock->now = clock->now.addSeconds(241);
     qiy().doInit();
     press("Canvas/qiyuan/box/gao/btn");
+    press("Canvas/qiyuan/box/showGet/btnOk");
   }
   EXPECT_EQ(save().qygao.numOpen, 5);
   EXPECT_EQ(text("Canvas/qiyuan/box/gao/txtGao"), "0");
