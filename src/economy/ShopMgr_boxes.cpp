@@ -132,6 +132,7 @@ void ShopMgr::flyIn(int cell, float after) {
     o->setActive(true);
     o->localScale = {1.2f, 1.2f, 1.2f};
     eng::tw::localMove(o.get(), to, 0.3f)->setEase(eng::Ease::OutBack);
+    eng::tw::scale(o.get(), {1, 1, 1}, 0.3f);
   });
 }
 

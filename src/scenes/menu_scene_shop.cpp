@@ -131,7 +131,7 @@ void openPanel(SceneObject* box, ShopMgr& s, eng::Ref<ShopMgr> mgr) {
   p->get<eng::Image>()->raycastTarget = true;
   txt("title", p, "开启宝箱", 30, {0, 260}, {400, 44}, kGold);
   s.baseStart = eng::makeUI("baseStart", p, {0, -40}, {1, 1})->ref();
-  const Vec2 pos[7] = {{-300, 120}, {0, 120}, {300, 120}, {-150, -50}, {150, -50}, {-450, -50}, {450, -50}};
+  const Vec2 pos[7] = {{-300, 135}, {0, 135}, {300, 135}, {-150, -40}, {150, -40}, {-450, -40}, {450, -40}};
   for (int i = 0; i < 7; ++i) {
     auto* c = panel("good" + std::to_string(i + 1), p, pos[i], {180, 150}, kCell);
     auto* g = c->add<boxGoodBean>();
