@@ -12,6 +12,7 @@
 #include "menu/CardMgr.h"
 #include "menu/HeroPanel.h"
 #include "menu/WarConfig.h"
+#include "menu/ZhuzaoMgr.h"
 #include "menu/tiaozhan.h"
 #include "platform/app_control.h"
 #include "platform/log.h"
@@ -163,7 +164,12 @@ void UISetting::mainKapaiClick() {
   if (auto* c = comp<CardMgr>(kapai)) c->dobyKapaiBtn();
   sound(25);
 }
-void UISetting::mainZhuzaoClick() { chaAllUi(), show(zhuzao), sound(25); }
+void UISetting::mainZhuzaoClick() {
+  chaAllUi();
+  show(zhuzao);
+  if (auto* z = comp<ZhuzaoMgr>(zhuzao)) z->initStart();
+  sound(25);
+}
 void UISetting::mainQiandaoClick() { chaAllUi(), show(qiandao), sound(25); }
 void UISetting::mainTiaozhClick() {
   chaAllUi(), show(tiaozhan), sound(25);
@@ -208,7 +214,11 @@ void UISetting::minorChaKapai() {
   sound(26);
 }
 void UISetting::minorChaSetting() { hide(setting), sound(26); }
-void UISetting::minochaZhuzao() { hide(zhuzao), sound(26); }
+void UISetting::minochaZhuzao() {
+  hide(zhuzao);
+  if (auto* z = comp<ZhuzaoMgr>(zhuzao)) z->doShutDown();
+  sound(26);
+}
 void UISetting::minochaQiandao() { hide(qiandao), sound(26); }
 void UISetting::minochaZhiy() { hide(zhiyuan), sound(26); }
 void UISetting::minochaTiaozhan() { hide(tiaozhan), sound(26); }

@@ -86,6 +86,7 @@ void buildMenuScene(eng::World& w) {
   menu::buildCards(m);
   menu::buildShop(m);
   menu::buildQiyuan(m);
+  menu::buildForge(m);
 
   auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
   menu::buildWarConfig(m, war);

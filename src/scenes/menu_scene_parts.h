@@ -40,5 +40,6 @@ void buildChallenges(eng::SceneObject* root, eng::SceneObject* war);
 void buildCards(Menu& m);   // the card screen in the kapai frame (menu_scene_cards.cpp)
 void buildShop(Menu& m);    // the shop in its frame (menu_scene_shop.cpp)
 void buildQiyuan(Menu& m);  // the blessing boxes in the qiyuan frame (menu_scene_qiyuan.cpp)
+void buildForge(Menu& m);   // the forge in the zhuzao frame (menu_scene_forge.cpp)
 
 }  // namespace scenes::menu
