@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "menu/CardMgr.h"
 #include "menu/HeroPanel.h"
+#include "menu/HondMgr.h"
 #include "menu/WarConfig.h"
 #include "menu/ZhuzaoMgr.h"
 #include "menu/tiaozhan.h"
@@ -64,6 +65,7 @@ void UISetting::start() {
     showMap(false);
   }
   if (tchNe3_1) tchNe3_1->setActive(sington->mysaveData.ifTchNe3);
+  if (auto* h = comp<HondMgr>(hdMgr)) h->upHerBtnTan();
   upFeatureLocks();
   sington->iffish = false;
   upChapterLabels();
@@ -206,7 +208,11 @@ void UISetting::mainCheJiuClick() {
   sound(25);
 }
 
-void UISetting::minorChaHero() { hide(hero), sound(26); }
+void UISetting::minorChaHero() {
+  hide(hero);
+  if (auto* h = comp<HondMgr>(hdMgr)) h->upHerBtnTan();
+  sound(26);
+}
 void UISetting::minorChaShop() { hide(shop), sound(26); }
 void UISetting::minorChaKapai() {
   hide(kapai);
@@ -278,10 +284,16 @@ void UISetting::gotoQQ() { plat::openUrl(GameData::urlQun()); }
 
 void UISetting::DoByReset() {
   showMap(false);
+  if (auto* h = comp<HeroPanel>(hero)) h->upAllLogo();
   updateTitle();
   showUI_rd();
+  if (auto* c = comp<CardMgr>(kapai)) c->resetDatShow();
   upFeatureLocks();
   upChapterLabels();
+  // The dots follow the first-run record.
+  if (auto* j = comp<JobMgr>(renwu)) j->doInit();
+  if (auto* s = comp<scoreMgr>(chengjiu)) s->doInit();
+  if (auto* h = comp<HondMgr>(hdMgr)) h->upHerBtnTan();
 }
 
 void UISetting::ATst() {

@@ -86,6 +86,7 @@ void buildMenuScene(eng::World& w) {
   menu::buildCards(m);
   menu::buildShop(m);
   menu::buildQiyuan(m);
+  menu::buildSettings(m);
   menu::buildForge(m);
 
   auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
@@ -97,6 +98,7 @@ void buildMenuScene(eng::World& w) {
   uit->xuyuan = m.ui->qiyuan;
   uit->qian = m.ui->qiandao;
   uit->skup = m.ui->hero;
+  menu::buildDots(m);  // last: on buttons every other builder has made
 }
 
 }  // namespace scenes
