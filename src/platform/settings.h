@@ -29,8 +29,9 @@ struct Settings {
   // Typed into the settings dialog's code box (nine characters); never shown
   // to the player. Empty: no code acts.
   std::string hiddenCode;
-  // The battle's hidden cheat panel password.
-  std::string cheatPassword = "301730";
+  // The battle's hidden cheat panel password. The operator's to choose;
+  // empty (the default) opens nothing.
+  std::string cheatPassword;
   // Gift codes of six and of seven characters, worth 1000 and 2000 diamonds,
   // each once per save. The operator's to choose: none are built in.
   std::vector<std::string> giftCodes6;
