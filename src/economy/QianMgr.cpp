@@ -38,13 +38,13 @@ void QianMgr::start() {
 }
 
 void QianMgr::update() {
-  if (dayWhich == 0 && netclock::now()) doInit();
+  if (dayWhich == 0 && econ::netNow()) doInit();
 }
 
 void QianMgr::doInit() {
   SingtonData& sd = SingtonData::getInstance();
   signin::Today today;
-  const auto now = netclock::now();
+  const auto now = econ::netNow();
   if (!now) plat::logInfo("sign-in: no network time yet; the cycle waits");
   if (signin::refresh(sd.mysaveData, now, today)) sd.SaveMyData();
   dayWhich = today.day;

@@ -1,12 +1,20 @@
 #pragma once
-// The network time when one has arrived, else nothing. Steps that count days
-// or hours on the network clock run only with a value from here.
+// The network time as the economy screens read it: only once a valid answer
+// has arrived (before that, nothing that depends on it may run). Tests set
+// their own source.
+#include <functional>
 #include <optional>
 
 #include "platform/datetime.h"
 
-namespace netclock {
+namespace econ {
 
-std::optional<plat::DateTime> now();
+using NetSource = std::function<std::optional<plat::DateTime>()>;
+// The latest valid network time (local), or nothing yet.
+std::optional<plat::DateTime> netNow();
+// Replaces the source; an empty function restores the network clock object.
+void setNetSource(NetSource fn);
+// The device clock's local time.
+plat::DateTime deviceNow();
 
-}  // namespace netclock
+}  // namespace econ

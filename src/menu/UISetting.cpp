@@ -4,6 +4,8 @@
 #include "data/SingtonData.h"
 #include "economy/JobMgr.h"
 #include "economy/QianMgr.h"
+#include "economy/QiyMgr.h"
+#include "economy/ShopMgr.h"
 #include "economy/ZhiyMgr.h"
 #include "economy/net_clock.h"
 #include "economy/UiTools.h"
@@ -79,7 +81,7 @@ void UISetting::update() {
     tmTitl = 0;
     updateTitle();
   }
-  if (paoWaiting && netclock::now()) handPaoTime();
+  if (paoWaiting && econ::netNow()) handPaoTime();
   if (ifTimeGo) upPaoTimer();
   // An empty gold page is filled again from the stored stamp.
   gpTimer += eng::world().deltaTime();
@@ -164,7 +166,11 @@ void UISetting::chaAllUi() {
 // The hero, shop, settings, cards, forge, sign-in, challenges, blessings,
 // supply and notice panels are filled by their own screens; until then they
 // open and close as frames.
-void UISetting::mainShopClick() { chaAllUi(), show(shop), sound(25); }
+void UISetting::mainShopClick() {
+  chaAllUi(), show(shop);
+  if (auto* s = comp<ShopMgr>(shop)) s->doInit();
+  sound(25);
+}
 void UISetting::mainSettingClick() { chaAllUi(), show(setting), sound(25); }
 void UISetting::mainKapaiClick() {
   chaAllUi();
@@ -186,7 +192,11 @@ void UISetting::mainTiaozhClick() {
   chaAllUi(), show(tiaozhan), sound(25);
   if (auto* t = tiaozhan ? tiaozhan->get<::tiaozhan>() : nullptr) t->doInit();
 }
-void UISetting::mainQiyuanClick() { chaAllUi(), show(qiyuan), sound(25); }
+void UISetting::mainQiyuanClick() {
+  chaAllUi(), show(qiyuan);
+  if (auto* q = comp<QiyMgr>(qiyuan)) q->doInit();
+  sound(25);
+}
 void UISetting::mainZhiyClick() {
   chaAllUi(), show(zhiyuan), sound(25);
   if (auto* z = comp<ZhiyMgr>(zhiyuan)) z->doInit();

@@ -41,7 +41,7 @@ void UISetting::handPaoTime() {
   SaveData& s = sd.mysaveData;
   const int rate = CommonSet::getNumByRd();
   setText(guaGold, "+" + std::to_string(rate) + "/分钟");
-  const auto now = netclock::now();
+  const auto now = econ::netNow();
   paoWaiting = !now;
   if (!now) {
     // No stock from an unknown time: counted once the network time arrives.
@@ -101,7 +101,7 @@ void UISetting::upPaoTimer() {
 
 void UISetting::udTimeSemp(int gold) {
   SingtonData& sd = SingtonData::getInstance();
-  const auto now = netclock::now();
+  const auto now = econ::netNow();
   ifTimeGo = true;
   if (!now) return;  // cannot happen once bubbles exist; nothing to stamp against
   const idle::Collected c = idle::collect(gold, CommonSet::getNumByRd(), paoClock(), sd.paoGold, *now);

@@ -84,6 +84,8 @@ void buildMenuScene(eng::World& w) {
   menu::buildMap(m);
   menu::buildPanels(m);
   menu::buildCards(m);
+  menu::buildShop(m);
+  menu::buildQiyuan(m);
   menu::buildSettings(m);
   menu::buildForge(m);
   menu::buildDaily(m);

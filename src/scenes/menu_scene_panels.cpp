@@ -1,6 +1,7 @@
 // The menu's panels. Tasks (renwu), achievements (chengjiu) and the notice
 // (gongao, paged) are filled here; the hero, shop, settings, cards, forge,
-// challenge, sign-in, blessing and supply screens fill their frames later.
+// challenge, sign-in, blessing and supply screens fill their frames in their
+// own files.
 #include <string>
 
 #include "data/GameData.h"

@@ -9,8 +9,10 @@ namespace {
 class Videos : public MenuWorld {
  protected:
   int granted[11] = {};
-  void SetUp() override {
-    MenuWorld::SetUp();
+  // The menu's screens register their own handlers on their first frame;
+  // these counting ones replace them once the menu is open.
+  void openMenu() {
+    MenuWorld::openMenu();
     for (int t = 1; t <= 9; ++t) UiTools::setRewardHandler(t, [this, t](UiTools&) { ++granted[t]; });
   }
   gomore& gm() { return *gomore::Instance; }

@@ -1,0 +1,386 @@
+// The shop's refresh, countdowns, daily goods, special offer and exchanges.
+// Box openings are in ShopMgr_boxes.cpp.
+#include "economy/ShopMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "battle/effects/AudioManager.h"
+#include "data/CommonSet.h"
+#include "data/GameData.h"
+#include "data/SingtonData.h"
+#include "data/hero_hand.h"
+#include "economy/UiTools.h"
+#include "economy/boxGoodBean.h"
+#include "economy/goodBean.h"
+#include "economy/gomore.h"
+#include "economy/net_clock.h"
+#include "economy/shop_look.h"
+#include "economy/shop_rolls.h"
+#include "engine/tween.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "menu/UISetting.h"
+#include "menu/badges.h"
+
+using HT = GameData::HeroType;
+
+namespace {
+void act(const eng::Ref<eng::SceneObject>& o, bool on) {
+  if (o) o->setActive(on);
+}
+void setText(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
+  if (auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr) t->text = s;
+}
+void setSprite(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
+  if (auto* i = o ? o->get<eng::Image>() : nullptr) i->sprite = s;
+}
+// Whole seconds between a stored stamp and now, either way.
+int elapsed(const std::string& stamp, plat::DateTime now) {
+  return int(CommonSet::DateDiff2(CommonSet::GetTime(stamp), now).totalSeconds());
+}
+SingtonData& data() { return SingtonData::getInstance(); }
+}  // namespace
+
+void ShopMgr::sound(int id) {
+  if (auto* a = AudioManager::audiomanger.get()) a->playEffct(id);
+}
+
+void ShopMgr::upTitle() {
+  if (auto* c = eng::world().find("Canvas"))
+    if (auto* u = c->get<UISetting>()) u->updateTitle();
+}
+
+void ShopMgr::start() {
+  for (size_t i = 0; i < lsGoods.size(); ++i)
+    if (auto* g = lsGoods[i].get()) lsPos[i] = g->owner()->localPosition;
+  act(buzu_gold, false);
+  act(buzu_zuan, false);
+  eng::Ref<ShopMgr> me = ref<ShopMgr>();
+  UiTools::setRewardHandler(2, [me](UiTools&) { if (auto* m = me.get()) m->rewardTejia(); });
+  UiTools::setRewardHandler(3, [me](UiTools&) { if (auto* m = me.get()) m->rewardDayOne(); });
+  UiTools::setRewardHandler(5, [me](UiTools&) { if (auto* m = me.get()) m->rewarBoxji(); });
+  UiTools::setRewardHandler(6, [me](UiTools&) { if (auto* m = me.get()) m->rewardMore(); });
+  doInit();
+}
+
+void ShopMgr::doInit() {
+  act(panlShowBox, false);
+  act(showSale, false);
+  refresh();
+}
+
+void ShopMgr::refresh() {
+  SingtonData& sd = data();
+  const plat::DateTime dev = econ::deviceNow();
+  const std::optional<plat::DateTime> net = econ::netNow();
+  setText(xingnum, "星星：" + std::to_string(sd.mysaveData.xingNum));
+  upTejia(dev);
+  upBoxJl(net, dev);
+  // The daily goods and the key box wait for a valid network time.
+  const bool rolled = net && upDayGoods(*net);
+  act(txtWait, !net);
+  upDagsByLs();
+  badges::set(5, rolled);
+  upShen(net);
+  sd.SaveMyData();
+}
+
+// ---- special offer
+
+void ShopMgr::upTejia(plat::DateTime dev) {
+  // The button holds its counter label ("lbl") and the sold-out mark.
+  auto soldOut = [this](bool sold) {
+    if (!btnTejia) return;
+    if (auto* l = btnTejia->find("lbl")) l->setActive(!sold);
+    if (auto* x = btnTejia->find("soldOut")) x->setActive(sold);
+  };
+  QiyData& q = data().mysaveData.qyshop;
+  if (q.numOpen < 10) {
+    const int el = q.ifTiming ? elapsed(q.timeStr, dev) : 0;
+    if (q.ifTiming && el < q.cd) {
+      tmLeftGao = q.cd - el;
+      timerGao = 0;
+      ifLockGao = true;
+      act(tmObjGao, true);
+      setText(fenGao, shop::two(tmLeftGao / 60));
+      setText(miaoGao, shop::two(tmLeftGao % 60));
+      act(tejiaTex, false);
+      setSprite(btnTejia, GameData::btnPos_hui);
+    } else {
+      ifLockGao = false;
+      q.ifTiming = false;
+      act(tmObjGao, false);
+      act(tejiaTex, true);
+      setText(tejiaTex, std::to_string(q.numOpen) + "/10");
+      setSprite(btnTejia, GameData::btnPos_lan);
+    }
+    soldOut(false);
+    return;
+  }
+  ifLockGao = false;
+  act(tmObjGao, false);
+  setSprite(btnTejia, GameData::btnPos_hui);
+  soldOut(true);
+}
+
+void ShopMgr::clTejia() {
+  sound(25);
+  SingtonData& sd = data();
+  QiyData& q = sd.mysaveData.qyshop;
+  if (q.numOpen > 9 || q.ifTiming) return;
+  if (sd.mysaveData.noAds) {
+    rewardTejia();
+    return;
+  }
+  if (auto* g = gomore::Instance.get(); g && g->videoReady()) g->showExVedio(2);
+}
+
+void ShopMgr::rewardTejia() {
+  SingtonData& sd = data();
+  SaveData& s = sd.mysaveData;
+  QiyData& q = s.qyshop;
+  if (q.numOpen > 9) return;
+  sound(71);
+  q.numOpen += 1;
+  q.timeStr = CommonSet::GetTimeStamp(econ::deviceNow());
+  q.ifTiming = true;
+  setText(tejiaTex, std::to_string(q.numOpen) + "/10");
+  if (q.numOpen > 9) {
+    s.setGold(10000);
+    s.setZuan(1000);
+    SavedHeroMsg& h = sd.s_dataObj(HT::Zhongjian);
+    if (!h.unLock) {
+      h.hero_lv = 1;
+      sd.setHeroIns(1, HT::Zhongjian);
+      h.unLock = true;
+      if (std::find(s.lsUnlockHero.begin(), s.lsUnlockHero.end(), HT::Zhongjian) == s.lsUnlockHero.end())
+        s.lsUnlockHero.push_back(HT::Zhongjian);
+      // One slot only: a hero twice in the hand is not a hand.
+      hand::fillFirstEmpty(s.lsHandHeroCfg, HT::Zhongjian);
+    }
+  }
+  sd.SaveMyData();
+  refresh();
+  upTitle();
+}
+
+// ---- video box
+
+bool ShopMgr::boxJlDay(plat::DateTime net, plat::DateTime dev) {
+  SaveData& s = data().mysaveData;
+  if (CommonSet::GetTime(s.timeBoxJili) >= CommonSet::dayBoundary(net)) return false;
+  s.boxJlLeft = 5;
+  s.timeAdboxji = CommonSet::GetTimeStamp(dev.date());
+  return true;
+}
+
+void ShopMgr::upBoxJl(std::optional<plat::DateTime> net, plat::DateTime dev) {
+  SaveData& s = data().mysaveData;
+  auto available = [&] {
+    setSprite(btnBox1, GameData::btnPos_lan);
+    act(txtBox1, true);
+    act(txtBoxFree, true);
+    act(timerBox1, false);
+    ifadtmgo = false;
+  };
+  const bool newDay = net && boxJlDay(*net, dev);
+  const int el = elapsed(s.timeAdboxji, dev);
+  if (newDay) {
+    available();
+  } else if (s.boxJlLeft < 1) {
+    setSprite(btnBox1, GameData::btnPos_hui);
+    act(txtBox1, false);
+    act(timerBox1, false);
+    act(txtBoxFree, true);
+    ifadtmgo = false;
+  } else if (el > jiliCd) {
+    available();
+  } else {
+    timAdbj = jiliCd - el;
+    timerAd = 0;
+    ifadtmgo = true;
+    act(timerBox1, true);
+    setText(adFen, shop::two(timAdbj / 60 % 60));
+    setText(adMiao, shop::two(timAdbj % 60));
+    setSprite(btnBox1, GameData::btnPos_hui);
+    act(txtBoxFree, false);
+  }
+  setText(txtBox1, "今天剩余次数：" + std::to_string(s.boxJlLeft));
+}
+
+// ---- daily goods
+
+bool ShopMgr::upDayGoods(plat::DateTime net) {
+  SingtonData& sd = data();
+  SaveData& s = sd.mysaveData;
+  if (CommonSet::GetTime(s.timeShopDay) >= CommonSet::dayBoundary(net) && s.lsDayGoods.size() == 6) return false;
+  s.lsDayGoods = shop::rollDailyGoods();
+  s.timeShopDay = CommonSet::GetTimeStamp(net);
+  sd.SaveMyData();
+  return true;
+}
+
+void ShopMgr::upDagsByLs() {
+  const auto& ls = data().mysaveData.lsDayGoods;
+  for (size_t i = 0; i < goodBeans.size(); ++i) {
+    goodBean* b = goodBeans[i].get();
+    if (!b) continue;
+    const bool has = i < ls.size();
+    b->owner()->setActive(has);
+    if (!has) continue;
+    if (i == 0) b->initByDataVid(ls[0]);
+    else b->initByData(ls[i]);
+  }
+}
+
+// ---- key box
+
+void ShopMgr::upShen(std::optional<plat::DateTime> net) {
+  SaveData& s = data().mysaveData;
+  auto countdown = [&](bool on) {
+    ifTmGo = on;
+    timer1 = 0;
+    act(tmObj1, on);
+    if (on) {
+      setText(tmshi, shop::two(timShen / 3600));
+      setText(tmfen, shop::two(timShen / 60 % 60));
+      setText(tmmiao, shop::two(timShen % 60));
+    }
+  };
+  if (s.boxYaoshi >= 1) {
+    act(shenLock, true);
+    act(shenFree, false);
+    act(shenzuan, false);
+    countdown(false);
+    return;
+  }
+  act(shenLock, false);
+  if (!s.ifShenCd) {
+    act(shenFree, true);
+    act(shenzuan, false);
+    countdown(false);
+    return;
+  }
+  act(shenFree, false);
+  act(shenzuan, true);
+  if (!net) {  // the 48 hours start (and are measured) only on a valid network time
+    countdown(false);
+    return;
+  }
+  if (s.timeBoxShen.empty() || !CommonSet::stampReadable(s.timeBoxShen)) {
+    s.timeBoxShen = CommonSet::GetTimeStamp(*net);
+    timShen = cdShen;
+    countdown(true);
+    return;
+  }
+  const int el = elapsed(s.timeBoxShen, *net);
+  if (el < cdShen) {
+    timShen = cdShen - el;
+    countdown(true);
+    return;
+  }
+  s.ifShenCd = false;
+  act(shenFree, true);
+  act(shenzuan, false);
+  countdown(false);
+}
+
+// ---- exchanges and notices
+
+void ShopMgr::exchange(int zuan, int gold) {
+  sound(70);
+  SingtonData& sd = data();
+  if (sd.mysaveData.getZuan() < zuan) {
+    showBuzu(2);
+    return;
+  }
+  sd.mysaveData.setZuan(-zuan);
+  sd.mysaveData.setGold(gold);
+  sd.SaveMyData();
+  upTitle();
+}
+
+void ShopMgr::clXing() {
+  SingtonData& sd = data();
+  if (sd.mysaveData.xingNum < 1) {
+    sound(26);
+    return;
+  }
+  sound(70);
+  sd.mysaveData.xingNum -= 1;
+  sd.mysaveData.setZuan(20);
+  setText(xingnum, "星星：" + std::to_string(sd.mysaveData.xingNum));
+  sd.SaveMyData();
+  upTitle();
+}
+
+void ShopMgr::clShowSal() { sound(26), act(showSale, true); }
+void ShopMgr::chaShowSal() { sound(26), act(showSale, false); }
+
+void ShopMgr::showBuzu(int type) {
+  eng::SceneObject* o = (type == 1 ? buzu_gold : buzu_zuan).get();
+  act(buzu_gold, false);
+  act(buzu_zuan, false);
+  if (!o) return;
+  eng::tw::killAll(o);
+  o->setActive(true);
+  o->localPosition = {0, -40, 0};
+  o->localScale = {1, 0.2f, 1};
+  eng::tw::scale(o, {1, 1, 1}, 0.2f);
+  eng::tw::localMove(o, {0, 80, 0}, 1.0f);
+  eng::Ref<eng::SceneObject> r = o->ref();
+  delayNamed("buzu", 1.2f, [r] { if (r) r->setActive(false); });
+}
+
+// ---- countdowns, once a second of game time
+
+void ShopMgr::update() {
+  const float dt = eng::world().deltaTime();
+  SingtonData& sd = data();
+  if (ifadtmgo && (timerAd += dt) > 1) {
+    timerAd -= 1;
+    timAdbj -= 1;
+    setText(adFen, shop::two(std::max(timAdbj, 0) / 60 % 60));
+    setText(adMiao, shop::two(std::max(timAdbj, 0) % 60));
+    if (timAdbj <= 0) {
+      ifadtmgo = false;
+      act(timerBox1, false);
+      refresh();
+      return;
+    }
+  }
+  if (ifLockGao && (timerGao += dt) > 1) {
+    timerGao -= 1;
+    tmLeftGao -= 1;
+    setText(fenGao, shop::two(std::max(tmLeftGao, 0) / 60));
+    setText(miaoGao, shop::two(std::max(tmLeftGao, 0) % 60));
+    if (tmLeftGao <= 0) {
+      ifLockGao = false;
+      sd.mysaveData.qyshop.ifTiming = false;
+      sd.SaveMyData();
+      refresh();
+      return;
+    }
+  }
+  if (ifTmGo && (timer1 += dt) > 1) {
+    timer1 -= 1;
+    timShen -= 1;
+    setText(tmshi, shop::two(std::max(timShen, 0) / 3600));
+    setText(tmfen, shop::two(std::max(timShen, 0) / 60 % 60));
+    setText(tmmiao, shop::two(std::max(timShen, 0) % 60));
+    if (timShen <= 0) {
+      ifTmGo = false;
+      act(tmObj1, false);
+      sd.mysaveData.ifShenCd = false;
+      sd.SaveMyData();
+      refresh();
+    }
+  }
+}
+
+// The daily video cell's reward goes to that cell.
+void ShopMgr::rewardDayOne() {
+  if (auto* b = goodBeans[0].get()) b->getReward();
+}
