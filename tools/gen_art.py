@@ -25,7 +25,7 @@ import field  # noqa: E402
 import icons  # noqa: E402
 import monsters  # noqa: E402
 import units  # noqa: E402
-from svg import circle, doc, grad, hue_of, poly, rect, shade, star  # noqa: E402
+from svg import circle, doc, grad, hue_of, path, poly, rect, shade, star  # noqa: E402
 
 ROOT = HERE.parent
 ASSETS = ROOT / "assets"
@@ -109,6 +109,10 @@ def ui_picture(p, quality):
         "UI/sanone/gongLogo": lambda: icons.framed(icons.g_sword(), "#d84a3a"),
         "UI/sanone/fangLogo": lambda: icons.framed(icons.g_shield("#4a90e2"), "#3a7ad8"),
         "UI/sanone/fuLogo": lambda: icons.framed(icons.g_hands("#5ae07a"), "#3ab05a"),
+        # The shop's three boxes: wooden (video), jewelled (diamonds), golden (keys).
+        "UI/shop/boxVedio": lambda: chest("#8a5a2a", "#b0b8c8"),
+        "UI/shop/boxZuan": lambda: chest("#c04a78", "#f0c8e0"),
+        "UI/shop/boxShen": lambda: chest("#e0a020", "#fff0a0"),
     }
     if p in table:
         return table[p]()
@@ -125,6 +129,17 @@ def ui_picture(p, quality):
     # Any other path: a framed badge of its own colour, so it is at least not the placeholder.
     c = hue_of(p)
     return icons.framed(icons.g_gem(shade(c, 1.2)), c)
+
+
+def chest(body, band):
+    """A treasure chest seen from the front: lid, body, metal bands and lock."""
+    d = shade(body, 0.45)
+    art = (rect(10, 44, 100, 50, "url(#b)", 6, d, 3) +  # body
+           path("M10 46 L10 30 Q60 4 110 30 L110 46 Z", "url(#l)", d, 3) +  # lid
+           rect(10, 42, 100, 8, band, 2, shade(band, 0.5), 2) +
+           rect(24, 14, 10, 80, band, 2, shade(band, 0.5), 2, op=0.9) + rect(86, 14, 10, 80, band, 2, shade(band, 0.5), 2, op=0.9) +
+           rect(50, 40, 20, 22, "#f6e08a", 4, "#7a5a10", 2) + circle(60, 50, 3, "#3a2a10"))
+    return doc(120, 100, art, defs=grad("b", shade(body, 1.1), shade(body, 0.65)) + grad("l", shade(body, 1.35), shade(body, 0.85)))
 
 
 def title():

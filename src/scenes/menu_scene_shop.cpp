@@ -87,7 +87,7 @@ void offer(SceneObject* box, ShopMgr& s, eng::Ref<ShopMgr> mgr) {
 void boxes(SceneObject* box, ShopMgr& s, eng::Ref<ShopMgr> mgr) {
   auto* v = panel("box1", box, {-140, -80}, {260, 230}, kCell);
   txt("title", v, "视频宝箱", 22, {0, 92}, {240, 30}, kGold);
-  panel("icon", v, {0, 40}, {70, 60}, {0.35f, 0.6f, 0.95f, 1});
+  panel("icon", v, {0, 40}, {84, 70}, {1, 1, 1, 1}, "UI/shop/boxVedio");
   s.txtBox1 = txt("txtBox1", v, "今天剩余次数：5", 16, {0, -5}, {240, 24}, kDim);
   auto* b1 = sbtn("btnBox1", v, "看视频开启", {0, -45}, {170, 46});
   s.btnBox1 = b1->ref();
@@ -97,13 +97,13 @@ void boxes(SceneObject* box, ShopMgr& s, eng::Ref<ShopMgr> mgr) {
 
   auto* z = panel("box2", box, {140, -80}, {260, 230}, kCell);
   txt("title", z, "钻石宝箱", 22, {0, 92}, {240, 30}, kGold);
-  panel("icon", z, {0, 40}, {70, 60}, {0.85f, 0.35f, 0.5f, 1});
+  panel("icon", z, {0, 40}, {84, 70}, {1, 1, 1, 1}, "UI/shop/boxZuan");
   txt("info", z, "每开5次必得稀有装备", 16, {0, -5}, {240, 24}, kDim);
   on(sbtn("btnBoxZuan", z, "300钻石开启", {0, -45}, {170, 46}), mgr, &ShopMgr::clBoxZuan);
 
   auto* k = panel("box3", box, {420, -80}, {260, 230}, kCell);
   txt("title", k, "神秘宝箱", 22, {0, 92}, {240, 30}, kGold);
-  panel("icon", k, {0, 40}, {70, 60}, {0.95f, 0.75f, 0.25f, 1});
+  panel("icon", k, {0, 40}, {84, 70}, {1, 1, 1, 1}, "UI/shop/boxShen");
   txt("info", k, "每开10次必得史诗装备", 16, {0, -5}, {240, 24}, kDim);
   auto* b3 = sbtn("btnBoxShen", k, "", {0, -45}, {170, 46});
   b3->find("Text")->setActive(false);
