@@ -38,5 +38,6 @@ void buildWarConfig(Menu& m, eng::SceneObject* root);
 // The daily challenges on their frame `root`, opening the panel `war`.
 void buildChallenges(eng::SceneObject* root, eng::SceneObject* war);
 void buildCards(Menu& m);   // the card screen in the kapai frame (menu_scene_cards.cpp)
+void buildMenuTutorials(Menu& m);  // the menu tutorial panels (menu_scene_teach.cpp)
 
 }  // namespace scenes::menu
