@@ -100,7 +100,9 @@ def main():
             shutil.copytree(data, a.keep)
         print("prompts tapped:", ", ".join(seen))
         print(f"victory and back in the menu at step {frames} after {len(presses)} taps")
-        print(" ".join(cmd[:cmd.index("--data-dir")] + ["--data-dir", "DIR"] + cmd[cmd.index("--frames"):]))
+        shown = cmd[:cmd.index("--data-dir")] + ["--data-dir", "DIR"] + cmd[cmd.index("--frames"):]
+        shown[shown.index("--dump") + 1] = "FILE"
+        print(" ".join(shown))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

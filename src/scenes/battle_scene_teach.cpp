@@ -158,9 +158,9 @@ void buildMagePrompts(Hud& h) {
   UIManager& ui = *h.ui;
   auto* p = root("teach1", h.canvas, {0, 0}, {10, 10});
   auto* c = p->add<PanelFashi>();
-  auto* box = speech("bg", p, {-170, 120}, {460, 150});
+  auto* box = speech("bg", p, {330, 0}, {460, 150});
   c->texShow = textIn("texShow", box, 20);
-  portrait("logFs", box, {-290, 0}, "法师", {0.55f, 0.7f, 1, 1});
+  portrait("logFs", box, {300, 0}, "法师", {0.55f, 0.7f, 1, 1});
   onTap(box, c, &PanelFashi::dobyStep);
   auto* q = ring("quan", p, {0, 0}, 110, "shuijing/fazhen1");
   c->quan = q->ref();
@@ -256,7 +256,7 @@ void buildSniperPrompt(Hud& h) {
   UIManager& ui = *h.ui;
   auto* p = root("teach4", h.canvas, {0, 0}, {10, 10});
   auto* c = p->add<PanelJuji>();
-  auto* box = speech("bg", p, {-170, 110}, {420, 80});
+  auto* box = speech("bg", p, {310, 0}, {420, 80});
   label(box, "召唤法阵二已开启：召唤狙击手吧！", 20);
   auto* q = ring("quan", p, {0, 0}, 110, "shuijing/fazhen2");
   q->setActive(true);

@@ -2,6 +2,7 @@
 // Hidden until the hero panel shows the first one while ifTchNe3 is set.
 #include "menu/HeroPanel.h"
 #include "menu/UISetting.h"
+#include "platform/log.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/scene_common.h"
 #include "tutorial/PanelNew3.h"
@@ -48,7 +49,10 @@ void buildMenuTutorials(Menu& m) {
   SceneObject* hero = ui.hero.get();
   SceneObject* box = hero ? hero->find("box") : nullptr;
   HeroPanel* hp = hero ? hero->get<HeroPanel>() : nullptr;
-  if (!box || !hp) return;
+  if (!box || !hp) {
+    plat::logWarn("menu: no hero panel for its tutorial ", box != nullptr, hp != nullptr);
+    return;
+  }
   const eng::Ref<SceneObject> canvas = m.canvas->ref();
 
   auto* p33 = eng::makeUI("tchNe3_3", box, {0, 0}, {10, 10});

@@ -37,7 +37,10 @@ TEST_F(MenuTeach, TheHeroPanelChainLevelsUpAndEquipsOnce) {
     at("Canvas")->get<UISetting>()->mainHeroClick();
     steps(1);
     const std::string p3 = "Canvas/hero/box/tchNe3_2";
-    ASSERT_TRUE(active(p3));
+    auto* ui = at("Canvas")->get<UISetting>();
+    ASSERT_TRUE(ui->tchNe3_2) << "no hero-panel tutorial object " << (ui->hero ? "hero " : "-") << (ui->hero && ui->hero->find("box") ? "box " : "-")
+                              << (at("Canvas")->find("hero/box/tchNe3_2") ? "t" : "-");
+    ASSERT_TRUE(active(p3)) << ui->tchNe3_2->path() << " self " << ui->tchNe3_2->activeSelf();
     EXPECT_EQ(sd().mysaveData.getGold(), c.before);
     const int equip = CommonSet::getEquipSata(1);
     const int level = sd().s_dataObj(GameData::HeroType::Qishi).hero_lv;
