@@ -18,6 +18,7 @@ void PanelNew3::setUp() {
   step = 1;
   clock = teach::Clock::game;
   threshold = 0.09f;
+  setTappable(quan, false);
   SaveData& sv = data().mysaveData;
   // Enough for the level-up it asks for.
   if (sv.getGold() < 500) {
@@ -32,6 +33,7 @@ void PanelNew3::endOfLine() {
   canClickNext = true;
   lsLag1.clear();
   step = 2;
+  setTappable(quan, true);
 }
 
 void PanelNew3::clQuan2() {
@@ -50,6 +52,7 @@ void PanelNew3_3::setUp() {
   step = 1;
   clock = teach::Clock::game;
   threshold = 0.09f;
+  setTappable(quan, false);
 }
 
 void PanelNew3_3::endOfLine() {
@@ -58,6 +61,7 @@ void PanelNew3_3::endOfLine() {
     canClickNext = true;
     lsLag1.clear();
     step = 2;
+    setTappable(quan, true);
   } else if (step == 3) {
     canClickNext = true;
     lsLag1 = teach::splitWords(GameData::techNe9);

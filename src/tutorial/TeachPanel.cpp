@@ -39,6 +39,11 @@ void TeachPanel::setText(const ObjRef& o, const std::string& s) {
     if (auto* t = p->getInChildren<eng::Text>(true)) t->text = s;
 }
 
+void TeachPanel::setTappable(const ObjRef& o, bool on) {
+  if (auto* p = o.get())
+    if (auto* g = p->get<eng::Image>()) g->raycastTarget = on;
+}
+
 SingtonData& TeachPanel::data() { return SingtonData::getInstance(); }
 UIManager* TeachPanel::hud() { return UIManager::GetInstance(); }
 void TeachPanel::pause() { eng::world().setTimeScale(0); }

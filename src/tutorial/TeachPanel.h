@@ -42,6 +42,9 @@ class TeachPanel : public eng::Component {
   void hideSelf();
   static void show(const ObjRef& o, bool on = true);
   static void setText(const ObjRef& o, const std::string& s);
+  // Whether taps stop at o (a ring over a real button lets them through
+  // while it has nothing to do, so the button still works under it).
+  static void setTappable(const ObjRef& o, bool on);
   static SingtonData& data();
   static UIManager* hud();
   static void pause();

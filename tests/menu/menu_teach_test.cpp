@@ -44,13 +44,14 @@ TEST_F(MenuTeach, TheHeroPanelChainLevelsUpAndEquipsOnce) {
     EXPECT_EQ(sd().mysaveData.getGold(), c.before);
     const int equip = CommonSet::getEquipSata(1);
     const int level = sd().s_dataObj(GameData::HeroType::Qishi).hero_lv;
-    press(p3 + "/quan");  // still typing: nothing
+    press(p3 + "/quan");  // still typing: the tap reaches the level-up button under the ring
     EXPECT_TRUE(active(p3));
+    EXPECT_EQ(sd().s_dataObj(GameData::HeroType::Qishi).hero_lv, level + 1);
     ASSERT_TRUE(typedTo<PanelNew3>(p3, 2));
     press(p3 + "/quan");
     EXPECT_FALSE(active(p3));
-    EXPECT_EQ(sd().s_dataObj(GameData::HeroType::Qishi).hero_lv, level + 1);
-    EXPECT_LT(sd().mysaveData.getGold(), c.before);  // the level-up paid
+    EXPECT_EQ(sd().s_dataObj(GameData::HeroType::Qishi).hero_lv, level + 2);  // the ring's own level-up
+    EXPECT_LT(sd().mysaveData.getGold(), c.before);  // the level-ups paid
     const std::string p33 = "Canvas/hero/box/tchNe3_3";
     ASSERT_TRUE(active(p33));
     ASSERT_TRUE(typedTo<PanelNew3_3>(p33, 2));

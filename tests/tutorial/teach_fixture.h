@@ -12,6 +12,7 @@
 
 class TeachWorld : public CrystalWorld {
  protected:
+  TeachWorld() { withTutorial = true; }
   // Steps until `done` holds, at most `steps` steps; false when it never did.
   bool stepUntil(const std::function<bool()>& done, int steps = 3000) {
     for (int i = 0; i < steps; ++i) {
