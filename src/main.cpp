@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
   eng::World& w = eng::world();
   if (w.screenWidth() != opts.width || w.screenHeight() != opts.height) w.setScreenSize(opts.width, opts.height);
   scenes::registerAll(w);
+  if (opts.winAt > 0) scenes::winBattleAt(w, opts.winAt);
   try {
     if (!opts.battle.empty()) {
       // Straight into a battle: no start scene, no network clock.

@@ -180,6 +180,7 @@ def main():
     for skill in skill_names():
         paths |= {"图标/技能图标/" + skill, "图标/技能图标/不可用/" + skill}
     paths |= {f"UI/hero/{s}Btn_{i}" for s in ("left", "right") for i in (1, 2, 3)}
+    paths |= {f"图标/新装备/{i}" for i in (-11, -12, -13)}  # the empty equipment slots
     paths |= {f"UI/sanone/{n}" for n in ("gongLogo", "fangLogo", "fuLogo", "zuoBiao", "midBiao", "youBiao")}
     for p in sorted(paths):
         if p.startswith("sprites/"):

@@ -1,6 +1,8 @@
 #include "data/SaveData.h"
 
 #include "data/CommonSet.h"
+#include "data/gift_codes.h"
+#include "platform/settings.h"
 #include "platform/saturate.h"
 
 namespace {
@@ -92,7 +94,7 @@ void capSaveLists(SaveData& rec, plat::JsonReadIssues& issues) {
   using L = SaveLimits;
 #define CG_CAP(f, n) capList(#f, rec.f, n, issues);
   CG_CAP(libao1, L::kLibao) CG_CAP(libao2, L::kLibao) CG_CAP(libao3, L::kLibao) CG_CAP(libao4, L::kLibao)
-  CG_CAP(libao5, L::kLibao) CG_CAP(duihuan1, L::kGiftCodes) CG_CAP(duihuan2, L::kGiftCodes)
+  CG_CAP(libao5, L::kLibao) CG_CAP(duihuanUsed, L::kGiftCodes)
   CG_CAP(lsGoods, L::kSupplyGoods) CG_CAP(lsDayGoods, L::kShopGoods) CG_CAP(lsJobs, L::kJobs)
   CG_CAP(lsScore, L::kAchievements) CG_CAP(unlock_sc1_lv2, L::kRoundsScene1) CG_CAP(unlock_sc1_lv3, L::kRoundsScene1)
   CG_CAP(unlock_sc2_lv2, L::kRoundsScene2) CG_CAP(unlock_sc2_lv3, L::kRoundsScene2)
@@ -109,6 +111,9 @@ plat::JsonReadIssues readSaveJson(const plat::Json& j, SaveData& rec) {
     plat::JsonIssueScope scope(issues);
     from_json(j, rec);
   }
+  // An older save listed the codes left, in clear: turned into hashes of those used.
+  if (gift::convertOldLists(j, rec, plat::settings().giftCodes6, plat::settings().giftCodes7))
+    std::erase(issues.missing, std::string("duihuanUsed"));
 #define CG_STAMP(f) checkStamp(#f, rec.f, base.f, issues);
   CG_STAMP(timeDataDay) CG_STAMP(timeAd) CG_STAMP(timePaoLast) CG_STAMP(timeQiyuan) CG_STAMP(timeDayJob)
   CG_STAMP(timeDayTz) CG_STAMP(timeZhiUp) CG_STAMP(timeZhiGet) CG_STAMP(timeAdboxji) CG_STAMP(timeShopDay)

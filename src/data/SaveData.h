@@ -32,8 +32,7 @@ struct SaveData {
   int hiedSkup = 0, caoSkup = 0, flagSkup = 0;
   int hiedZuan = 0, caoZuan = 0, flagZuan = 0;
   std::vector<int> libao1, libao2, libao3, libao4, libao5;
-  std::vector<std::string> duihuan1;  // gift codes not yet redeemed
-  std::vector<std::string> duihuan2;
+  std::vector<std::string> duihuanUsed;  // hashes of the gift codes redeemed (data/gift_codes.h)
   int perUpNum = 0;
   int saoNum = 0;  // sweep tickets
   bool canSaoVedio = false;
@@ -126,7 +125,7 @@ struct SaveData {
 // The longest each list of the save may be, by what it holds.
 struct SaveLimits {
   static constexpr size_t kLibao = 10;          // the fixed lists libao1-5
-  static constexpr size_t kGiftCodes = 1000;    // codes not yet redeemed (settings give 30 each)
+  static constexpr size_t kGiftCodes = 1000;    // redeemed codes (settings give 30 of each length)
   static constexpr size_t kSupplyGoods = 50;    // the supply strip's items of the day
   static constexpr size_t kShopGoods = 6;       // the shop's daily goods
   static constexpr size_t kJobs = 18;           // daily tasks
@@ -158,7 +157,7 @@ plat::JsonReadIssues readSaveJson(const plat::Json& j, SaveData& rec);
   X(crystlNum) X(boxYaoshi) X(xingNum) X(timeDataDay) X(timeAd) X(tmadShot) X(ifRightVer) X(noAds)        \
   X(sayGood) X(sayNx5) X(sayNx10) X(sayNx15) X(sayNx25) X(hiedGold) X(caoGold) X(flagGold) X(hiedSkup)    \
   X(caoSkup) X(flagSkup) X(hiedZuan) X(caoZuan) X(flagZuan) X(libao1) X(libao2) X(libao3) X(libao4)       \
-  X(libao5) X(duihuan1) X(duihuan2) X(perUpNum) X(saoNum) X(canSaoVedio) X(timePaoLast) X(qyZuan) X(qyWu) \
+  X(libao5) X(duihuanUsed) X(perUpNum) X(saoNum) X(canSaoVedio) X(timePaoLast) X(qyZuan) X(qyWu) \
   X(qygao) X(qyshop) X(timeQiyuan) X(timeGao) X(luckGold) X(timeDayJob) X(timeDayTz) X(timeZhiUp)         \
   X(timeZhiGet) X(zhiCd) X(numGetZhi) X(ifZhiCd) X(lsGoods) X(timeAdboxji) X(timeShopDay) X(timeBoxJili)  \
   X(timeBoxShen) X(ifShenCd) X(boxJlLeft) X(boxZuanTm) X(boxShenTm) X(lsDayGoods) X(lsJobs) X(lsScore)    \

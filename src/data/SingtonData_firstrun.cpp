@@ -113,9 +113,9 @@ void fillFirstRun(SaveData& s) {
 const std::vector<std::string>& SingtonData::giftCodes6() { return plat::settings().giftCodes6; }
 const std::vector<std::string>& SingtonData::giftCodes7() { return plat::settings().giftCodes7; }
 
+// Every gift code works again.
 void SingtonData::setduihuan() {
-  mysaveData.duihuan1 = giftCodes6();
-  mysaveData.duihuan2 = giftCodes7();
+  mysaveData.duihuanUsed.clear();
   SaveMyData();
 }
 
@@ -138,8 +138,6 @@ std::string SingtonData::ceatid6() {
 void SingtonData::InitMyData() {
   // The record is filled completely before anything may save it.
   mysaveData = SaveData{};
-  mysaveData.duihuan1 = giftCodes6();
-  mysaveData.duihuan2 = giftCodes7();
   fillFirstRun(mysaveData);
   iniScoreDt();
   retSetJobData();
@@ -169,8 +167,6 @@ void SingtonData::ResetData() {
   // references to the record and its hero and card records stay valid.
   const SaveData& old = mysaveData;
   SaveData fresh;
-  fresh.duihuan1 = old.duihuan1;
-  fresh.duihuan2 = old.duihuan2;
   fillFirstRun(fresh);
   fresh.lsJobs = old.lsJobs;  // rebuilt below
   fresh.lsScore = old.lsScore;

@@ -6,6 +6,7 @@
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "menu/badges.h"
 #include "platform/clock.h"
 
 std::vector<eng::Vec3> JobMgr::slots(eng::Vec3 left, eng::Vec3 right, float spacing, int count) {
@@ -69,7 +70,7 @@ void JobMgr::rankAllBeans() {
 }
 
 void JobMgr::setBadge() {
-  if (canve) canve->setActive(ifshowTan);
+  badges::set(6, ifshowTan);
 }
 
 void JobMgr::upTan() {

@@ -15,7 +15,6 @@ class jobBean;
 
 class JobMgr : public eng::Component {
  public:
-  eng::Ref<eng::SceneObject> canve;   // the tasks badge (red dot) on the menu
   bool ifshowTan = false;             // some task is done and not collected
   eng::Ref<eng::SceneObject> baseLeft, baseRight;
   float delLong = 85;                 // row spacing

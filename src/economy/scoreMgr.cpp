@@ -3,6 +3,7 @@
 #include "data/SingtonData.h"
 #include "economy/JobMgr.h"
 #include "economy/scoreBean.h"
+#include "menu/badges.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
 
@@ -95,7 +96,7 @@ void scoreMgr::rankAllBeans() {
     b->initByData(ls[i]);
     if (i < lsPos.size()) b->obj().localPosition = lsPos[i];
   }
-  if (canve) canve->setActive(ifshowTan);
+  badges::set(9, ifshowTan);
 }
 
 void scoreMgr::showGetUI(int zuan) {

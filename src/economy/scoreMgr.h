@@ -14,7 +14,6 @@ class SingtonData;
 
 class scoreMgr : public eng::Component {
  public:
-  eng::Ref<eng::SceneObject> canve;  // the achievements badge (red dot) on the menu
   eng::Ref<eng::SceneObject> baseLeft, baseRight;
   float delLong = 85;
   bool ifshowTan = false;

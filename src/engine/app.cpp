@@ -43,7 +43,7 @@ constexpr long kMaxSide = 16384;  // pixels; larger sizes are typing mistakes
 
 // Combinations and values that parse but cannot work.
 bool checkOptions(const AppOptions& o, std::string& err) {
-  if (o.headless && !o.screenshotFile.empty()) {
+  if (o.headless && (!o.screenshotFile.empty() || !o.stepShots.empty())) {
     err = "--screenshot needs drawing, which --headless leaves out; drop --headless (with SDL_VIDEODRIVER=dummy "
           "the window back end draws without a display)";
     return false;
@@ -70,6 +70,11 @@ bool checkOptions(const AppOptions& o, std::string& err) {
     if (!checkStep("--type", t.step)) return false;
   for (const auto& t : o.taps)
     if (!checkStep("--tap", t.step)) return false;
+  for (const auto& d : o.stepDumps)
+    if (!checkStep("--dump", d.step)) return false;
+  for (const auto& d : o.stepShots)
+    if (!checkStep("--screenshot", d.step)) return false;
+  if (o.winAt != 0 && !checkStep("--win-at", o.winAt)) return false;
   return true;
 }
 }  // namespace
@@ -85,8 +90,10 @@ std::string helpText() {
          "  --assets DIR         assets folder (default: the source assets/)\n"
          "  --size WxH           window or screen size in pixels (default 1280x720)\n"
          "  --dump FILE          on exit, write the active scene and every live object as JSON\n"
+         "                       (FILE@STEP: right after step STEP instead; repeatable)\n"
          "  --screenshot FILE    draw the last step into a PNG and exit (works without a display;\n"
-         "                       not with --headless, which draws nothing)\n"
+         "                       not with --headless, which draws nothing; FILE@STEP: right after\n"
+         "                       step STEP instead; repeatable)\n"
          "  --press PATH@STEP    at step STEP, tap the UI button or world object at PATH (repeatable)\n"
          "  --type PATH=TEXT@STEP at step STEP, set the text of the input field at object path PATH\n"
          "                       as if typed (its value-changed event fires; repeatable)\n"
@@ -103,6 +110,8 @@ std::string helpText() {
          "                       (F3 toggles them in the window)\n"
          "  --scene NAME         start in the scene NAME (Start, 0508 the menu, Battle2), with the\n"
          "                       network clock running as usual\n"
+         "  --win-at STEP        testing tool: at step STEP the battle on screen is won, as the\n"
+         "                       cheat panel's victory button does (nothing outside a battle)\n"
          "  --audio-dump DIR     render every sound effect and piece of music into DIR as WAV\n"
          "                       files and exit (no sound device needed)\n"
          "  --help               this text\n";
@@ -148,10 +157,16 @@ bool parseOptions(int argc, char** argv, AppOptions& o, std::string& err) {
     } else if (a == "--audio-dump") {
       if (!value(o.audioDump)) return false;
       if (o.audioDump.empty()) return err = "--audio-dump needs a folder, not an empty text", false;
-    } else if (a == "--dump") {
-      if (!value(o.dumpFile)) return false;
-    } else if (a == "--screenshot") {
-      if (!value(o.screenshotFile)) return false;
+    } else if (a == "--dump" || a == "--screenshot") {
+      if (!value(v)) return false;
+      // FILE@STEP when the text after the last '@' is a step number; else on exit.
+      const auto at = v.rfind('@');
+      long step = 0;
+      const bool atStep = at != std::string::npos && at > 0 && parseLong(v.substr(at + 1), step);
+      if (atStep) (a == "--dump" ? o.stepDumps : o.stepShots).push_back({v.substr(0, at), step});
+      else (a == "--dump" ? o.dumpFile : o.screenshotFile) = v;
+    } else if (a == "--win-at") {
+      if (!value(v) || !parseLong(v, o.winAt, 1)) return err = err.empty() ? "--win-at takes a step number from 1" : err, false;
     } else if (a == "--size") {
       if (!value(v)) return false;
       auto x = v.find('x');
@@ -322,7 +337,7 @@ int runLoop(const AppOptions& o, Backend& backend) {
   StepClock stepClock;
   auto last = clock::now();
   long step = 0;
-  bool quit = false;
+  bool quit = false, stepFileFailed = false;
   while (!quit && (o.frames < 0 || step < o.frames)) {
     if (!backend.pollEvents(w)) break;
     int due = 1;
@@ -335,6 +350,13 @@ int runLoop(const AppOptions& o, Backend& backend) {
       injectScripted(o, w.time().frameCount + 1, w);
       w.step();
       ++step;
+      for (const auto& d : o.stepDumps)
+        if (d.step == w.time().frameCount && !plat::atomicWriteFile(d.file, dumpWorld(w))) stepFileFailed = true;
+      for (const auto& d : o.stepShots)
+        if (d.step == w.time().frameCount && !backend.screenshot(w, d.file)) {
+          plat::logError("could not write the screenshot ", d.file);
+          stepFileFailed = true;
+        }
       if (plat::quitRequested()) {
         quit = true;
         break;
@@ -344,7 +366,7 @@ int runLoop(const AppOptions& o, Backend& backend) {
     if (realtime && !backend.paced())
       std::this_thread::sleep_for(std::chrono::duration<double>(stepClock.untilNextStep()));
   }
-  int rc = 0;
+  int rc = stepFileFailed ? 1 : 0;
   if (!o.dumpFile.empty() && !plat::atomicWriteFile(o.dumpFile, dumpWorld(w))) rc = 1;
   if (!o.screenshotFile.empty() && !backend.screenshot(w, o.screenshotFile)) {
     plat::logError("could not write the screenshot ", o.screenshotFile);

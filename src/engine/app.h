@@ -37,6 +37,10 @@ struct AppOptions {
   bool labels = false; // --labels: the window shows names, clip states and colliders (F3 toggles)
   std::string scene;   // --scene NAME: start in that scene, checked by the game
   std::string audioDump;  // --audio-dump DIR: write every sound as WAV and exit
+  // --dump FILE@STEP and --screenshot FILE@STEP: written right after that step.
+  struct StepFile { std::string file; long step; };
+  std::vector<StepFile> stepDumps, stepShots;
+  long winAt = 0;  // --win-at STEP: a testing tool, the battle on screen is won at that step (0: never)
 };
 
 // Returns false with a message on bad arguments.

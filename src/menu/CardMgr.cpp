@@ -10,6 +10,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "menu/CardBean.h"
+#include "menu/badges.h"
 
 namespace {
 void act(const CardMgr::ObjRef& o, bool on) {
@@ -101,7 +102,7 @@ void CardMgr::upBadge() {
   bool any = false;
   for (auto& r : lsCardBeans)
     if (auto* b = r.get()) any = any || b->ifHong;
-  act(badge, any);
+  badges::set(4, any);
 }
 
 void CardMgr::resetDatShow() {

@@ -25,7 +25,7 @@ class CardMgr : public eng::Component {
   float prodTimer = 0;  // frame time towards the next production second
 
   ObjRef cdname, lvBig, insBing, insTa, insSkill, upEffObj, buidNow, zuanTex, buidCfm, texNum, texGold, btnPlus,
-      btnDele, buzu_gold, buzu_zuan, showNe4, badge;
+      btnDele, buzu_gold, buzu_zuan, showNe4;  // its main-menu dot goes through badges::set(4)
   // Soldier and tower panel texts, in the order of kStatNames; spell panel texts.
   std::vector<ObjRef> insB, insT;
   ObjRef insB_atkLogo, insT_atkLogo, insSk_damage, insSk_info, insSk_infoUp, insSk_per, insSk_atkLogo;

@@ -3,6 +3,7 @@
 #include "battle/effects/AudioManager.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
+#include "menu/EquipHuan.h"
 #include "menu/HeroPanel.h"
 
 namespace {
@@ -105,6 +106,27 @@ bool HeroEquip::takeAllOff(SingtonData& sd, HT h) {
   return true;
 }
 
+std::pair<std::string, std::string> HeroEquip::valueLines(SingtonData& sd, int id, const std::string& life) {
+  switch (CommonSet::equipType(id)) {
+    case ET::wuqi: return {sd.getEquipData(id, 7) + "+" + sd.getEquipData(id, 8), ""};
+    case ET::fangju: return {"物理防御+" + sd.getEquipData(id, 8), "魔法防御+" + sd.getEquipData(id, 9)};
+    case ET::shipin: break;
+  }
+  return {life + sd.getEquipData(id, 8), ""};
+}
+
+const std::vector<std::string>* HeroEquip::suitLines(int id) {
+  const std::vector<std::string>* lines = nullptr;
+  switch (CommonSet::getSuit(id)) {
+    case GameData::SuitType::xiuluo: lines = &GameData::suitXiuluo; break;
+    case GameData::SuitType::yue: lines = &GameData::suitYue; break;
+    case GameData::SuitType::dashu: lines = &GameData::suitDashu; break;
+    case GameData::SuitType::miyin: lines = &GameData::suitMiyin; break;
+    default: break;
+  }
+  return lines && lines->size() >= 5 ? lines : nullptr;
+}
+
 eng::Color HeroEquip::suitColour(bool complete) {
   return complete ? eng::Color{0x55 / 255.0f, 1, 0, 1} : eng::Color{0x4F / 255.0f, 0x6A / 255.0f, 0x6A / 255.0f, 1};
 }
@@ -134,6 +156,7 @@ void HeroEquip::resetEquips(HT h) {
 void HeroEquip::after() {
   act(eqPool, false);
   act(eqIns1, false);
+  if (auto* h = eqIns2.get()) h->owner()->setActive(false);
   resetEquips(ht);
   if (auto* p = owner()->parent() ? owner()->parent()->getInParent<HeroPanel>() : nullptr) {
     p->resetIns(ht);
@@ -146,7 +169,8 @@ void HeroEquip::clSlot(int slot) {
   sound(25);
   selEqType = kKinds[slot];
   const int id = worn(SingtonData::getInstance().s_dataObj(ht), selEqType);
-  if (validId(id)) {
+  ifDelSelf = validId(id);
+  if (ifDelSelf) {
     showEquip(id, true);
   } else {
     showPool();
@@ -175,6 +199,11 @@ void HeroEquip::showPool() {
 void HeroEquip::clPoolPos(int pos) {
   if (pos < 0 || pos >= int(lsEqIds.size())) return;  // an empty cell
   sound(25);
+  const int wornId = worn(SingtonData::getInstance().s_dataObj(ht), selEqType);
+  if (ifDelSelf && validId(wornId)) {
+    if (auto* h = eqIns2.get()) h->setByPar(lsEqIds[pos], wornId);
+    return;
+  }
   showEquip(lsEqIds[pos], false);
 }
 
@@ -187,23 +216,10 @@ void HeroEquip::showEquip(int id, bool wornPiece) {
   act(btnHuan, wornPiece);
   set(insName, sd.getEquipData(id, 1));
   if (auto* img = insLogo ? insLogo->get<eng::Image>() : nullptr) img->sprite = CommonSet::getEquipLogo(id);
+  const auto v = valueLines(sd, id, "生命值+");
+  set(insTxt1, v.first), set(insTxt2, v.second);
   const std::string kind = sd.getEquipData(id, 7);
-  switch (CommonSet::equipType(id)) {
-    case ET::wuqi: set(insTxt1, kind + "+" + sd.getEquipData(id, 8)), set(insTxt2, ""); break;
-    case ET::fangju:
-      set(insTxt1, "物理防御+" + sd.getEquipData(id, 8)), set(insTxt2, "魔法防御+" + sd.getEquipData(id, 9));
-      break;
-    case ET::shipin: set(insTxt1, "生命值+" + sd.getEquipData(id, 8)), set(insTxt2, ""); break;
-  }
-  const GameData::SuitType st = CommonSet::getSuit(id);
-  const std::vector<std::string>* lines = nullptr;
-  switch (st) {
-    case GameData::SuitType::xiuluo: lines = &GameData::suitXiuluo; break;
-    case GameData::SuitType::yue: lines = &GameData::suitYue; break;
-    case GameData::SuitType::dashu: lines = &GameData::suitDashu; break;
-    case GameData::SuitType::miyin: lines = &GameData::suitMiyin; break;
-    default: break;
-  }
+  const std::vector<std::string>* lines = suitLines(id);
   act(nodeSuit, lines != nullptr && lines->size() >= 5);
   if (!lines || lines->size() < 5) return;
   sd.hesuanHero(ht);
@@ -228,7 +244,14 @@ void HeroEquip::clTuo() {
 
 void HeroEquip::clHuan() {
   sound(25);
+  ifDelSelf = true;
   showPool();
+}
+
+// Through equip(): the piece worn in the slot goes back to the stock.
+void HeroEquip::clTihuan(int id) {
+  sound(46);
+  if (equip(SingtonData::getInstance(), ht, id)) after();
 }
 
 void HeroEquip::AonekeyChuan() {
@@ -241,5 +264,8 @@ void HeroEquip::AonekeyTuo() {
   if (takeAllOff(SingtonData::getInstance(), ht)) after();
 }
 
-void HeroEquip::closePool() { act(eqPool, false), sound(26); }
+void HeroEquip::closePool() {
+  act(eqPool, false), sound(26);
+  if (auto* h = eqIns2.get()) h->owner()->setActive(false);
+}
 void HeroEquip::closeIns() { act(eqIns1, false), sound(26); }

@@ -4,6 +4,8 @@
 // one-key buttons. Stock (SaveData::lsEquip, index id - 1) counts unworn
 // pieces only: every move keeps stock + worn constant.
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/GameData.h"
@@ -13,6 +15,7 @@
 #include "engine/ui.h"
 
 class SingtonData;
+class EquipHuan;
 struct SavedHeroMsg;
 
 class HeroEquip : public eng::Component {
@@ -38,12 +41,18 @@ class HeroEquip : public eng::Component {
   static bool takeAllOff(SingtonData& sd, HT ht);
   // "#55FF00" when the worn pieces complete the suit, else "#4F6A6A".
   static eng::Color suitColour(bool complete);
+  // The piece's value lines by kind; `life` leads an accessory's value.
+  static std::pair<std::string, std::string> valueLines(SingtonData& sd, int id, const std::string& life);
+  // The suit texts of a suit piece (name, physical, magic, life, life), else null.
+  static const std::vector<std::string>* suitLines(int id);
 
   HT ht = HT::Qishi;
   ET selEqType = ET::wuqi;
   std::vector<int> lsEqIds;  // the pool's ids
   std::array<ObjRef, 3> slots;  // eqObj_jian, eqObj_kai, eqObj_jie
   ObjRef eqPool, eqIns1;
+  eng::Ref<EquipHuan> eqIns2;  // the compare popup of a replacement
+  bool ifDelSelf = false;      // the pool replaces the worn piece
   TxtRef poolEmpty;  // shown when nothing in stock fits
   std::vector<ObjRef> lsEqShow;
   TxtRef insName, insTxt1, insTxt2, stName, stIns1, stIns2, stIns3;
@@ -56,6 +65,7 @@ class HeroEquip : public eng::Component {
   void clChuan();
   void clTuo();
   void clHuan();
+  void clTihuan(int id);  // the compare popup's replace: the worn piece goes back
   void AonekeyChuan();
   void AonekeyTuo();
   void closePool();

@@ -31,17 +31,37 @@ void fillFirstEmptyHandSlot(SingtonData& sd, HT ht) {
   hand::fillFirstEmpty(h, ht);
 }
 
-Result up(SingtonData& sd, HT ht) {
-  SavedHeroMsg& s = sd.s_dataObj(ht);
-  SaveData& sv = sd.mysaveData;
+Result check(SingtonData& sd, HT ht) {
+  const SavedHeroMsg& s = sd.s_dataObj(ht);
   sd.hesuanHero(ht);
   const HeroData::HeroMsg& m = sd.dataObj(ht).heroMsg;
   switch (nextStep(sd, ht)) {
     case Step::NotHere:
     case Step::Top:
       return Result::Refused;
+    case Step::Unlock:
+      return s.card_num < m.getCard ? Result::NoCard : Result::Done;
+    case Step::Advance:
+      return s.card_num < CommonSet::getJinNum(s.hero_lv + 1) ? Result::NoCard : Result::Done;
+    case Step::LevelUp:
+      return m.upGold < 0 || sd.mysaveData.getGold() < m.upGold ? Result::NoGold : Result::Done;
+  }
+  return Result::Refused;
+}
+
+bool possible(SingtonData& sd, HT ht) { return check(sd, ht) == Result::Done; }
+
+Result up(SingtonData& sd, HT ht) {
+  const Result r = check(sd, ht);
+  if (r != Result::Done) return r;
+  SavedHeroMsg& s = sd.s_dataObj(ht);
+  SaveData& sv = sd.mysaveData;
+  const HeroData::HeroMsg& m = sd.dataObj(ht).heroMsg;
+  switch (nextStep(sd, ht)) {
+    case Step::NotHere:
+    case Step::Top:
+      return Result::Refused;
     case Step::Unlock: {
-      if (s.card_num < m.getCard) return Result::NoCard;
       s.card_num -= m.getCard;
       s.hero_lv = 1;
       s.unLock = true;
@@ -50,22 +70,16 @@ Result up(SingtonData& sd, HT ht) {
       fillFirstEmptyHandSlot(sd, ht);
       break;
     }
-    case Step::Advance: {
-      const int need = CommonSet::getJinNum(s.hero_lv + 1);
-      if (s.card_num < need) return Result::NoCard;
-      s.card_num -= need;
+    case Step::Advance:
+      s.card_num -= CommonSet::getJinNum(s.hero_lv + 1);
       s.hero_lv += 1;
       sd.upJobFishData(9);
       break;
-    }
-    case Step::LevelUp: {
-      const int price = m.upGold;
-      if (price < 0 || sv.getGold() < price) return Result::NoGold;
-      sv.setGold(-price);
+    case Step::LevelUp:
+      sv.setGold(-m.upGold);
       s.hero_lv += 1;
       sd.upJobFishData(9);
       break;
-    }
   }
   sd.hesuanHero(ht);
   sd.SaveMyData();

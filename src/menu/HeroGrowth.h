@@ -18,6 +18,9 @@ bool isAdvanceLevel(int lv);
 // Medals the bar measures against: the next advancement's need (180's from 150 on).
 int barNeed(int lv);
 Step nextStep(SingtonData& sd, HT ht);
+// What the main button on hero ht would do now, without doing it (Done: it would succeed).
+Result check(SingtonData& sd, HT ht);
+bool possible(SingtonData& sd, HT ht);  // the hero's main-button red dot
 // The main button on hero ht.
 Result up(SingtonData& sd, HT ht);
 // The first empty slot of the three-slot hand gets the hero, unless it holds it already.

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "menu/HeroEquip.h"
 #include "menu/HeroGrowth.h"
+#include "menu/HondMgr.h"
 #include "menu/UISetting.h"
 #include "menu/heroSkillMgr.h"
 
@@ -196,6 +197,13 @@ void HeroPanel::doByHero_mid(HT ht) {
 
 void HeroPanel::resetIns(HT ht) {
   SingtonData& d = *sd();
+  if (auto* h = HondMgr::find()) {
+    h->setLanHd(ht);
+    h->setLanEqHd(ht);
+    h->setUpHd(ht);
+    h->upAllHerLogo();
+    h->setLanSkHd(ht);  // the tabs describe the hero shown
+  }
   d.hesuanHero(ht);
   const HeroData::HeroMsg& m = d.dataObj(ht).heroMsg;
   const bool two = ht == HT::Dilong || ht == HT::Tianlong || ht == HT::Zhongjian;

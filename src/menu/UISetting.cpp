@@ -9,7 +9,9 @@
 #include "engine/world.h"
 #include "menu/CardMgr.h"
 #include "menu/HeroPanel.h"
+#include "menu/HondMgr.h"
 #include "menu/WarConfig.h"
+#include "menu/ZhuzaoMgr.h"
 #include "menu/tiaozhan.h"
 #include "platform/app_control.h"
 #include "platform/log.h"
@@ -61,6 +63,7 @@ void UISetting::start() {
     showMap(false);
   }
   if (tchNe3_1) tchNe3_1->setActive(sington->mysaveData.ifTchNe3);
+  if (auto* h = comp<HondMgr>(hdMgr)) h->upHerBtnTan();
   upFeatureLocks();
   sington->iffish = false;
   upChapterLabels();
@@ -157,7 +160,12 @@ void UISetting::mainKapaiClick() {
   if (auto* c = comp<CardMgr>(kapai)) c->dobyKapaiBtn();
   sound(25);
 }
-void UISetting::mainZhuzaoClick() { chaAllUi(), show(zhuzao), sound(25); }
+void UISetting::mainZhuzaoClick() {
+  chaAllUi();
+  show(zhuzao);
+  if (auto* z = comp<ZhuzaoMgr>(zhuzao)) z->initStart();
+  sound(25);
+}
 void UISetting::mainQiandaoClick() { chaAllUi(), show(qiandao), sound(25); }
 void UISetting::mainTiaozhClick() {
   chaAllUi(), show(tiaozhan), sound(25);
@@ -190,7 +198,11 @@ void UISetting::mainCheJiuClick() {
   sound(25);
 }
 
-void UISetting::minorChaHero() { hide(hero), sound(26); }
+void UISetting::minorChaHero() {
+  hide(hero);
+  if (auto* h = comp<HondMgr>(hdMgr)) h->upHerBtnTan();
+  sound(26);
+}
 void UISetting::minorChaShop() { hide(shop), sound(26); }
 void UISetting::minorChaKapai() {
   hide(kapai);
@@ -198,7 +210,11 @@ void UISetting::minorChaKapai() {
   sound(26);
 }
 void UISetting::minorChaSetting() { hide(setting), sound(26); }
-void UISetting::minochaZhuzao() { hide(zhuzao), sound(26); }
+void UISetting::minochaZhuzao() {
+  hide(zhuzao);
+  if (auto* z = comp<ZhuzaoMgr>(zhuzao)) z->doShutDown();
+  sound(26);
+}
 void UISetting::minochaQiandao() { hide(qiandao), sound(26); }
 void UISetting::minochaZhiy() { hide(zhiyuan), sound(26); }
 void UISetting::minochaTiaozhan() { hide(tiaozhan), sound(26); }
@@ -258,10 +274,16 @@ void UISetting::gotoQQ() { plat::openUrl(GameData::urlQun()); }
 
 void UISetting::DoByReset() {
   showMap(false);
+  if (auto* h = comp<HeroPanel>(hero)) h->upAllLogo();
   updateTitle();
   showUI_rd();
+  if (auto* c = comp<CardMgr>(kapai)) c->resetDatShow();
   upFeatureLocks();
   upChapterLabels();
+  // The dots follow the first-run record.
+  if (auto* j = comp<JobMgr>(renwu)) j->doInit();
+  if (auto* s = comp<scoreMgr>(chengjiu)) s->doInit();
+  if (auto* h = comp<HondMgr>(hdMgr)) h->upHerBtnTan();
 }
 
 void UISetting::ATst() {

@@ -28,12 +28,19 @@ class WarConfig : public eng::Component {
   std::vector<ObjRef> lsLockHeroPool, lsHerShowLv;  // per pool entry (pool order)
   ObjRef selCard;                                 // the card slots (hand's cards)
   std::vector<ObjRef> lsCardWton, lsLockCardImg;  // 8 slot images; 7 locks over slots 2 to 8
+  ObjRef showBing;                                   // the card pool
+  std::vector<ObjRef> lsCardShowLock, lsCardShowLv;  // per card id from 1: lock mark, level text
   ObjRef selBuid;  // the building loadout (SelBuidMgr), in defence-line rounds
-  ObjRef tipCfgHero;
+  ObjRef tipCfgHero, tipKapai;  // empty hero slots at start; a card slot tapped in a card round
+  // The mode and reward tabs (plain and highlighted) and their pages.
+  ObjRef btnMod, btnMods, btnRewd, btnRewds, upMod, upRewad;
 
   GameData::HeroType wtHero4_type = GameData::HeroType::Nobody;  // spare slot (any other number)
   std::array<GameData::HeroType, 3> wtHero_type{};
   int whichHeroBtn = 1;
+  int whichCardBtn = 1;  // the card slot (1 to 8) last tapped
+  int beforCdID = 0;     // the card in that slot
+  int selCdID = 0;       // the card last picked in the pool
   bool ifSaod = false;  // the start button sweeps
 
   // The pool's heroes in order; the buttons pass the shared hero index.
@@ -59,6 +66,20 @@ class WarConfig : public eng::Component {
   void chaHeroPanel();
   void upByHero(int slot, GameData::HeroType t);
 
+  void cl_pos_Card(int slot);  // 1 to 8: open the card pool for that slot
+  // Puts card `id` into the tapped slot; a card standing in another slot
+  // swaps with it. Saves through SingtonData::huanCfgCd.
+  void cl_poolCard(int id);
+  void chaCardPanel();
+  void chaTipsKapai();
+  void upCardState();       // the pool's lock marks and levels
+  void setLkZuan();         // the slot locks by the hand's size
+  void unlockCdImg(int n);  // slots 1 to n + 1 open
+  void setCardByCfg();      // the slot pictures from the hand
+
+  void clBtnMod() { sound(26), showTab(true); }
+  void clBtnRewd() { sound(26), showTab(false); }
+
   void clDegCom() { setDegree(0); }
   void clDegNan() { setDegree(1); }
   void clDegDiyu() { setDegree(2); }
@@ -78,6 +99,7 @@ class WarConfig : public eng::Component {
   void upSao(bool ifNew);
   void drawHeroes();
   void drawCards();
+  void showTab(bool mode);
   void upLockDegre();
   bool firstClear() const;  // the coming battle would be a first clear at this difficulty
   void delShow(float tm, ObjRef o);

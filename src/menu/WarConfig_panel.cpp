@@ -8,7 +8,6 @@
 #include "economy/UiTools.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "menu/SelBuidMgr.h"
 #include "menu/UISetting.h"
 #include "menu/WarConfig.h"
 #include "menu/tiaozhan.h"
@@ -16,7 +15,6 @@
 #include "platform/log.h"
 
 using HT = GameData::HeroType;
-using RM = GameData::RoundMod;
 
 const std::array<HT, 8> WarConfig::kPool = {HT::Qishi, HT::Fashi,     HT::Jujishou, HT::Tiejuren,
                                             HT::Yuangu, HT::Guiwu, HT::Zhongjian, HT::Cike};
@@ -86,8 +84,11 @@ bool WarConfig::comBtnRd() {
   drawHeroes();
   drawCards();
   act(showHero, false);
+  act(showBing, false);
   act(tipCfgHero, false);
+  act(tipKapai, false);
   act(showGet, false);
+  showTab(true);
 
   setDegree(0);
   upLockDegre();
@@ -109,25 +110,10 @@ void WarConfig::drawHeroes() {
   }
 }
 
-void WarConfig::drawCards() {
-  SingtonData& sd = SingtonData::getInstance();
-  const bool cardSlots = sd.roundMod != RM::fangxian;
-  act(selCard, cardSlots);
-  act(selBuid, !cardSlots);
-  // The stock changes between visits: refresh at every defence-line opening.
-  if (auto* m = !cardSlots && selBuid ? selBuid->get<SelBuidMgr>() : nullptr) m->doInit();
-  const auto& hand = sd.mysaveData.lsHandCardCfg;
-  for (size_t i = 0; i < lsCardWton.size(); ++i)
-    setSprite(lsCardWton[i], i < hand.size() ? CommonSet::getCardLogo(hand[i]) : GameData::logoPosAdd);
-  // A card round of chapter 1 opens six slots, of chapter 2 eight.
-  int open = int(hand.size());
-  if (sd.roundMod == RM::kapai) open = sd.sceneNum == 2 ? 8 : 6;
-  for (size_t i = 0; i < lsLockCardImg.size(); ++i) act(lsLockCardImg[i], int(i) + 1 >= open);
-}
-
 void WarConfig::cl_pos_hero(int slot) {
   whichHeroBtn = slot;
   act(showHero, true);
+  act(showBing, false);
   sound(25);
   drawHeroes();
 }
@@ -183,10 +169,18 @@ void WarConfig::upLockDegre() {
 
 void WarConfig::chaTipsCfgHero() { act(tipCfgHero, false); }
 
+void WarConfig::showTab(bool mode) {
+  act(upMod, mode), act(upRewad, !mode);
+  act(btnMod, !mode), act(btnMods, mode);
+  act(btnRewd, mode), act(btnRewds, !mode);
+}
+
 void WarConfig::chaWc() {
   SingtonData& sd = SingtonData::getInstance();
   act(showHero, false);
+  act(showBing, false);
   act(tipCfgHero, false);
+  act(tipKapai, false);
   sound(26);
   UISetting::setShown(&obj(), false);
   obj().setPosition({-2100, 2100, 0});  // where the menu keeps its hidden panels

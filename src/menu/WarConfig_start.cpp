@@ -149,8 +149,8 @@ bool WarConfig::showGetUI() {
     grantGood(drops[1]);
     grantGood(drops[2]);
     const goodData& sp = drops[0];
-    won = sp.goodId != 0;
-    if (sp.goodId == 7 || sp.goodId == 15) won = CommonSet::getRandInt(0, 100) <= sp.perc;
+    const bool chance = sp.goodId == 7 || sp.goodId == 15;
+    won = menu::sweepItemWon(sp, chance ? CommonSet::getRandInt(0, 100) : 0);
     std::string icon;
     if (won && itemIcon(sp, false, icon)) setSprite(drop1, icon);
     setText(drop2, std::to_string(drops[1].count));

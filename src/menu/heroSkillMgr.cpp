@@ -5,6 +5,7 @@
 #include "data/SingtonData.h"
 #include "economy/UiTools.h"
 #include "economy/gomore.h"
+#include "menu/HondMgr.h"
 
 namespace {
 int& lvRef(SavedHeroMsg& s, int slot) { return slot == 0 ? s.skill_1_lv : slot == 1 ? s.skill_2_lv : s.skill_3_lv; }
@@ -119,6 +120,7 @@ void heroSkillMgr::clUpSure() {
   sound(17);
   act(showSure, false);
   resetUi(ht);
+  if (auto* h = HondMgr::find()) h->afterSkillRaise(ht);
 }
 
 void heroSkillMgr::clUpSVideo() {
@@ -143,6 +145,7 @@ void heroSkillMgr::rewardVideo() {
   sound(17);
   act(showSure, false);
   resetUi(ht);
+  if (auto* h = HondMgr::find()) h->afterSkillRaise(videoHt_);
 }
 
 void heroSkillMgr::clQuan(int slot) {

@@ -45,6 +45,8 @@ void tiaozhan::doInit() {
   }
 }
 
+void tiaozhan::clRond5() { sound(26); }
+
 void tiaozhan::clRond(int n) {
   sound(26);
   SingtonData& sd = SingtonData::getInstance();

@@ -11,9 +11,11 @@ class tiaozhan : public eng::Component {
  public:
   using ObjRef = eng::Ref<eng::SceneObject>;
   std::array<ObjRef, 4> btnRd, txtLeft;
+  ObjRef btnRd5, txtLeft5;  // a fifth challenge, not playable yet
   ObjRef warCfg;  // the pre-battle panel
 
   // Daily reset when due, then draws the buttons.
   void doInit();
   void clRond(int n);  // 1 to 4
+  void clRond5();      // only the tap sound
 };

@@ -118,4 +118,25 @@ StartLook startLook(int scene, bool ifNew, int challengeState, int tickets) {
   return l;
 }
 
+bool sweepItemWon(const goodData& item, int draw) {
+  if (item.goodId == 0) return false;
+  if (item.goodId == 7 || item.goodId == 15) return draw <= item.perc;
+  return true;
+}
+
+std::vector<int> deckPictures(int scene, int round) {
+  if (scene == 1 && round == 9) return {1, 2, 4, 11, 12, 14};
+  if (scene == 1 && (round == 15 || round == 22)) return {1, 2, 4, 12, 13, 18};
+  if (scene == 2 && round == 5) return {1, 2, 4, 7, 11, 12, 13, 16};
+  if (scene == 2 && round == 12) return {2, 3, 5, 6, 8, 11, 13, 19};
+  if (scene == 2 && round == 20) return {1, 3, 8, 11, 12, 13, 18, 19};
+  if (scene == 2 && round == 27) return {1, 4, 12, 13, 11, 10, 18, 19};
+  return {};
+}
+
+int openCardSlots(int scene, RM mode, size_t handSize) {
+  if (mode == RM::kapai && (scene == 1 || scene == 2)) return scene == 2 ? 8 : 6;
+  return int(handSize > 8 ? 8 : handSize);
+}
+
 }  // namespace menu

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/goodData.h"
 
 struct SaveData;
 
@@ -45,5 +46,17 @@ struct StartLook {
   bool showTickets = false;
 };
 StartLook startLook(int scene, bool ifNew, int challengeState, int tickets);
+
+// Whether a sweep wins its item, given a draw from 0 to 99: equipment (7) and
+// material (15) win when the draw is at most their chance, so a chance of n
+// wins n + 1 times in 100; any other item always (an empty entry never).
+bool sweepItemWon(const goodData& item, int draw);
+
+// The card ids a card round's slots show: the round's fixed deck, empty for a
+// round without one (its slots keep the hand's pictures).
+std::vector<int> deckPictures(int scene, int round);
+// Card slots open on the panel: as many as the hand holds; a card round opens
+// six in chapter 1 and eight in chapter 2, whatever the hand holds.
+int openCardSlots(int scene, GameData::RoundMod mode, size_t handSize);
 
 }  // namespace menu

@@ -26,19 +26,16 @@ struct Settings {
   std::string reviewPageUrl = "https://example.com/crystal-guard/review";
   std::string chatGroupUrl = "https://example.com/crystal-guard/group";
 
-  // Typed into the settings dialog's code box; never shown to the player.
-  std::string hiddenCode = "524816947";
-  // The battle's hidden cheat panel password.
-  std::string cheatPassword = "301730";
-  // Gift codes put into a new (or reset) save: 1000 and 2000 diamonds each.
-  std::vector<std::string> giftCodes6 = {
-      "1s76s7", "3luyzs", "3nns0x", "7k47vj", "7r57j0", "8tt7qo", "9n74n2", "aezlbb", "aieufh", "apw9fv",
-      "awx1qn", "bvqdjc", "ckc55e", "co05ut", "cywhty", "f26jb3", "gck5l4", "gdxls3", "gkym5o", "gn4wfr",
-      "ie9fol", "k5hp20", "kd17ve", "lc1qpz", "o03hky", "pf8nbw", "rjbr71", "spx08a", "vy1mli", "z9trz2"};
-  std::vector<std::string> giftCodes7 = {
-      "04vr3wm", "2zl9tdd", "6tf19n4", "8lmsyd0", "cfkev68", "ek3bkoa", "emg48ue", "fkmzfv7", "gcq0fxq", "h119c91",
-      "hbjpq98", "hibykgp", "i2hda7z", "jjlfe4f", "jndxnkt", "kc2gi45", "ke3d03k", "ko30f0j", "l9uul0a", "lpqo24y",
-      "m5t07te", "n41tpyb", "o3xgq81", "oh4070p", "oxtc37x", "pguojpb", "rfag8p2", "tgm3jg6", "y8i46nu", "yjei7xw"};
+  // Typed into the settings dialog's code box (nine characters); never shown
+  // to the player. Empty: no code acts.
+  std::string hiddenCode;
+  // The battle's hidden cheat panel password. The operator's to choose;
+  // empty (the default) opens nothing.
+  std::string cheatPassword;
+  // Gift codes of six and of seven characters, worth 1000 and 2000 diamonds,
+  // each once per save. The operator's to choose: none are built in.
+  std::vector<std::string> giftCodes6;
+  std::vector<std::string> giftCodes7;
 
   CG_JSON_FIELDS(Settings, timePageUrl, adAppId, adAppName, adUnitLandscape, adUnitPortraitExpress,
                  adUnitPortraitNormal, adUserId, adCustomData, forceVideoFailure, reviewPageUrl, chatGroupUrl,

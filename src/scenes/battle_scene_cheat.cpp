@@ -4,9 +4,11 @@
 // the component lets them show.
 #include <string>
 
+#include "battle/hud/UIManager.h"
 #include "battle/trials/AtstUIM.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "platform/log.h"
 #include "scenes/battle_scene_parts.h"
 #include "scenes/scene_common.h"
 
@@ -52,6 +54,14 @@ void buildCheatPanel(eng::World& w) {
   AtstUIM* p = panel.get();
   p->passwor = pw->ref();
   p->guaBtns = btns->ref();
+}
+
+void winBattleAt(eng::World& w, long step) {
+  w.addPreStepHook([&w, step] {
+    if (w.time().frameCount != step) return;
+    if (auto* hud = w.findComponent<UIManager>()) hud->showSuccess(true, true);
+    else plat::logWarn("--win-at: no battle on screen at step ", step);
+  });
 }
 
 }  // namespace scenes

@@ -84,6 +84,8 @@ void buildMenuScene(eng::World& w) {
   menu::buildMap(m);
   menu::buildPanels(m);
   menu::buildCards(m);
+  menu::buildSettings(m);
+  menu::buildForge(m);
   menu::buildMenuTutorials(m);
 
   auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
@@ -95,6 +97,7 @@ void buildMenuScene(eng::World& w) {
   uit->xuyuan = m.ui->qiyuan;
   uit->qian = m.ui->qiandao;
   uit->skup = m.ui->hero;
+  menu::buildDots(m);  // last: on buttons every other builder has made
 }
 
 }  // namespace scenes

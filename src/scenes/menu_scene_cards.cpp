@@ -223,11 +223,6 @@ void buildCards(Menu& m) {
   auto* grid = eng::makeUI("cards", box, {0, 0}, {10, 10});
   for (int id = 1; id <= 19; ++id) buildTile(*mgr, grid, id);
   buildDialogs(*mgr, box);
-  if (auto* kp = m.canvas->find("btnKp")) {
-    auto* dot = panel("tan", kp, {55, 40}, {22, 22}, {0.95f, 0.15f, 0.1f, 1});
-    dot->setActive(false);
-    mgr->badge = dot->ref();
-  }
 }
 
 }  // namespace scenes::menu

@@ -5,6 +5,7 @@
 
 #include "data/GameData.h"
 #include "engine/ui.h"
+#include "menu/EquipHuan.h"
 #include "menu/HeroEquip.h"
 #include "menu/HeroPanel.h"
 #include "menu/UISetting.h"
@@ -35,7 +36,8 @@ SceneObject* popup(const std::string& name, SceneObject* box, Vec2 size, const s
   auto* p = panel(name, box, {0, -20}, size, kPopup, "界面/通用界面/奖励弹窗");
   p->get<eng::Image>()->raycastTarget = true;
   makeText("title", p, title, 28, {0, size.y / 2 - 34}, {size.x - 160, 40})->color = kGold;
-  onTap(button("btnClose", p, "关闭", {size.x / 2 - 60, size.y / 2 - 34}, {96, 44}, kRed), std::move(close));
+  auto* b = button("btnClose", p, "关闭", {size.x / 2 - 60, size.y / 2 - 34}, {96, 44}, kRed);
+  if (close) onTap(b, std::move(close));
   return p;
 }
 
@@ -121,10 +123,52 @@ void buildTabs(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
     const Vec2 at{150.0f + float(i) * 150, 240};
     auto* off = button(names[i], box, labels[i], at, {130, 50}, {0.3f, 0.35f, 0.45f, 1});
     auto* on = button(std::string(names[i]) + "_s", box, labels[i], at, {130, 50}, {0.95f, 0.65f, 0.2f, 1});
+    on->get<eng::Image>()->sprite = GameData::btnPos_lv;
     onTap(off, call<HeroPanel>(r, [i](HeroPanel& p) { p.tab(i); }));
     hp.tabs[i] = off->ref();
     hp.tabsOn[i] = on->ref();
   }
+}
+
+// One side of the compare popup: icon, name, value lines and the suit block.
+struct CompareSide {
+  eng::Ref<eng::Text> *name, *t1, *t2, *st, *s1, *s2, *s3;
+  eng::Ref<SceneObject> *logo, *suit;
+};
+void buildCompareSide(SceneObject* p, float x, const std::string& head, const CompareSide& c) {
+  auto* side = eng::makeUI(x < 0 ? "left" : "right", p, {x, 10}, {380, 380});
+  txt("head", side, head, 22, {0, 150}, {300, 30})->color = {0.7f, 0.8f, 1, 1};
+  *c.logo = panel("insLogo", side, {-120, 85}, {80, 80}, {0.3f, 0.55f, 0.4f, 1})->ref();
+  *c.name = txt("insName", side, "", 24, {50, 105}, {230, 34}, eng::Text::Align::Left);
+  *c.t1 = txt("insTxt1", side, "", 20, {50, 70}, {230, 28}, eng::Text::Align::Left);
+  *c.t2 = txt("insTxt2", side, "", 20, {50, 40}, {230, 28}, eng::Text::Align::Left);
+  auto* suit = eng::makeUI("nodeSuit", side, {0, -60}, {360, 130});
+  *c.suit = suit->ref();
+  *c.st = txt("stName", suit, "", 20, {0, 45}, {340, 28});
+  (*c.st)->color = kGold;
+  *c.s1 = txt("stIns1", suit, "", 18, {0, 15}, {340, 26});
+  *c.s2 = txt("stIns2", suit, "", 18, {0, -13}, {340, 26});
+  *c.s3 = txt("stIns3", suit, "", 18, {0, -41}, {340, 26});
+}
+
+void buildCompare(SceneObject* box, HeroEquip& eq, eng::Ref<HeroEquip> er) {
+  auto* p = popup("eqIns2", box, {820, 480}, "更换装备", {});
+  auto* h = p->add<EquipHuan>();
+  eng::Ref<EquipHuan> r = h->ref<EquipHuan>();
+  onTap(p->find("btnClose"), call<EquipHuan>(r, [](EquipHuan& x) { x.close(); }));
+  h->uim = er;
+  eq.eqIns2 = r;
+  buildCompareSide(p, -200, "当前装备",
+                   {&h->insName, &h->insTxt1, &h->insTxt2, &h->stName, &h->stIns1, &h->stIns2, &h->stIns3,
+                    &h->insLogo, &h->nodeSuit});
+  buildCompareSide(p, 200, "更换为",
+                   {&h->insName2, &h->insTxt1_2, &h->insTxt2_2, &h->stName2, &h->stIns1_2, &h->stIns2_2,
+                    &h->stIns3_2, &h->insLogo2, &h->nodeSuit2});
+  txt("arrow", p, "→", 40, {0, 40}, {60, 50})->color = kGold;
+  auto* b = button("btnHan", p, "替换", {200, -190}, {160, 56}, kBlue);
+  onTap(b, call<EquipHuan>(r, [](EquipHuan& x) { x.clHuan(); }));
+  h->btnHan = b->ref();
+  p->setActive(false);
 }
 
 void buildEquips(SceneObject* box, HeroPanel& hp) {
@@ -179,6 +223,7 @@ void buildEquips(SceneObject* box, HeroPanel& hp) {
   eq->btnHuan = c4->ref();
   pool->setActive(false);
   ins->setActive(false);
+  buildCompare(box, *eq, r);
 }
 
 void buildSkills(SceneObject* box, HeroPanel& hp) {

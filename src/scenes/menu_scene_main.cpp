@@ -98,11 +98,7 @@ void buildMain(Menu& m) {
   lockMark("btnDz", "通关第5关解锁", &ui.btnDz);
   lockMark("btnTz", "通关第10关解锁", &ui.btnTz);
 
-  // Red dots of the task and achievement buttons.
-  for (const char* b : {"btnRenwu", "btnChengjiu"}) {
-    auto* dot = panel("tan", m.canvas->find(b), {55, 40}, {22, 22}, {0.95f, 0.15f, 0.1f, 1});
-    dot->setActive(false);
-  }
+  // The red dots are added with their owner once every panel is built (buildDots).
   auto* hd = eng::makeUI("hdMgr", m.canvas, {0, 0}, {1, 1});
   ui.hdMgr = hd->ref();
 

@@ -80,7 +80,6 @@ void buildTasks(Menu& m) {
     bean->row.btnGet->get<eng::Button>()->addListener([br] { if (auto* b = br.get()) b->clBtnGet(); });
     mgr->lsBeans.push_back(br);
   }
-  mgr->canve = m.canvas->find("btnRenwu/tan")->ref();
   auto* get = panel("showGet", root, {0, 0}, {520, 300}, {0.1f, 0.12f, 0.2f, 0.98f}, "界面/通用界面/奖励弹窗");
   get->get<eng::Image>()->raycastTarget = true;
   makeText("title", get, "获得奖励", 32, {0, 100}, {300, 50})->color = {1, 0.9f, 0.5f, 1};
@@ -118,7 +117,6 @@ void buildScores(Menu& m) {
     bean->row.btnGet->get<eng::Button>()->addListener([br] { if (auto* b = br.get()) b->clBtnGet(); });
     mgr->lsBeans.push_back(br);
   }
-  mgr->canve = m.canvas->find("btnChengjiu/tan")->ref();
   auto* get = panel("showGet", root, {0, 0}, {420, 280}, {0.1f, 0.12f, 0.2f, 0.98f}, "界面/通用界面/奖励弹窗");
   get->get<eng::Image>()->raycastTarget = true;
   makeText("title", get, "获得奖励", 32, {0, 90}, {300, 50})->color = {1, 0.9f, 0.5f, 1};

@@ -38,6 +38,9 @@ void buildWarConfig(Menu& m, eng::SceneObject* root);
 // The daily challenges on their frame `root`, opening the panel `war`.
 void buildChallenges(eng::SceneObject* root, eng::SceneObject* war);
 void buildCards(Menu& m);   // the card screen in the kapai frame (menu_scene_cards.cpp)
+void buildDots(Menu& m);    // the red dots and their owner HondMgr (menu_scene_dots.cpp)
+void buildSettings(Menu& m);  // the settings dialog in the setting frame (menu_scene_settings.cpp)
+void buildForge(Menu& m);   // the forge in the zhuzao frame (menu_scene_forge.cpp)
 void buildMenuTutorials(Menu& m);  // the menu tutorial panels (menu_scene_teach.cpp)
 
 }  // namespace scenes::menu

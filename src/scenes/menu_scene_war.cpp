@@ -10,54 +10,18 @@
 #include "menu/SelBuidMgr.h"
 #include "menu/WarConfig.h"
 #include "menu/tiaozhan.h"
-#include "scenes/menu_scene_parts.h"
-#include "scenes/scene_common.h"
+#include "scenes/menu_scene_war_kit.h"
 
 namespace scenes::menu {
 using eng::SceneObject;
 using eng::Vec2;
+using namespace war;
 
 namespace {
-using WRef = eng::Ref<WarConfig>;
-const eng::Color kPlain{0.35f, 0.38f, 0.48f, 1}, kLit{0.85f, 0.55f, 0.15f, 1}, kLock{0.05f, 0.05f, 0.08f, 0.75f};
-
-void on(SceneObject* o, WRef w, void (WarConfig::*fn)()) {
-  if (auto* b = o ? o->get<eng::Button>() : nullptr)
-    b->addListener([w, fn] { if (auto* c = w.get()) (c->*fn)(); });
-}
-template <class F>
-void onTap(SceneObject* o, WRef w, F f) {
-  if (auto* b = o ? o->get<eng::Button>() : nullptr)
-    b->addListener([w, f] { if (auto* c = w.get()) f(*c); });
-}
-eng::Ref<SceneObject> text(const std::string& name, SceneObject* p, const std::string& s, int size, Vec2 pos,
-                           Vec2 box, eng::Color c = {1, 1, 1, 1}) {
-  auto* t = makeText(name, p, s, size, pos, box);
-  t->color = c;
-  return t->owner()->ref();
-}
-// A lock mark: a dark cover with a small label, which swallows taps.
-SceneObject* lockMark(const std::string& name, SceneObject* p, Vec2 size, const std::string& label) {
-  auto* l = panel(name, p, {0, 0}, size, kLock);
-  l->get<eng::Image>()->raycastTarget = true;
-  makeText("txt", l, label, 16, {0, 0}, size);
-  return l;
-}
 // An icon with its count below.
 SceneObject* goodIcon(const std::string& name, SceneObject* p, Vec2 pos, const std::string& sprite) {
   auto* o = panel(name, p, pos, {70, 70}, {1, 1, 1, 1}, sprite);
   makeText("txt", o, "x0", 18, {0, -50}, {120, 26});
-  return o;
-}
-// A full-panel cover for a sub-view, with its own box.
-SceneObject* cover(const std::string& name, SceneObject* p, Vec2 size) {
-  auto* o = eng::makeUI(name, p, {0, -20}, {1160, 640});  // over the panel's box
-  auto* shade = o->add<eng::Image>();
-  shade->color = {0, 0, 0, 0.5f};
-  shade->raycastTarget = true;
-  auto* box = panel("box", o, {0, 0}, size, {0.18f, 0.21f, 0.3f, 1});
-  box->get<eng::Image>()->raycastTarget = true;
-  o->setActive(false);
   return o;
 }
 
@@ -71,19 +35,54 @@ void difficulty(SceneObject* box, WarConfig& w, WRef wr) {
   } degs[] = {{"Com", "普通", -410, &w.btnCom, &w.btnComs, nullptr, &WarConfig::clDegCom},
               {"Nan", "困难", -270, &w.btnNan, &w.btnNans, &w.lockNan, &WarConfig::clDegNan},
               {"Diyu", "地狱", -130, &w.btnDiyu, &w.btnDiyus, &w.lockDiyu, &WarConfig::clDegDiyu}};
-  text("lblDeg", box, "难度", 20, {-525, 70}, {70, 30}, {1, 0.9f, 0.6f, 1});
+  text("lblDeg", box, "难度", 20, {-525, 150}, {70, 30}, kGold);
   for (auto& d : degs) {
-    auto* b = button(std::string("btn") + d.name, box, d.label, {d.x, 70}, {120, 50}, kPlain);
+    auto* b = button(std::string("btn") + d.name, box, d.label, {d.x, 150}, {120, 50}, kPlain);
     on(b, wr, d.fn);
     *d.plain = b->ref();
-    auto* s = button(std::string("btn") + d.name + "s", box, d.label, {d.x, 70}, {120, 50}, kLit);
+    auto* s = button(std::string("btn") + d.name + "s", box, d.label, {d.x, 150}, {120, 50}, kLit);
+    s->get<eng::Image>()->sprite = GameData::btnPos_lv;  // the chosen one shows green
     *d.lit = s->ref();
     if (d.lock) {
       auto* l = lockMark(std::string("lock") + d.name, box, {120, 50}, "未解锁");
-      l->localPosition = {d.x, 70, 0};
+      l->localPosition = {d.x, 150, 0};
       *d.lock = l->ref();
     }
   }
+}
+
+// The mode page (title and description) and the reward page (the drops),
+// each with its tab drawn plain or highlighted.
+void tabs(SceneObject* box, WarConfig& w, WRef wr) {
+  struct Tab {
+    const char* name;
+    const char* label;
+    float x;
+    eng::Ref<SceneObject>*plain, *lit;
+    void (WarConfig::*fn)();
+  } tabs[] = {{"btnMod", "模式说明", 170, &w.btnMod, &w.btnMods, &WarConfig::clBtnMod},
+              {"btnRewd", "掉落奖励", 320, &w.btnRewd, &w.btnRewds, &WarConfig::clBtnRewd}};
+  for (auto& t : tabs) {
+    auto* b = button(t.name, box, t.label, {t.x, 220}, {140, 46}, kPlain);
+    on(b, wr, t.fn);
+    *t.plain = b->ref();
+    auto* lit = button(std::string(t.name) + "s", box, t.label, {t.x, 220}, {140, 46}, kLit);
+    lit->get<eng::Image>()->sprite = GameData::btnPos_lv;  // the chosen one shows green
+    *t.lit = lit->ref();
+  }
+  auto* mod = eng::makeUI("upMod", box, {290, 110}, {540, 150});
+  w.upMod = mod->ref();
+  w.guoguanTitle = text("guoguanTitle", mod, "", 26, {0, 45}, {520, 36});
+  w.guoguanText = text("guoguanText", mod, "", 18, {0, -10}, {520, 60}, {1, 1, 1, 0.8f});
+
+  auto* rew = eng::makeUI("upRewad", box, {290, 110}, {540, 150});
+  w.upRewad = rew->ref();
+  w.dropFirst = panel("dropFirst", rew, {-130, 25}, {80, 80}, {1, 1, 1, 1}, GameData::uiPos_coin_skTone)->ref();
+  w.txtNum = text("txtNum", rew, "", 18, {-130, -30}, {120, 26});
+  w.txtPer = text("txtPer", rew, "", 16, {-130, -55}, {140, 24}, {0.6f, 1, 0.6f, 1});
+  w.dropGold = goodIcon("dropGold", rew, {10, 25}, GameData::uiPos_coin_gold)->ref();
+  w.dropZuan = goodIcon("dropZuan", rew, {150, 25}, GameData::uiPos_coin_zuan)->ref();
+  rew->setActive(false);
 }
 
 void heroPool(SceneObject* root, WarConfig& w, WRef wr) {
@@ -133,18 +132,8 @@ void buildWarConfig(Menu& m, SceneObject* root) {
   on(button("btnClose", box, "关闭", {-70, -34}, {110, 52}, {0.75f, 0.25f, 0.2f, 1}, {1, 1}), wr, &WarConfig::chaWc);
 
   w->dayRd = text("dayRd", box, "", 24, {-300, 220}, {500, 36}, {1, 0.85f, 0.4f, 1});
-  w->guoguanTitle = text("guoguanTitle", box, "", 26, {-300, 175}, {500, 36});
-  w->guoguanText = text("guoguanText", box, "", 18, {-300, 130}, {540, 50}, {1, 1, 1, 0.8f});
   difficulty(box, *w, wr);
-
-  // Drops of the coming battle.
-  text("lblDrop", box, "掉落奖励", 22, {300, 220}, {300, 34}, {1, 0.9f, 0.6f, 1});
-  auto* first = panel("dropFirst", box, {180, 140}, {80, 80}, {1, 1, 1, 1}, GameData::uiPos_coin_skTone);
-  w->dropFirst = first->ref();
-  w->txtNum = text("txtNum", box, "", 18, {180, 85}, {120, 26});
-  w->txtPer = text("txtPer", box, "", 16, {180, 60}, {140, 24}, {0.6f, 1, 0.6f, 1});
-  w->dropGold = goodIcon("dropGold", box, {320, 140}, GameData::uiPos_coin_gold)->ref();
-  w->dropZuan = goodIcon("dropZuan", box, {460, 140}, GameData::uiPos_coin_zuan)->ref();
+  tabs(box, *w, wr);
 
   // Hero slots.
   text("lblHero", box, "出战英雄", 20, {-440, -5}, {200, 30}, {1, 0.9f, 0.6f, 1});
@@ -164,19 +153,7 @@ void buildWarConfig(Menu& m, SceneObject* root) {
   }
 
   // Card slots: the saved hand; slots past it are locked.
-  auto* sel = eng::makeUI("selCard", box, {230, -100}, {600, 200});
-  w->selCard = sel->ref();
-  text("lblCard", sel, "出战卡牌", 20, {-200, 95}, {200, 30}, {1, 0.9f, 0.6f, 1});
-  for (int i = 0; i < 8; ++i) {
-    const Vec2 p{-225 + float(i % 4) * 150, i < 4 ? 30.0f : -60.0f};
-    auto* c = panel("card" + std::to_string(i + 1), sel, p, {72, 72}, {1, 1, 1, 1}, GameData::logoPosAdd);
-    w->lsCardWton.push_back(c->ref());
-    if (i > 0) {
-      auto* l = lockMark("lockCard" + std::to_string(i + 1), sel, {72, 72}, "未解锁");
-      l->localPosition = {p.x, p.y, 0};
-      w->lsLockCardImg.push_back(l->ref());
-    }
-  }
+  buildCardSlots(*w, wr, box);
 
   // The building loadout of defence-line rounds, where the card slots are.
   auto* bd = eng::makeUI("selBuid", box, {230, -100}, {600, 200});
@@ -230,10 +207,9 @@ void buildWarConfig(Menu& m, SceneObject* root) {
       ->get<eng::Button>()
       ->addListener([cr] { if (cr) cr->setActive(false); });
   sweepResult(root, *w);
-  auto* tip = cover("tipCfgHero", root, {560, 260});
-  w->tipCfgHero = tip->ref();
-  makeText("txt", tip->find("box"), "请先配置出战英雄", 26, {0, 40}, {500, 40});
-  on(button("btnOk", tip->find("box"), "知道了", {0, -70}, {160, 56}), wr, &WarConfig::chaTipsCfgHero);
+  buildCardPool(*w, wr, root);
+  w->tipCfgHero = hint("tipCfgHero", root, "请先配置出战英雄", wr, &WarConfig::chaTipsCfgHero)->ref();
+  w->tipKapai = hint("tipKapai", root, "本关使用固定卡组，无需配置卡牌", wr, &WarConfig::chaTipsKapai)->ref();
 
   hideAway(root);
   (void)m;
@@ -244,16 +220,28 @@ void buildChallenges(SceneObject* root, SceneObject* war) {
   t->warCfg = war->ref();
   eng::Ref<tiaozhan> tr = t->ref<tiaozhan>();
   auto* box = root->find("box");
-  for (int n = 1; n <= 4; ++n) {
-    const float x = -420 + float(n - 1) * 280;
-    panel("card" + std::to_string(n), box, {x, 20}, {240, 380}, {0.2f, 0.24f, 0.34f, 1});
-    makeText("name" + std::to_string(n), box, GameData::tzNames[size_t(n - 1)], 24, {x, 160}, {230, 36})->color = {
-        1, 0.9f, 0.6f, 1};
-    t->txtLeft[size_t(n - 1)] = text("txtLeft" + std::to_string(n), box, "剩余次数：1", 18, {x, -60}, {230, 30});
-    auto* b = button("btnRd" + std::to_string(n), box, "开 始", {x, -130}, {200, 60});
-    makeText("claim", b, "领取扫荡", 22, {0, 0}, {200, 40})->owner()->setActive(false);
-    b->get<eng::Button>()->addListener([tr, n] { if (auto* c = tr.get()) c->clRond(n); });
-    t->btnRd[size_t(n - 1)] = b->ref();
+  // Four daily challenges and a fifth that is not open yet (its button only sounds).
+  for (int n = 1; n <= 5; ++n) {
+    const float x = -440 + float(n - 1) * 220;
+    panel("card" + std::to_string(n), box, {x, 20}, {200, 380}, {0.2f, 0.24f, 0.34f, 1});
+    const std::string name = n <= 4 ? GameData::tzNames[size_t(n - 1)] : "新挑战";
+    makeText("name" + std::to_string(n), box, name, 24, {x, 160}, {190, 36})->color = kGold;
+    auto left = text("txtLeft" + std::to_string(n), box, n <= 4 ? "剩余次数：1" : "敬请期待", 18, {x, -60}, {190, 30});
+    auto* b = button("btnRd" + std::to_string(n), box, n <= 4 ? "开 始" : "未开放", {x, -130}, {180, 60});
+    // The longest label, "通关上一关解锁", fits the button at this size.
+    if (auto* l = b->getInChildren<eng::Text>(true)) l->fontSize = 20;
+    if (n <= 4) {
+      makeText("claim", b, "领取扫荡", 22, {0, 0}, {180, 40})->owner()->setActive(false);
+      b->get<eng::Button>()->addListener([tr, n] { if (auto* c = tr.get()) c->clRond(n); });
+      t->btnRd[size_t(n - 1)] = b->ref();
+      t->txtLeft[size_t(n - 1)] = left;
+    } else {
+      b->get<eng::Image>()->sprite = GameData::btnPos_hui;
+      b->get<eng::Image>()->color = {0.6f, 0.6f, 0.6f, 1};
+      b->get<eng::Button>()->addListener([tr] { if (auto* c = tr.get()) c->clRond5(); });
+      t->btnRd5 = b->ref();
+      t->txtLeft5 = left;
+    }
   }
 }
 

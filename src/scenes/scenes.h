@@ -13,5 +13,8 @@ void registerAll(eng::World& w);
 // Starts in scene `name` (--scene), with the network clock of the start
 // scene running as usual. False when no scene has that name.
 bool startInScene(eng::World& w, const std::string& name);
+// --win-at STEP, a testing tool: at that step the battle on screen is won as
+// the cheat panel's victory button does; outside a battle it is logged.
+void winBattleAt(eng::World& w, long step);
 
 }  // namespace scenes

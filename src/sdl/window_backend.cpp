@@ -202,7 +202,7 @@ std::unique_ptr<Backend> makeWindowBackend(const AppOptions& opts) {
   o.width = opts.width;
   o.height = opts.height;
   // A picture is drawn offscreen, so it works the same with or without a display.
-  o.offscreen = !opts.screenshotFile.empty();
+  o.offscreen = !opts.screenshotFile.empty() || !opts.stepShots.empty();
   o.audio = !o.offscreen;
   o.labels = opts.labels;
   return sdlfront::SdlBackend::create(o);

@@ -23,6 +23,13 @@ const char* kButtons = "Canvas/AtstUIM/guaBtns";
 
 class CheatPanel : public BattleWorld {
  protected:
+  // The operator's password for these tests (the game has none built in).
+  void SetUp() override {
+    BattleWorld::SetUp();
+    plat::Settings s;
+    s.cheatPassword = "301730";
+    plat::setSettings(s);
+  }
   void TearDown() override {
     plat::setSettings(plat::Settings{});
     plat::setLogCapture(nullptr);
@@ -95,7 +102,7 @@ TEST_F(CheatPanel, PasswordComesFromTheSettingsAndIsNeverLogged) {
   plat::setLogCapture([&](plat::LogLevel, std::string_view t) { lines.emplace_back(t); });
   plat::setLogLevel(plat::LogLevel::Debug);
   enterUnlocked();
-  type("301730");  // the default no longer opens it
+  type("301730");  // the earlier password no longer opens it
   EXPECT_FALSE(shown(kButtons));
   auto* field = eng::world().find(kField)->get<eng::InputField>();
   field->setText("");

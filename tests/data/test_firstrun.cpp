@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "data/CommonSet.h"
+#include "data/gift_codes.h"
 #include "data_fixture.h"
 #include "platform/json_io.h"
 
@@ -140,26 +141,12 @@ TEST_F(DataObject, FirstRunRecord) {
   EXPECT_EQ(s.libao1.back(), 91);
   EXPECT_EQ(s.qygao.numMax, 5);
   EXPECT_EQ(s.qyshop.cd, 300);
-  EXPECT_EQ(s.duihuan1.size(), 30u);
-  EXPECT_EQ(s.duihuan2.size(), 30u);
+  EXPECT_TRUE(s.duihuanUsed.empty());
   EXPECT_EQ(s.lsJobs.size(), 18u);
   EXPECT_EQ(s.lsScore.size(), 26u);
   EXPECT_TRUE(s.ifTchNe1 && s.ifTeach12 && s.ifTchCfgHer3 && s.ifFst_zhao);
   EXPECT_EQ(s.xingNum, 0);
   EXPECT_EQ(s.stateTz1, 0);
-}
-
-TEST(GiftCodes, SixtyDistinctCodesOfTheirForm) {
-  std::set<std::string> all;
-  for (auto [list, len] : {std::pair{&SingtonData::giftCodes6(), 6u}, std::pair{&SingtonData::giftCodes7(), 7u}}) {
-    EXPECT_EQ(list->size(), 30u);
-    for (const auto& c : *list) {
-      EXPECT_EQ(c.size(), len) << c;
-      for (char ch : c) EXPECT_TRUE((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) << c;
-      all.insert(c);
-    }
-  }
-  EXPECT_EQ(all.size(), 60u);
 }
 
 TEST_F(DataObject, ResetKeepsWhatItShouldAndRefillsCodes) {
@@ -170,7 +157,7 @@ TEST_F(DataObject, ResetKeepsWhatItShouldAndRefillsCodes) {
   s.lockPosBd4 = true;
   s.sayGood = true;
   s.timeQianOne = "1700000000";
-  s.duihuan1.erase(s.duihuan1.begin());
+  gift::markRedeemed(s, "abc123");
   s.setGold(5000);
   s.boxYaoshi = 4;
   s.qishiMsg.hero_lv = 40;
@@ -185,7 +172,7 @@ TEST_F(DataObject, ResetKeepsWhatItShouldAndRefillsCodes) {
   EXPECT_TRUE(s.lockPosBd4);
   EXPECT_TRUE(s.sayGood);
   EXPECT_EQ(s.timeQianOne, "1700000000");
-  EXPECT_EQ(s.duihuan1.size(), 30u);
+  EXPECT_TRUE(s.duihuanUsed.empty());  // every code works again
   EXPECT_EQ(s.getGold(), 0);
   EXPECT_EQ(s.boxYaoshi, 0);
   EXPECT_EQ(s.xingNum, 1);

@@ -18,7 +18,7 @@ SaveData filledRecord() {
   s.setGold(1234, true);
   s.setZuan(56, true);
   s.setSkup(9, true);
-  s.duihuan1 = {"abc123"};
+  s.duihuanUsed = {"0123456789abcdef"};
   s.qyZuan.setValues(36, 4, true, 120, "1700000000");
   goodData g;
   g.setInsDays(7, 12, 1, 30, 400);

@@ -70,6 +70,12 @@ TEST(Options, NumbersAndValuesAreRangeChecked) {
       {{"--frames", "10", "--type", "Canvas/F=x@12"}, "comes after the last step"},
       {{"--frames", "10", "--tap", "1,2@10"}, ""},
       {{"--press", "Canvas/B@0"}, "numbered from 1"},
+      {{"--frames", "10", "--dump", "d.json@11"}, "comes after the last step"},
+      {{"--headless", "--screenshot", "x.png@5"}, "--screenshot"},
+      {{"--frames", "10", "--win-at", "11"}, "comes after the last step"},
+      {{"--win-at", "0"}, "--win-at"},
+      {{"--win-at", "x"}, "--win-at"},
+      {{"--frames", "10", "--win-at", "10", "--dump", "d.json@3", "--dump", "e.json"}, ""},
   };
   for (const Case& c : cases) {
     std::vector<std::string> argv = {"crystal-guard"};
@@ -87,6 +93,24 @@ TEST(Options, NumbersAndValuesAreRangeChecked) {
       EXPECT_TRUE(ok) << err;
     }
   }
+}
+
+TEST(Options, DumpsAndPicturesAtAStepOrOnExit) {
+  std::vector<std::string> argv = {"crystal-guard", "--dump", "a.json@7", "--dump", "b@x.json", "--screenshot",
+                                   "p.png@9", "--dump", "c.json@12"};
+  std::vector<char*> ptrs;
+  for (auto& a : argv) ptrs.push_back(a.data());
+  eng::AppOptions o;
+  std::string err;
+  ASSERT_TRUE(eng::parseOptions(int(ptrs.size()), ptrs.data(), o, err)) << err;
+  ASSERT_EQ(o.stepDumps.size(), 2u);
+  EXPECT_EQ(o.stepDumps[0].file, "a.json");
+  EXPECT_EQ(o.stepDumps[0].step, 7);
+  EXPECT_EQ(o.stepDumps[1].step, 12);
+  EXPECT_EQ(o.dumpFile, "b@x.json");  // no step after the '@': written on exit
+  ASSERT_EQ(o.stepShots.size(), 1u);
+  EXPECT_EQ(o.stepShots[0].file, "p.png");
+  EXPECT_TRUE(o.screenshotFile.empty());
 }
 
 }  // namespace

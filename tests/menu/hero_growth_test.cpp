@@ -231,3 +231,56 @@ TEST_F(HeroGrowth, ThePanelLevelsAHeroAndWritesTheSaveOnce) {
   steps(80);  // the notice rises and goes
   EXPECT_FALSE(hp->buzu_card->activeSelf());
 }
+
+// The free video pays the skill whose confirmation started it, even when
+// another skill's confirmation is open by the time the reward arrives.
+TEST_F(HeroGrowth, TheSkillVideoRaisesTheSkillThatAskedForIt) {
+  SavedHeroMsg& q = sd().s_dataObj(HT::Qishi);
+  q.skill_1_lv = 1, q.skill_3_lv = 1;
+  sd().mysaveData.perUpNum = 5;
+  openMenu();
+  for (int i = 0; i < 600 && !(gomore::Instance && gomore::Instance->videoReady()); ++i) steps(1);
+  ASSERT_TRUE(gomore::Instance->videoReady());
+  const std::string box = "Canvas/hero/box/";
+  press("Canvas/btnHero");
+  press(box + "sk");
+  press(box + "heroSkills/skill3/btnUp");
+  press(box + "showSure/btnVideo");
+  ASSERT_TRUE(gomore::Instance->playing);
+  // The overlay covers the screen; the panel opens passive 1's confirmation.
+  auto* m = at(box + "heroSkills")->get<heroSkillMgr>();
+  m->clUpbtn(0);
+  steps(60);  // the 1 s video ends
+  video->close();
+  steps(3);
+  EXPECT_EQ(q.skill_3_lv, 2);
+  EXPECT_EQ(q.skill_1_lv, 1);
+  EXPECT_EQ(sd().mysaveData.perUpNum, 4);
+  EXPECT_FALSE(sd().saveDirty());
+}
+
+// The worn piece's suit lines are green while the suit is complete, grey after
+// one piece comes off.
+TEST_F(HeroGrowth, SuitLinesInTheDetailPopupFollowCompleteness) {
+  SavedHeroMsg& q = sd().s_dataObj(HT::Qishi);
+  q.jian_id = 33, q.kai_id = 51, q.jie_id = 68;
+  openMenu();
+  const std::string box = "Canvas/hero/box/";
+  auto colour = [&] {
+    auto* o = at(box + "eqIns1/nodeSuit/stIns1");
+    auto* t = o ? o->get<eng::Text>() : nullptr;
+    return t ? t->color : eng::Color{};
+  };
+  press("Canvas/btnHero");
+  press(box + "heroEquips/eqObj_jian");
+  EXPECT_EQ(text(box + "eqIns1/nodeSuit/stName"), "阿修罗套装");
+  EXPECT_NEAR(colour().r, HeroEquip::suitColour(true).r, 1e-6);
+  EXPECT_NEAR(colour().g, HeroEquip::suitColour(true).g, 1e-6);
+  press(box + "eqIns1/btnClose");
+  press(box + "heroEquips/eqObj_kai");
+  press(box + "eqIns1/btn3");  // the armour comes off
+  ASSERT_EQ(q.kai_id, 0);
+  press(box + "heroEquips/eqObj_jian");
+  EXPECT_NEAR(colour().r, HeroEquip::suitColour(false).r, 1e-6);
+  EXPECT_NEAR(colour().g, HeroEquip::suitColour(false).g, 1e-6);
+}

@@ -18,10 +18,10 @@ TEST(Settings, MissingFileIsCreatedWithTheDefaults) {
   const std::string path = plat::settingsPath(dir.path());
   ASSERT_TRUE(plat::fileExists(path));
   EXPECT_EQ(plat::Json::parse(readAll(path)), plat::Json(plat::Settings{}));
-  EXPECT_EQ(s.cheatPassword, "301730");
-  EXPECT_EQ(s.hiddenCode.size(), 9u);
-  EXPECT_EQ(s.giftCodes6.size(), 30u);
-  EXPECT_EQ(s.giftCodes7.size(), 30u);
+  // The codes and the password are the operator's: the game builds none in.
+  EXPECT_TRUE(s.cheatPassword.empty());
+  EXPECT_TRUE(s.hiddenCode.empty());
+  EXPECT_TRUE(s.giftCodes6.empty() && s.giftCodes7.empty());
   EXPECT_TRUE(s.timePageUrl.starts_with("https://"));
 }
 

@@ -56,6 +56,14 @@ void writeSection(eng::World& w, plat::Json& root) {
   b["guaiDieNumWave"] = sd.guaiDieNumWave;
   b["zhaoGold"] = sd.zhaoGold;
   b["douNum"] = sd.douNum;
+  // What the pre-battle panel handed over: heroes, circle locks, card hand, buildings.
+  plat::Json loadout = plat::Json::array();
+  for (size_t i = 0; i < 3; ++i)
+    loadout.push_back(heroTypeName(i < sd.ls_hero_WtOn.size() ? sd.ls_hero_WtOn[i] : GameData::HeroType::Nobody));
+  b["loadout"] = loadout;
+  b["circleLocks"] = {sd.lockZhen1, sd.lockZhen2, sd.lockZhen3, sd.lockZhen4};
+  b["cardConfig"] = sd.mysaveData.lsHandCardCfg;
+  b["buildingConfig"] = sd.lsBdCfg;
 
   SpawnManager* spm = spawnMgr();
   const BattleResult r = spm ? spm->result() : BattleResult::none;

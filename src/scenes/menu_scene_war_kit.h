@@ -1,0 +1,58 @@
+#pragma once
+// Helpers the pre-battle panel's builders share (menu_scene_war*.cpp).
+#include <string>
+
+#include "engine/ui.h"
+#include "menu/WarConfig.h"
+#include "scenes/menu_scene_parts.h"
+#include "scenes/scene_common.h"
+
+namespace scenes::menu::war {
+
+using WRef = eng::Ref<WarConfig>;
+inline const eng::Color kPlain{0.35f, 0.38f, 0.48f, 1}, kLit{0.85f, 0.55f, 0.15f, 1},
+    kLock{0.05f, 0.05f, 0.08f, 0.75f}, kGold{1, 0.9f, 0.6f, 1};
+
+inline void on(eng::SceneObject* o, WRef w, void (WarConfig::*fn)()) {
+  if (auto* b = o ? o->get<eng::Button>() : nullptr)
+    b->addListener([w, fn] { if (auto* c = w.get()) (c->*fn)(); });
+}
+template <class F>
+void onTap(eng::SceneObject* o, WRef w, F f) {
+  if (auto* b = o ? o->get<eng::Button>() : nullptr)
+    b->addListener([w, f] { if (auto* c = w.get()) f(*c); });
+}
+inline eng::Ref<eng::SceneObject> text(const std::string& name, eng::SceneObject* p, const std::string& s, int size,
+                                       eng::Vec2 pos, eng::Vec2 box, eng::Color c = {1, 1, 1, 1}) {
+  auto* t = makeText(name, p, s, size, pos, box);
+  t->color = c;
+  return t->owner()->ref();
+}
+// A lock mark: a dark cover with a small label, which swallows taps.
+inline eng::SceneObject* lockMark(const std::string& name, eng::SceneObject* p, eng::Vec2 size,
+                                  const std::string& label) {
+  auto* l = panel(name, p, {0, 0}, size, kLock);
+  l->get<eng::Image>()->raycastTarget = true;
+  makeText("txt", l, label, 16, {0, 0}, size);
+  return l;
+}
+// A full-panel cover for a sub-view, with its own box; starts hidden.
+inline eng::SceneObject* cover(const std::string& name, eng::SceneObject* p, eng::Vec2 size) {
+  auto* o = eng::makeUI(name, p, {0, -20}, {1160, 640});  // over the panel's box
+  auto* shade = o->add<eng::Image>();
+  shade->color = {0, 0, 0, 0.5f};
+  shade->raycastTarget = true;
+  auto* box = panel("box", o, {0, 0}, size, {0.18f, 0.21f, 0.3f, 1});
+  box->get<eng::Image>()->raycastTarget = true;
+  o->setActive(false);
+  return o;
+}
+
+// The card slots on the panel's box and the card pool over the panel (menu_scene_war_cards.cpp).
+void buildCardSlots(WarConfig& w, WRef wr, eng::SceneObject* box);
+void buildCardPool(WarConfig& w, WRef wr, eng::SceneObject* root);
+// A hint over the panel with its text and a button that closes it.
+eng::SceneObject* hint(const std::string& name, eng::SceneObject* root, const std::string& say, WRef wr,
+                       void (WarConfig::*close)());
+
+}  // namespace scenes::menu::war
