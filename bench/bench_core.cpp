@@ -42,25 +42,50 @@ void BM_ParseRoundTable(benchmark::State& st) {
 }
 BENCHMARK(BM_ParseRoundTable);
 
-// Parsing all sixteen tables, as start-up does (the text already read).
-void BM_ParseTables(benchmark::State& st) {
+// The sixteen tables' texts, as start-up reads them; false when one is missing.
+bool tableTexts(benchmark::State& st, std::vector<std::pair<std::string, std::string>>& texts, int64_t& bytes) {
   static const char* const kNames[] = {"CardData", "EquipsData", "guaiData",  "heroData",  "kapaiData",  "languageConfig",
                                        "paoCfg",   "qianData",   "roundCfg",  "roundData", "sanOneData", "shopConfig",
                                        "shopDay",  "skillData",  "stsData",   "upGold"};
-  std::vector<std::pair<std::string, std::string>> texts;
-  int64_t bytes = 0;
+  bytes = 0;
   for (const char* n : kNames) {
     auto text = plat::loadTextResource(std::string("Text/") + n);
     if (!text) {
       st.SkipWithError((std::string("no table ") + n).c_str());
-      return;
+      return false;
     }
     bytes += int64_t(text->size());
     texts.emplace_back(n, std::move(*text));
   }
+  return true;
+}
+
+// Parsing all sixteen tables, as start-up does (the text already read).
+void BM_ParseTables(benchmark::State& st) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  int64_t bytes = 0;
+  if (!tableTexts(st, texts, bytes)) return;
   for (auto _ : st)
     for (const auto& [name, text] : texts) benchmark::DoNotOptimize(ExcelData::parse(name, text));
   st.SetBytesProcessed(int64_t(st.iterations()) * bytes);
 }
 BENCHMARK(BM_ParseTables);
+
+// Parsing them and then reading every cell of every column once: the whole
+// cost when the game reads all of a table (columns become strings on first use).
+void BM_ParseTablesReadAll(benchmark::State& st) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  int64_t bytes = 0;
+  if (!tableTexts(st, texts, bytes)) return;
+  for (auto _ : st)
+    for (const auto& [name, text] : texts) {
+      const ConfigTable t = ExcelData::parse(name, text);
+      size_t sum = 0;
+      for (const auto& [key, col] : t.columns)
+        for (const auto& [id, cell] : col) sum += cell.size();
+      benchmark::DoNotOptimize(sum);
+    }
+  st.SetBytesProcessed(int64_t(st.iterations()) * bytes);
+}
+BENCHMARK(BM_ParseTablesReadAll);
 }  // namespace

@@ -1,6 +1,9 @@
 #include "data/ExcelData.h"
 #include "data/TextSplit.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -9,38 +12,40 @@ namespace {
 const std::string kIdKey = "ID";
 const std::string kEmpty;
 
-
-// Unicode white space besides ASCII, as UTF-8 (the table editors like to leave
-// no-break and ideographic spaces behind).
-constexpr std::string_view kWideBlanks[] = {
-    "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
-    "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87",
-    "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9",
-    "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
-
 bool asciiBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-// Every wide blank starts on one of these bytes.
-bool wideLead(unsigned char c) { return c == 0xC2 || c == 0xE1 || c == 0xE2 || c == 0xE3; }
+// The length of the Unicode blank (besides ASCII) that `s` starts with, or 0.
+// The table editors like to leave no-break and ideographic spaces behind:
+// U+0085, U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F, U+3000.
+size_t wideBlank(std::string_view s) {
+  if (s.size() < 2) return 0;
+  const auto b = [&s](size_t i) { return (unsigned char)s[i]; };
+  if (b(0) == 0xC2) return b(1) == 0x85 || b(1) == 0xA0 ? 2 : 0;
+  if (s.size() < 3) return 0;
+  switch (b(0)) {
+    case 0xE1: return b(1) == 0x9A && b(2) == 0x80 ? 3 : 0;
+    case 0xE2:
+      if (b(1) == 0x80) return (b(2) >= 0x80 && b(2) <= 0x8A) || b(2) == 0xA8 || b(2) == 0xA9 || b(2) == 0xAF ? 3 : 0;
+      return b(1) == 0x81 && b(2) == 0x9F ? 3 : 0;
+    case 0xE3: return b(1) == 0x80 && b(2) == 0x80 ? 3 : 0;
+    default: return 0;
+  }
+}
 
 size_t blankAtFront(std::string_view s) {
   if (s.empty()) return 0;
   if (asciiBlank(s.front())) return 1;
-  if (!wideLead((unsigned char)s.front())) return 0;
-  for (std::string_view b : kWideBlanks)
-    if (s.starts_with(b)) return b.size();
-  return 0;
+  return wideBlank(s);
 }
 
 size_t blankAtBack(std::string_view s) {
-  if (s.empty()) return 0;
-  if (asciiBlank(s.back())) return 1;
   const size_t n = s.size();
-  if (!(n >= 2 && (unsigned char)s[n - 2] == 0xC2) && !(n >= 3 && wideLead((unsigned char)s[n - 3]))) return 0;
-  for (std::string_view b : kWideBlanks)
-    if (s.ends_with(b)) return b.size();
+  if (n == 0) return 0;
+  if (asciiBlank(s.back())) return 1;
+  if (n >= 2 && wideBlank(s.substr(n - 2)) == 2) return 2;
+  if (n >= 3 && wideBlank(s.substr(n - 3)) == 3) return 3;
   return 0;
 }
 
@@ -83,7 +88,11 @@ std::string_view ExcelData::trim(std::string_view s) {
   return s;
 }
 
-ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::string_view text) {
+ConfigTable ExcelData::parse(const std::string& cfgName, std::string_view input) {
+  // One copy of the text, shared by the columns: cells are spans of it.
+  auto src = std::make_shared<ConfigSource>();
+  src->text.assign(input);
+  std::string_view text = src->text;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
 
   const std::vector<std::string_view> pieces = splitKeep(text, '\n');
@@ -95,16 +104,7 @@ ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::stri
   if (!trim(pieces[n - 1]).empty())
     plat::logWarn("table ", cfgName, " line ", n, ": no newline at the end, line ignored");
 
-  const size_t c = splitKeep(pieces[0], ',').size();
-  std::vector<std::string> keys(c);
-  std::unordered_map<std::string, std::string> defaults;
-  Arrays arrays;
-  // Looked up once per column, not per cell; columns that share a key share
-  // one array and one default (the last column's), as by-key lookups would.
-  std::vector<std::vector<std::string>*> colOf(c);
-  std::vector<const std::string*> defaultOf(c);
   std::vector<std::string_view> cells;
-
   // Cells are short: one pass over the bytes beats a search call per cell.
   auto split = [&cells](std::string_view line) {
     cells.clear();
@@ -117,74 +117,67 @@ ExcelData::Arrays ExcelData::ExplainString(const std::string& cfgName, std::stri
       }
     cells.emplace_back(from, size_t(p - from));
   };
-  for (size_t i = 0; i + 1 < n; ++i) {
-    split(pieces[i]);
-    if (cells.size() < c)
-      throw TableError("table " + cfgName + " line " + std::to_string(i + 1) + ": " +
-                       std::to_string(cells.size()) + " cell(s), the key line has " +
-                       std::to_string(c));
-    if (i == 0) {
-      for (size_t j = 0; j < c; ++j) {
-        keys[j] = std::string(trim(cells[j]));
-        arrays[keys[j]] = std::vector<std::string>(n - 4);
-      }
-      for (size_t j = 0; j < c; ++j) colOf[j] = &arrays[keys[j]];
-    } else if (i == 2) {
-      for (size_t j = 0; j < c; ++j) defaults[keys[j]] = std::string(trim(cells[j]));
-      for (size_t j = 0; j < c; ++j) defaultOf[j] = &defaults[keys[j]];
-    } else if (i >= 3) {
-      for (size_t j = 0; j < c; ++j) {
-        const std::string_view cellText = trim(cells[j]);
-        std::string& to = (*colOf[j])[i - 3];
-        if (cellText.empty()) to = *defaultOf[j];
-        else to.assign(cellText);
-      }
-    }
-  }
-  if (!arrays.count(kIdKey))
-    throw TableError("table " + cfgName + " line 1: no \"ID\" column");
-  return arrays;
-}
+  auto tooFew = [&](size_t i, size_t c) {
+    return TableError("table " + cfgName + " line " + std::to_string(i + 1) + ": " + std::to_string(cells.size()) +
+                      " cell(s), the key line has " + std::to_string(c));
+  };
 
-void ExcelData::ExplainDictionary(Arrays& arrays, ConfigTable& out) {
-  const std::vector<std::string>& ids = arrays.at(kIdKey);
-  // Data row k is line k + 4 of the file. Each id keeps the place of its
-  // first row; a later row with the same id replaces the cells.
-  std::unordered_map<std::string_view, uint32_t> placeOf;
-  placeOf.reserve(ids.size());
-  std::vector<std::string> unique;
-  std::vector<uint32_t> place(ids.size()), lineOf;
-  for (size_t k = 0; k < ids.size(); ++k) {
-    auto [it, fresh] = placeOf.try_emplace(ids[k], uint32_t(unique.size()));
-    place[k] = it->second;
-    if (fresh) {
-      unique.push_back(ids[k]);
-      lineOf.push_back(uint32_t(k + 4));
-      continue;
-    }
-    plat::logWarn("table ", out.name, ": row id \"", ids[k], "\" on line ", lineOf[it->second], " and again on line ",
-                  k + 4, "; the later row wins");
-    out.duplicateIds.push_back(ids[k]);
-    lineOf[it->second] = uint32_t(k + 4);
-  }
-  out.columns.reserve(arrays.size());
-  const ConfigTable::Column* first = nullptr;
-  // The cells move into the table; the id column goes last, its cells being the ids.
-  for (auto& [key, cells] : arrays)
-    if (key != kIdKey) {
-      ConfigTable::Column& col = out.columns[key];
-      col.assign(unique, place, std::move(cells), first);
-      first = &col;
-    }
-  std::vector<std::string> idCells = ids;
-  out.columns[kIdKey].assign(unique, place, std::move(idCells), first);
-}
+  split(pieces[0]);
+  const size_t c = cells.size();
+  std::vector<std::string_view> keys(c);
+  for (size_t j = 0; j < c; ++j) keys[j] = trim(cells[j]);
+  // Columns that share a key: the last one is the column (its cells, its default).
+  size_t idCol = c;
+  for (size_t j = 0; j < c; ++j)
+    if (keys[j] == kIdKey) idCol = j;
 
-ConfigTable ExcelData::parse(const std::string& cfgName, std::string_view text) {
+  split(pieces[1]);
+  if (cells.size() < c) throw tooFew(1, c);
+  split(pieces[2]);
+  if (cells.size() < c) throw tooFew(2, c);
+  std::vector<std::string_view> defaults(c);
+  for (size_t j = 0; j < c; ++j) defaults[j] = trim(cells[j]);
+
   ConfigTable table;
   table.name = cfgName;
-  Arrays arrays = ExplainString(cfgName, text);
-  ExplainDictionary(arrays, table);
+  ConfigSource& s = *src;
+  s.width = c;
+  const size_t rows = n - 4;
+  s.ids.reserve(rows);
+  s.cells.reserve(rows * c);
+  size_t slotCount = 16;
+  while (slotCount < (rows + 1) * 2) slotCount *= 2;
+  s.slots.assign(slotCount, 0);
+  // Each id keeps the place of its first row; a later row with the same id
+  // replaces the cells.
+  std::vector<uint32_t> lineOf;
+  lineOf.reserve(rows);
+  for (size_t i = 3; i + 1 < n; ++i) {
+    split(pieces[i]);
+    if (cells.size() < c) throw tooFew(i, c);
+    if (idCol == c) continue;
+    for (size_t j = 0; j < c; ++j) {
+      const std::string_view v = trim(cells[j]);
+      cells[j] = v.empty() ? defaults[j] : v;
+    }
+    bool fresh = false;
+    const uint32_t k = s.place(cells[idCol], fresh);
+    const uint32_t line = uint32_t(i + 1);
+    if (fresh) {
+      s.cells.insert(s.cells.end(), cells.begin(), cells.begin() + std::ptrdiff_t(c));
+      lineOf.push_back(line);
+      continue;
+    }
+    plat::logWarn("table ", cfgName, ": row id \"", cells[idCol], "\" on line ", lineOf[k], " and again on line ", line,
+                  "; the later row wins");
+    table.duplicateIds.emplace_back(cells[idCol]);
+    std::copy(cells.begin(), cells.begin() + std::ptrdiff_t(c), s.cells.begin() + std::ptrdiff_t(size_t(k) * c));
+    lineOf[k] = line;
+  }
+  if (idCol == c) throw TableError("table " + cfgName + " line 1: no \"ID\" column");
+
+  table.columns.reserve(c);
+  for (size_t j = c; j-- > 0;) table.columns.try_emplace(std::string(keys[j]), src, j);
   return table;
 }
 

@@ -50,11 +50,4 @@ class ExcelData {
 
   // Trims leading and trailing white space, the Unicode blanks included.
   static std::string_view trim(std::string_view s);
-
- private:
-  // Column key -> data cells in row order, defaults applied.
-  using Arrays = std::unordered_map<std::string, std::vector<std::string>>;
-  static Arrays ExplainString(const std::string& cfgName, std::string_view text);
-  // Moves the cells out of `arrays` into the table.
-  static void ExplainDictionary(Arrays& arrays, ConfigTable& out);
 };

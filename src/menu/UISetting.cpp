@@ -3,6 +3,9 @@
 #include "battle/effects/AudioManager.h"
 #include "data/SingtonData.h"
 #include "economy/JobMgr.h"
+#include "economy/QianMgr.h"
+#include "economy/ZhiyMgr.h"
+#include "economy/net_clock.h"
 #include "economy/UiTools.h"
 #include "economy/scoreMgr.h"
 #include "engine/ui.h"
@@ -42,6 +45,7 @@ void UISetting::start() {
   if (qiyuan) qiyuanLocal = qiyuan->localPosition;
 
   updateTitle();
+  handPaoTime();
   if (sington->ifBackRd) {
     showMap(true);
     auto act = [](const ObjRef& o, bool a) { if (o) o->setActive(a); };
@@ -74,6 +78,14 @@ void UISetting::update() {
   if (tmTitl > 1) {
     tmTitl = 0;
     updateTitle();
+  }
+  if (paoWaiting && netclock::now()) handPaoTime();
+  if (ifTimeGo) upPaoTimer();
+  // An empty gold page is filled again from the stored stamp.
+  gpTimer += eng::world().deltaTime();
+  if (gpTimer > 30) {
+    gpTimer = 0;
+    if (goldPage && goldPage->childCount() == 0) handPaoTime();
   }
 }
 
@@ -166,13 +178,19 @@ void UISetting::mainZhuzaoClick() {
   if (auto* z = comp<ZhuzaoMgr>(zhuzao)) z->initStart();
   sound(25);
 }
-void UISetting::mainQiandaoClick() { chaAllUi(), show(qiandao), sound(25); }
+void UISetting::mainQiandaoClick() {
+  chaAllUi(), show(qiandao), sound(25);
+  if (auto* q = comp<QianMgr>(qiandao)) q->doInit();
+}
 void UISetting::mainTiaozhClick() {
   chaAllUi(), show(tiaozhan), sound(25);
   if (auto* t = tiaozhan ? tiaozhan->get<::tiaozhan>() : nullptr) t->doInit();
 }
 void UISetting::mainQiyuanClick() { chaAllUi(), show(qiyuan), sound(25); }
-void UISetting::mainZhiyClick() { chaAllUi(), show(zhiyuan), sound(25); }
+void UISetting::mainZhiyClick() {
+  chaAllUi(), show(zhiyuan), sound(25);
+  if (auto* z = comp<ZhiyMgr>(zhiyuan)) z->doInit();
+}
 void UISetting::mainGongClick() { chaAllUi(), show(gongao), sound(25); }
 
 void UISetting::mainHeroClick() {

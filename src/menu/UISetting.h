@@ -48,6 +48,21 @@ class UISetting : public eng::Component {
 
   float gpTimer = 0, tmTitl = 0;
 
+  // ---- idle gold (UISetting_pao.cpp; pao: bubble, gua: idle)
+  ObjRef goldPage;                      // holds the bubbles and coins
+  ObjRef guaGold;                       // the rate label (a text among its children)
+  ObjRef guahour, guamini, guasecond;   // the clock's texts
+  int num_hour = 0, num_mini = 0, num_second = 0;
+  float guaTimer = 0;
+  bool ifTimeGo = false;  // the clock runs
+  std::vector<int> lsPao;  // the last bubble counts
+  void handPaoTime();
+  void upPaoTimer();
+  void creatPao(int gold);
+  void udTimeSemp(int gold);
+  int paoClock() const { return num_hour * 3600 + num_mini * 60 + num_second; }
+  bool paoWaiting = false;  // handPaoTime found no network time; runs once one arrives
+
   void start() override;
   void update() override;
 

@@ -86,7 +86,11 @@ void buildMenuScene(eng::World& w) {
   menu::buildCards(m);
   menu::buildSettings(m);
   menu::buildForge(m);
+<<<<<<< HEAD
   menu::buildMenuTutorials(m);
+=======
+  menu::buildDaily(m);
+>>>>>>> main
 
   auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
   menu::buildWarConfig(m, war);

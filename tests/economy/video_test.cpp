@@ -143,6 +143,8 @@ TEST_F(Videos, RewardEarnedAfterTheMenuLeftWaitsForTheNextMenu) {
   EXPECT_EQ(granted[9], 0);
   EXPECT_EQ(gm().pendingRewards, std::vector<int>{9});
   eng::world().loadScene(scenes::kMenuScene);
+  // The new menu's screens have registered their own handlers: count again.
+  for (int t = 1; t <= 9; ++t) UiTools::setRewardHandler(t, [this, t](UiTools&) { ++granted[t]; });
   steps(3);
   EXPECT_EQ(granted[9], 1);
   EXPECT_TRUE(gm().pendingRewards.empty());
