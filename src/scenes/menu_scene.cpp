@@ -86,11 +86,8 @@ void buildMenuScene(eng::World& w) {
   menu::buildCards(m);
   menu::buildSettings(m);
   menu::buildForge(m);
-<<<<<<< HEAD
-  menu::buildMenuTutorials(m);
-=======
   menu::buildDaily(m);
->>>>>>> main
+  menu::buildMenuTutorials(m);
 
   auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
   menu::buildWarConfig(m, war);
