@@ -34,6 +34,7 @@ eng::SceneObject* fill(const std::string& name, eng::SceneObject* parent, eng::V
 void buildPopups(Hud& h);
 void buildResult(Hud& h);
 void buildOffer(Hud& h);
+// The tutorial prompts and panels (battle_scene_teach.cpp).
 void buildTutorials(Hud& h);
 // The card hand's slots, the tower seat and the offer panel (battle_scene_cards.cpp).
 void buildCardObjects(Hud& h);

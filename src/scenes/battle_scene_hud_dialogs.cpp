@@ -1,5 +1,5 @@
 // The HUD's overlays and dialogs: shortage popup, pause, result with its
-// drops, the bonus offer and the tutorial panels.
+// drops and the bonus offer (the tutorial panels: battle_scene_teach.cpp).
 #include <algorithm>
 
 #include "battle/hud/SuccedMgr.h"
@@ -101,67 +101,6 @@ void buildOffer(Hud& h) {
   makeText("color_name", big, "", 30, {80, 90}, {500, 50});
   makeText("lb_name", big, "", 26, {80, 30}, {500, 50});
   makeText("lb_show", big, "", 20, {80, -60}, {500, 120});
-}
-
-// Tutorial prompts and panels: hidden until the tutorial shows them. Without
-// their art they are text boxes under the top bar, so a shown one does not
-// hide the field; a tap on one closes it and plays its step.
-void buildTutorials(Hud& h) {
-  UIManager& ui = *h.ui;
-  using Tap = void (UIManager::*)();
-  struct Panel { const char* name; eng::Ref<SceneObject>* field; const char* text; Tap tap; };
-  const Panel panels[] = {
-      {"showTchNe1", &ui.showTchNe1,
-       "快醒醒~\n怎么了？\n神殿外发现一群史莱姆在滋扰。\n又是史莱姆！可恶，等他们靠近一些将其一举消灭。（点击继续）",
-       &UIManager::tapTchNe1},
-      {"showTchNe2", &ui.showTchNe2, "关卡胜利后可以掉落金币和装备，使用金币可以升级英雄，去试试吧。（点击返回）",
-       &UIManager::tapTchNe2},
-      {"showTchNe61", &ui.showTchNe61, "试试选中和投放友军吧。", nullptr},
-      {"showTchNe62", nullptr, "", nullptr},
-      {"teach1", &ui.teach1,
-       "击杀敌人可以获取召唤币，使用召唤币可以升级水晶、召唤英雄和友军的支援。\n你受伤了，召唤我出场为你治疗吧！（点击召唤法师）",
-       &UIManager::tapTeach1},
-      {"teach2", &ui.teach2, "点击这里，骑士出发迎敌！", &UIManager::tapTeach2},
-      {"teach3", nullptr, "", nullptr},
-      {"teach4", &ui.teach4, "召唤法阵二已开启：点击召唤狙击手！", &UIManager::tapTeach4},
-      {"teach5", &ui.teach5, "法师的主技能可以为英雄治疗。", &UIManager::tapTeach5},
-      {"teach6", &ui.teach6, "点击水晶，升级水晶！", &UIManager::tapTeach6},
-      {"teach8", &ui.teach8, "点击这里试试召唤友军助战吧！", &UIManager::tapTeach8},
-      {"teach10", &ui.teach10, "卡牌关卡：使用卡牌召唤友军和施放法术。", &UIManager::tapTeach10},
-      {"teach11", &ui.teach11, "", nullptr},
-      {"teach12", &ui.teach12, "小心，前方出现护甲较高的巨人怪！", &UIManager::tapTeach12},
-      {"teachLei_1", nullptr, "", nullptr},
-      {"teachLei_2", nullptr, "", nullptr},
-      {"teachLei_3", nullptr, "", nullptr},
-      {"teachBatl", nullptr, "", nullptr},
-      {"teachSk", &ui.teachSk, "能量已满，点击释放英雄的主技能！", &UIManager::tapTeachSk},
-  };
-  eng::Ref<UIManager> self = ui.ref<UIManager>();
-  for (const Panel& p : panels) {
-    auto* t = panel(p.name, h.canvas, {0, -130}, {760, 110}, {0, 0, 0, 0.6f}, {0.5f, 1});
-    if (*p.text) label(t, p.text, 18, {1, 1, 1, 1});
-    t->setActive(false);
-    if (p.field) *p.field = t->ref();
-    if (!p.tap) continue;
-    if (auto* img = t->get<eng::Image>()) img->raycastTarget = true;
-    const Tap tap = p.tap;
-    t->add<eng::Button>()->addListener([self, tap] {
-      if (auto* u = self.get()) (u->*tap)();
-    });
-  }
-  // The defence-line prompt pauses the battle when it shows. Until the
-  // tutorial's own panels exist, a tap on it closes it and plays on, so a
-  // fresh save is never left paused.
-  if (ui.showTchNe61) {
-    SceneObject* prompt = ui.showTchNe61.get();
-    eng::Ref<SceneObject> self = prompt->ref();
-    if (auto* img = prompt->get<eng::Image>()) img->raycastTarget = true;
-    prompt->add<eng::Button>()->addListener([self] {
-      if (!self) return;
-      self->setActive(false);
-      eng::world().setTimeScale(1);
-    });
-  }
 }
 
 }  // namespace scenes::hud

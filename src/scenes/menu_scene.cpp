@@ -89,6 +89,7 @@ void buildMenuScene(eng::World& w) {
   menu::buildSettings(m);
   menu::buildForge(m);
   menu::buildDaily(m);
+  menu::buildMenuTutorials(m);
 
   auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
   menu::buildWarConfig(m, war);

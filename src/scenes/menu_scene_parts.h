@@ -44,5 +44,6 @@ void buildDots(Menu& m);    // the red dots and their owner HondMgr (menu_scene_
 void buildSettings(Menu& m);  // the settings dialog in the setting frame (menu_scene_settings.cpp)
 void buildForge(Menu& m);   // the forge in the zhuzao frame (menu_scene_forge.cpp)
 void buildDaily(Menu& m);   // supply strip, sign-in and idle gold (menu_scene_daily.cpp)
+void buildMenuTutorials(Menu& m);  // the menu tutorial panels (menu_scene_teach.cpp)
 
 }  // namespace scenes::menu

@@ -34,8 +34,16 @@ class BattleWorld : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
   SingtonData& data() { return SingtonData::getInstance(); }
+  // The tutorial's mid-battle prompts pause the battle (the transfer in 1-2,
+  // the crystal upgrade, the sniper in 1-3); battles that test something
+  // else play them as done. A tutorial test sets this.
+  bool withTutorial = false;
   // Prepares the round as --battle does and loads the battle scene.
   void enter(const std::string& choice) {
+    if (!withTutorial) {
+      auto& sv = data().mysaveData;
+      sv.ifTeach12 = sv.ifTeach6 = sv.ifTeach4 = false;
+    }
     battle::BattleChoice c;
     std::string err;
     ASSERT_TRUE(battle::parseBattleChoice(choice, c, err)) << err;

@@ -340,6 +340,7 @@ TEST_F(Director, ARoundEndingWithTheShelledBurrowerIsPlayedToItsEnd) {
   data();
   setRow(100205, "51", "1", "0");
   data().s_dataObj(GameData::HeroType::Qishi).hero_lv = 60;
+  data().mysaveData.ifTeach12 = false;  // no transfer prompt pausing the walk
   battle::BattleChoice c;
   std::string err;
   ASSERT_TRUE(battle::parseBattleChoice("1-2", c, err));

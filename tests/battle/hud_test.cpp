@@ -340,18 +340,3 @@ TEST_F(CrystalWorld, DroppedCoinFliesToTheCounterAndPays) {
   EXPECT_FALSE(r);
   EXPECT_EQ(data().zhaoGold, 17);
 }
-
-// The defence-line prompt pauses the battle; a tap on it plays on, so a fresh
-// save is not left paused while the tutorial's own panels are missing.
-TEST_F(BattleWorld, DefenceLinePromptPausesUntilTapped) {
-  ASSERT_TRUE(data().mysaveData.ifTchNe6);
-  enter("1-2:fangxian");
-  step(60);  // the summon and the 0.6 s wait
-  auto* prompt = eng::world().find("Canvas/showTchNe61");
-  ASSERT_NE(prompt, nullptr);
-  EXPECT_EQ(eng::world().time().timeScale, 0);
-  eng::world().input().queueTap(prompt->screenRect().center());
-  step();
-  EXPECT_EQ(eng::world().time().timeScale, 1);
-  EXPECT_EQ(eng::world().find("Canvas/showTchNe61"), nullptr);  // hidden
-}

@@ -124,6 +124,7 @@ TEST_F(Dots, HeroesDotFollowsTheGoldInTheMenu) {
   sd().s_dataObj(HT::Fashi).unLock = true;
   sd().s_dataObj(HT::Fashi).hero_lv = 1;
   sd().mysaveData.setGold(upGold(HT::Qishi), true);
+  sd().mysaveData.ifTchNe3 = false;  // no hero-panel tutorial topping the gold up
   openMenu();
   EXPECT_TRUE(badges::shown(1));
   EXPECT_TRUE(shownAt("Canvas/btnHero/tan"));

@@ -79,6 +79,7 @@ TEST(HeroForgeCli, UnlockLevelSkillEquipAndForgeShowOnScreenInTheSaveAndInBattle
     s["lsEquip"][67] = 1;                       // ring 68
     s["lsEquip"][0] = 2;                        // two swords 1: one sword 3
     s["lsDropCai"][0] = 1;
+    s["ifTchNe3"] = false;  // the hero panel's tutorial is done
     std::ofstream(r.save()) << s.dump();
   }
   const std::string hero = "Canvas/hero/box/";

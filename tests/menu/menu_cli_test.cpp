@@ -114,6 +114,7 @@ TEST(MenuCli, HeroesDotComesWithGoldAndGoesWhenItIsSpent) {
   auto s = c.save();
   s["fashiMsg"]["unLock"] = true, s["fashiMsg"]["hero_lv"] = 1;
   s["hiedGold"] = upGold, s["caoGold"] = 0, s["flagGold"] = upGold;  // exactly one level-up
+  s["ifTchNe3"] = false;  // no hero-panel tutorial topping the gold up
   c.setSave(s);
   EXPECT_TRUE(active(c.dump("--scene 0508 --frames 5"), "Canvas/btnHero/tan"));
   auto spent = c.dump("--scene 0508 --frames 12 --press Canvas/btnHero@3 --press Canvas/hero/box/mid/up_btn_hero@6"

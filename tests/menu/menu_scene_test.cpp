@@ -144,9 +144,12 @@ TEST_F(MenuScene, FirstVictoryPromptLeadsANewPlayerToTheMenu) {
   steps(5);
   eng::world().findComponent<UIManager>()->showSuccess(true, true);
   steps(110);  // the prompt shows 2 s after the result
-  const std::string prompt = "Canvas/showTchNe2";
-  ASSERT_TRUE(active(prompt));
+  ASSERT_TRUE(active("Canvas/showTchNe2"));
   EXPECT_FALSE(active("Canvas/uiSuccess/btnsSuc"));
+  // Its button shows once the line is typed.
+  const std::string prompt = "Canvas/showTchNe2/btnSure";
+  for (int i = 0; i < 300 && !active(prompt); ++i) steps(1);
+  ASSERT_TRUE(active(prompt));
   auto* hit = eng::uiPick(at(prompt)->screenRect().center());
   EXPECT_EQ(hit ? hit->path() : "none", prompt);
   press(prompt);

@@ -40,9 +40,13 @@ constexpr float kGuardRange = 5.0f;     // the lead hero leaves the crystal only
 // What the player waits to see after a tap, and how long it may take.
 enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call, selected, moving, prompt, offer, cardUp, cardPlaced };
 
-// The tutorial prompts a new player reads and taps away.
-const char* const kPrompts[] = {"showTchNe1", "showTchNe2", "showTchNe61", "teach1", "teach2", "teach4",
-                                "teach5",     "teach6",     "teach8",      "teach10", "teach12", "teachSk"};
+// What a new player taps to get through the tutorial prompts, the ring of a
+// panel before the panel itself (paths under "Canvas/").
+const char* const kPrompts[] = {
+    "showTchNe1",      "showTchNe2/btnSure", "teach2/quan",   "teachSk/quan",   "teach1/quan",
+    "teach1/bg",       "teach5",             "teach8/tourange", "teach8/quan",  "teach6/quan",
+    "teach12/quan2",   "teach12/quan",       "teach12/bg",    "teach4/quan",    "teach10",
+    "showTchNe61/quan", "tchNe6_2/noSee",    "tchNe63/quan"};
 
 class AutoPlayer {
  public:
@@ -391,7 +395,13 @@ bool AutoPlayer::tryPrompt() {
         paths.push_back("Canvas/" + n);
     }
   for (const std::string& path : paths) {
-    if (stuckPrompts_.count(path) || !tap(path)) continue;
+    if (stuckPrompts_.count(path)) continue;
+    // A panel moved out of view (PanelNe62 after its tap) waits for its next step.
+    const eng::SceneObject* o = w().find(path);
+    if (!o || !o->isUI()) continue;
+    const eng::Vec2 at = o->screenRect().center();
+    if (at.x < 0 || at.y < 0 || at.x > float(w().screenWidth()) || at.y > float(w().screenHeight())) continue;
+    if (!tap(path)) continue;
     expect_ = Expect::prompt;
     next_ = path;
     waitSteps_ = 0;

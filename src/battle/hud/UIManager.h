@@ -25,7 +25,7 @@ class UIManager : public eng::Component {
   ObjRef tazuo1, tazuo2;
   ObjRef effOn, effOff, musiOn, musiOff;  // the pause overlay's two toggles, on and off looks
   ObjRef showTchNe1, showTchNe2, showTchNe61, teach1, teach2, teach4, teach5, teach6, teach8, teach10, teach11,
-      teach12, teachSk;
+      teach12, teachSk, teachBatl;
   ObjRef startBtn;
   ObjRef heroObj;
   eng::Ref<CommonSet> common;
@@ -155,31 +155,51 @@ class UIManager : public eng::Component {
   void delaySHowSanOne();
   void showSanOne();
 
-  // ---- tutorial prompts (src/tutorial/): each closes on a tap (tapX) and does its step
+  // ---- tutorial prompts (src/tutorial/UIManager_teach*.cpp). Each chain waits
+  // on game time, shows its prompt object and often pauses; the panel on the
+  // prompt (src/tutorial/Panel*.h) does the rest. The cha* and cl* members are
+  // the prompts' tap handlers.
+  // First battle.
   void delayshowNe1();
+  void showTeachNe1();
   void onFirst();
+  void showTeach2();
+  void delayShowBatl();
   void delayShowBatle();
+  void ChaBattl();
+  void delayShowTMsk();
   void delayShowTsk();
-  void delayshowNe2();
-  void delayShowT10();
-  void delayShowT12();
+  void showTMSK();
+  void ChaTsk();
+  // The mage.
   void showTeach1();
-  void showT4();
-  void showTeach6();
-  void showTchNe7();
-  void showTeach4();
   void showTeach5();
-  void tapTchNe1();
-  void tapTeach2();
-  void tapTeachSk();
-  void tapTeach1();
-  void tapTeach5();
-  void tapTeach8();
-  void tapTchNe2();
-  void tapTeach10();
-  void tapTeach12();
-  void tapTeach6();
-  void tapTeach4();
+  void chaTeach5();
+  void chaT5();
+  // The card prompt and the first victory.
+  void showTchNe7();
+  void chaT8();
+  void showTeachNe2();
+  void delayshowNe2();
+  // Scene 1 rounds 2 and 3.
+  void delayShowT12();
+  void showTeach12();
+  void chaT12();
+  void clT12_quan();
+  void showTeach6();
+  void chaT6();
+  void showT4();
+  void showTeach4();
+  void chaT4();
+  // Scene 1 round 9 and the spare hint.
+  void delayShowT10();
+  void showTeach10();
+  void chaT10();
+  void showTeach11();
+  void chaT11();
+  void clc_teachmove() {}
+  // Moves a prompt (an overlay object) onto the screen point of a world point.
+  void placeAtWorld(const ObjRef& prompt, Vector3 world);
 
  private:
   void raiseSlot(int n);

@@ -1,0 +1,19 @@
+#pragma once
+// The last defence-line panel: its ring deselects the building card, clears
+// the tutorial flag and resumes.
+#include "tutorial/TeachPanel.h"
+
+class PanelNe63 : public TeachPanel {
+ public:
+  ObjRef texShowFs;
+  ObjRef cavas;  // the building card
+
+  void clQuan2();
+  void doUpBtn() {}
+
+ protected:
+  void setUp() override;
+  bool typing() const override { return step == 1; }
+  void endOfLine() override;
+  ObjRef target() const override { return texShowFs; }
+};

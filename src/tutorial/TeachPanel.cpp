@@ -1,0 +1,50 @@
+#include "tutorial/TeachPanel.h"
+
+#include "battle/hud/UIManager.h"
+#include "data/SingtonData.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+void TeachPanel::start() { setUp(); }
+
+void TeachPanel::update() {
+  const eng::Time& t = eng::world().time();
+  const float d = teach::clockDelta(clock, real_, t.deltaTime, t.timeScale, t.realtimeSinceStartup);
+  if (!typing()) return;
+  timer += d;
+  if (timer > threshold) {
+    timer = 0;
+    tick();
+  }
+}
+
+void TeachPanel::tick() {
+  ++biao;
+  if (int(lsLag1.size()) < biao) {
+    endOfLine();
+    return;
+  }
+  nowTxt = teach::joinFirst(lsLag1, biao);
+  setText(target(), nowTxt);
+}
+
+void TeachPanel::hideSelf() { obj().setActive(false); }
+
+void TeachPanel::show(const ObjRef& o, bool on) {
+  if (auto* p = o.get()) p->setActive(on);
+}
+
+void TeachPanel::setText(const ObjRef& o, const std::string& s) {
+  if (auto* p = o.get())
+    if (auto* t = p->getInChildren<eng::Text>(true)) t->text = s;
+}
+
+void TeachPanel::setTappable(const ObjRef& o, bool on) {
+  if (auto* p = o.get())
+    if (auto* g = p->get<eng::Image>()) g->raycastTarget = on;
+}
+
+SingtonData& TeachPanel::data() { return SingtonData::getInstance(); }
+UIManager* TeachPanel::hud() { return UIManager::GetInstance(); }
+void TeachPanel::pause() { eng::world().setTimeScale(0); }
+void TeachPanel::resume() { eng::world().setTimeScale(1); }

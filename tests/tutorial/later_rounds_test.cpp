@@ -1,0 +1,136 @@
+// Scene 1 rounds 2 and 3: the transfer and the sniper prompts run once, clear
+// their flags and save; a second run shows nothing and grants nothing. Every
+// step that needs the knight plays on when the knight is gone.
+#include "data/SingtonData.h"
+#include "engine/ui.h"
+#include "teach_fixture.h"
+#include "tutorial/PanelHuan.h"
+
+namespace {
+using HT = GameData::HeroType;
+
+class LaterRounds : public TeachWorld {
+ protected:
+  PanelHuan* huan() { return find("Canvas/teach12")->get<PanelHuan>(); }
+  // Through the transfer prompt's lines up to its first ring.
+  void toFirstRing() {
+    ASSERT_TRUE(waitFor("Canvas/teach12", 120));
+    EXPECT_EQ(timeScale(), 0);
+    ASSERT_TRUE(tapUntil("Canvas/teach12/bg", [&] { return huan()->step >= 2; }, 80));
+  }
+  bool reachWave(int n) {
+    for (int i = 0; i < 400 && data().nowWave < n; ++i) {
+      if (active("Canvas/sanOneUI/soBean1") && timeScale() == 0) press("Canvas/sanOneUI/soBean1");
+      else if (active("Canvas/teach6/quan")) press("Canvas/teach6/quan");
+      else if (timeScale() != 0) clearWave();
+      step(10);
+    }
+    return data().nowWave >= n;
+  }
+  // Steps (taking the offer when it pauses) until the object shows.
+  bool waitPlaying(const std::string& path, int steps) {
+    for (int i = 0; i < steps && !active(path); ++i) {
+      if (active("Canvas/sanOneUI/soBean1") && timeScale() == 0) press("Canvas/sanOneUI/soBean1");
+      step();
+    }
+    return active(path);
+  }
+};
+
+TEST_F(LaterRounds, TheTransferRunsOnceAndTurnsTheKnightIntoTheSkyDragonKnight) {
+  enter("1-2");
+  toFirstRing();
+  press("Canvas/teach12/quan");
+  EXPECT_TRUE(active("Canvas/teach12/quan2"));
+  EXPECT_EQ(timeScale(), 0);
+  press("Canvas/teach12/quan2");
+  EXPECT_FALSE(active("Canvas/teach12"));
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_FALSE(data().mysaveData.ifTeach12);
+  run(2);
+  bool dragon = false;
+  for (auto& h : spm().heroListOnline) dragon = dragon || h.heroType == HT::Tianlong;
+  EXPECT_TRUE(dragon);
+
+  enter("1-2");
+  run(3);
+  EXPECT_FALSE(active("Canvas/teach12"));
+  EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(LaterRounds, TheSniperPromptPaysAndUnlocksOnce) {
+  enter("1-3");
+  ASSERT_TRUE(reachWave(3));
+  const int gold = data().zhaoGold;
+  ASSERT_TRUE(waitPlaying("Canvas/teach4", 800));
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_EQ(data().zhaoGold, gold + 100);
+  EXPECT_FALSE(data().lockZhen2);
+  EXPECT_EQ(data().ls_hero_WtOn[2], HT::Jujishou);
+  press("Canvas/teach4/quan");
+  {
+    auto* hit = eng::uiPick(find("Canvas/teach4/quan")->screenRect().center());
+    EXPECT_EQ(hit ? hit->path() : "none", "Canvas/teach4/quan");
+  }
+  press("Canvas/teach4/quan");
+  EXPECT_FALSE(active("Canvas/teach4"));
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_FALSE(data().mysaveData.ifTeach4);
+
+  enter("1-3");
+  const HT third = data().ls_hero_WtOn.size() > 2 ? data().ls_hero_WtOn[2] : HT::Nobody;
+  ASSERT_TRUE(reachWave(3));
+  const int before = data().zhaoGold;
+  EXPECT_FALSE(waitPlaying("Canvas/teach4", 600));
+  EXPECT_LT(data().zhaoGold, before + 100);
+  EXPECT_EQ(data().ls_hero_WtOn.size() > 2 ? data().ls_hero_WtOn[2] : HT::Nobody, third);
+}
+
+// The knight gone at each step that finds it: the game plays on.
+TEST_F(LaterRounds, TransferWithTheKnightGoneResumes) {
+  enum Gone { beforeFirstRing, beforeSecondRing, atTheRingHandler };
+  for (Gone g : {beforeFirstRing, beforeSecondRing, atTheRingHandler}) {
+    enter("1-2");
+    toFirstRing();
+    if (g == beforeFirstRing) {
+      removeKnight();
+      press("Canvas/teach12/quan");
+    } else if (g == beforeSecondRing) {
+      press("Canvas/teach12/quan");
+      removeKnight();
+      press("Canvas/teach12/quan2");
+    } else {
+      removeKnight();
+      ui().clT12_quan();
+      step();
+    }
+    EXPECT_FALSE(active("Canvas/teach12")) << g;
+    EXPECT_EQ(timeScale(), 1) << g;
+  }
+}
+
+TEST_F(LaterRounds, TheWalkWithTheKnightGoneStartsTheWaves) {
+  for (bool tapFirst : {false, true}) {
+    SCOPED_TRACE(tapFirst ? "gone during the walk" : "gone before the tap");
+    data().mysaveData.ifTchNe1 = true;
+    data().mysaveData.ifTeach2 = true;
+    enter("1-1");
+    throughDialogue();
+    ASSERT_TRUE(active("Canvas/teach2"));
+    if (tapFirst) {
+      press("Canvas/teach2/quan");
+      step(3);
+      removeKnight();
+    } else {
+      removeKnight();
+      press("Canvas/teach2/quan");
+    }
+    step(3);
+    EXPECT_FALSE(active("Canvas/teach2"));
+    EXPECT_FALSE(data().mysaveData.ifTeach2);
+    run(3);
+    EXPECT_FALSE(spm().guaiStructList.empty());
+  }
+}
+
+}  // namespace
