@@ -48,6 +48,12 @@ const char* const kPrompts[] = {
     "teach12/quan2",   "teach12/quan",       "teach12/bg",    "teach4/quan",    "teach10",
     "showTchNe61/quan", "tchNe6_2/noSee",    "tchNe63/quan"};
 
+bool knownPrompt(const std::string& path) {
+  for (const char* name : kPrompts)
+    if (path == std::string("Canvas/") + name) return true;
+  return false;
+}
+
 class AutoPlayer {
  public:
   AutoPlayer(const BattleCase& c, BattleOutcome& out) : c_(c), out_(out) {}
@@ -230,7 +236,9 @@ bool AutoPlayer::confirm() {
       expect_ = Expect::none;
       return true;
     }
-    if (expect_ == Expect::prompt) stuckPrompts_.insert(next_);
+    // A known prompt may need several taps (typing first, then closing); only
+    // a guessed panel that ignores taps is given up.
+    if (expect_ == Expect::prompt && !knownPrompt(next_)) stuckPrompts_.insert(next_);
     ++out_.refused;
     expect_ = Expect::none;
     return true;
