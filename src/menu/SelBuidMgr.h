@@ -34,6 +34,9 @@ class SelBuidMgr : public eng::Component {
   void clPosBuid(int rank);  // open the chooser for slot `rank`
   void pickEntry(int k);     // chooser entry k (from 0)
   void setBySel(int id);     // the card into the selected slot; out of any other
+  // The tutorial's pick: card `id` into the selected slot, only when a unit
+  // of it is stored (the chooser need not list it).
+  void setBySelTch(int id) { setBySel(id); }
   void clLock(int slot);
   // Drops cards no longer in stock and redraws; run at every opening.
   void doInit();

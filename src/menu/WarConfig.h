@@ -32,6 +32,8 @@ class WarConfig : public eng::Component {
   std::vector<ObjRef> lsCardShowLock, lsCardShowLv;  // per card id from 1: lock mark, level text
   ObjRef selBuid;  // the building loadout (SelBuidMgr), in defence-line rounds
   ObjRef tipCfgHero, tipKapai;  // empty hero slots at start; a card slot tapped in a card round
+  ObjRef teachCfgHero, teachCfgCard;  // round 1-2's overlays: the mage into slot 2, the spear card
+  ObjRef tchNe41, tchNe51;  // defence-line tutorials: to the card screen; the building loadout
   // The mode and reward tabs (plain and highlighted) and their pages.
   ObjRef btnMod, btnMods, btnRewd, btnRewds, upMod, upRewad;
 
@@ -86,6 +88,12 @@ class WarConfig : public eng::Component {
   void setDegree(int d);
 
   void mainBattleClick();
+
+  // The round 1-2 overlays' actions (TeachCfgHero, TeachCfgCard).
+  void TeachCfgCl1();  // the hero pool with the mage's lock mark hidden
+  void TeachCfgCl2();  // the mage into slot 2 (unlocked if need be), saved
+  void TeachCfgCd1();  // the card pool with card 2's lock mark hidden
+  void TeachCfgCd2();  // close the card pool, save
   void chaTipsCfgHero();
   void clSaoVedio();
   void rewardSaoVedio();

@@ -28,6 +28,12 @@ void WarConfig::drawCards() {
   act(selCard, cardSlots);
   act(selBuid, !cardSlots);
   act(showBing, false);
+  // Scene 1's defence-line rounds lead first to the card screen (round 4),
+  // then through the building loadout.
+  const auto& sv = sd.mysaveData;
+  const bool line1 = !cardSlots && sd.sceneNum == 1;
+  act(tchNe41, line1 && sv.ifTchNe4 && sd.roundNum == 4);
+  act(tchNe51, line1 && !sv.ifTchNe4 && sv.ifTchNe5);
   if (!cardSlots) {
     // The stock changes between visits: refresh at every defence-line opening.
     if (auto* m = selBuid ? selBuid->get<SelBuidMgr>() : nullptr) m->doInit();

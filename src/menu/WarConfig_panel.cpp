@@ -83,6 +83,15 @@ bool WarConfig::comBtnRd() {
   }
   drawHeroes();
   drawCards();
+  // Round 1-2's tutorial asks for the mage in slot 2.
+  const bool teachHero = scene == 1 && round == 2 && sd.mysaveData.ifTeachCfgHero;
+  act(teachCfgHero, teachHero);
+  act(teachCfgCard, false);
+  if (teachHero) {
+    act(wtHero[1], true);
+    act(lockHero[1], false);
+    setSprite(wtHero[1], GameData::logoPosAdd);
+  }
   act(showHero, false);
   act(showBing, false);
   act(tipCfgHero, false);

@@ -45,5 +45,6 @@ void buildSettings(Menu& m);  // the settings dialog in the setting frame (menu_
 void buildForge(Menu& m);   // the forge in the zhuzao frame (menu_scene_forge.cpp)
 void buildDaily(Menu& m);   // supply strip, sign-in and idle gold (menu_scene_daily.cpp)
 void buildMenuTutorials(Menu& m);  // the menu tutorial panels (menu_scene_teach.cpp)
+void buildCardTutorials(Menu& m);  // the card screen's tutorial chain (menu_scene_teach_cards.cpp)
 
 }  // namespace scenes::menu

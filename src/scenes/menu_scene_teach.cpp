@@ -5,44 +5,13 @@
 #include "platform/log.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/scene_common.h"
+#include "scenes/menu_scene_teach_kit.h"
 #include "tutorial/PanelNew3.h"
-#include "tutorial/PinOver.h"
-#include "tutorial/shoumove.h"
 
 namespace scenes::menu {
 using eng::SceneObject;
 
-namespace {
-const eng::Color kBox{0.05f, 0.06f, 0.12f, 0.92f};
-const eng::Color kRing{1, 0.82f, 0.25f, 0.55f};
-
-template <class C>
-void onTap(SceneObject* o, C* c, void (C::*fn)()) {
-  if (auto* img = o->get<eng::Image>()) img->raycastTarget = true;
-  auto* b = o->get<eng::Button>();
-  if (!b) b = o->add<eng::Button>();
-  eng::Ref<C> r = c->template ref<C>();
-  b->addListener([r, fn] {
-    if (auto* p = r.get()) (p->*fn)();
-  });
-}
-
-SceneObject* ring(SceneObject* parent, eng::Ref<SceneObject> over, float d) {
-  auto* q = panel("quan", parent, {0, 0}, {d, d}, kRing);
-  q->add<PinOver>()->target = over;
-  auto* s = panel("shou", q, {40, 40}, {40, 52}, {1, 0.95f, 0.85f, 1});
-  auto* m = s->add<shoumove>();
-  m->dis = 30;
-  m->speed = 4;
-  m->dir = {-0.7f, 0.7f};
-  return q;
-}
-
-eng::Ref<SceneObject> speech(SceneObject* parent, eng::Vec2 pos) {
-  auto* box = panel("bg", parent, pos, {560, 90}, kBox);
-  return makeText("texShow", box, "", 22, {0, 0}, {530, 80})->owner()->ref();
-}
-}  // namespace
+using namespace tkit;
 
 void buildMenuTutorials(Menu& m) {
   UISetting& ui = *m.ui;
@@ -79,6 +48,7 @@ void buildMenuTutorials(Menu& m) {
   onTap(q3, c3, &PanelNew3::clQuan2);
   p3->setActive(false);
   ui.tchNe3_2 = p3->ref();
+  buildCardTutorials(m);
 }
 
 }  // namespace scenes::menu

@@ -211,8 +211,8 @@ void buildWarConfig(Menu& m, SceneObject* root) {
   w->tipCfgHero = hint("tipCfgHero", root, "请先配置出战英雄", wr, &WarConfig::chaTipsCfgHero)->ref();
   w->tipKapai = hint("tipKapai", root, "本关使用固定卡组，无需配置卡牌", wr, &WarConfig::chaTipsKapai)->ref();
 
+  buildWarTeach(m, *w, root);  // last: over the pools and the chooser
   hideAway(root);
-  (void)m;
 }
 
 void buildChallenges(SceneObject* root, SceneObject* war) {

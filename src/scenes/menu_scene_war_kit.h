@@ -51,6 +51,9 @@ inline eng::SceneObject* cover(const std::string& name, eng::SceneObject* p, eng
 // The card slots on the panel's box and the card pool over the panel (menu_scene_war_cards.cpp).
 void buildCardSlots(WarConfig& w, WRef wr, eng::SceneObject* box);
 void buildCardPool(WarConfig& w, WRef wr, eng::SceneObject* root);
+// Round 1-2's tutorial overlays over the pools, the defence-line tutorials
+// (menu_scene_war_teach.cpp).
+void buildWarTeach(Menu& m, WarConfig& w, eng::SceneObject* root);
 // A hint over the panel with its text and a button that closes it.
 eng::SceneObject* hint(const std::string& name, eng::SceneObject* root, const std::string& say, WRef wr,
                        void (WarConfig::*close)());

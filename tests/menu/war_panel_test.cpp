@@ -21,6 +21,7 @@ class WarPanel : public MenuWorld {
     return o && o->activeInHierarchy();
   }
   void openRound(int rd) {
+    sd().mysaveData.ifTeachCfgHero = false;  // round 2's tutorial overlay is tested on its own
     openMenu();
     press("Canvas/scene_btn_1");
     press(kRd + std::to_string(rd));
