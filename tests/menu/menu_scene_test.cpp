@@ -103,6 +103,7 @@ TEST_F(MenuScene, FirstRoundStartsTheBattleAndClosedRoundsDoNothing) {
 
 TEST_F(MenuScene, WonBattleBackReopensTheMapWithTheNextRound) {
   sd().mysaveData.ifTchNe2 = false;  // the first win's tutorial hides the result buttons
+  sd().mysaveData.ifTeachCfgHero = false;  // round 2's overlays would take the start tap
   openMenu();
   press("Canvas/scene_btn_1");
   press(kRd + "1");

@@ -146,6 +146,7 @@ TEST_F(WarDrops, SweepSavesTheSpentTicketAndTheDropsTogether) {
   auto& s = sd().mysaveData;
   s.unlock_sc1_lv1 = 5;
   s.saoNum = 1;
+  s.ifTeachCfgHero = false;  // round 2's overlays would take the start tap
   setCell(1002, GameData::rdDt_good, 1);  // skill stones: always won
   setCell(1002, GameData::rdDt_gdNmId, 4);
   ASSERT_TRUE(sd().flushSave());
