@@ -109,6 +109,12 @@ def ui_picture(p, quality):
         "UI/sanone/gongLogo": lambda: icons.framed(icons.g_sword(), "#d84a3a"),
         "UI/sanone/fangLogo": lambda: icons.framed(icons.g_shield("#4a90e2"), "#3a7ad8"),
         "UI/sanone/fuLogo": lambda: icons.framed(icons.g_hands("#5ae07a"), "#3ab05a"),
+        # The tutorial's marks: a glowing gold ring (its centre left open) and a pointing hand.
+        "UI/teach/ring": lambda: doc(100, 100, circle(50, 50, 44, "none", "#ffd54a", 8, op=0.95) + circle(50, 50, 48, "none", "#fff3b0", 3, op=0.5) +
+                                     circle(50, 50, 38, "none", "#ffb020", 2, op=0.6)),
+        "UI/teach/hand": lambda: doc(80, 100, path("M30 8 Q38 4 42 12 L42 46 L50 44 Q58 42 60 50 L64 48 Q72 46 72 56 L74 56 Q80 58 78 68 "
+                                                   "L74 84 Q70 96 56 96 L38 96 Q26 96 22 84 L14 62 Q12 54 20 54 L30 64 L30 14 Q30 10 30 8 Z",
+                                                   "#fff1dc", "#6a4a2a", 3)),
         # The shop's three boxes: wooden (video), jewelled (diamonds), golden (keys).
         "UI/shop/boxVedio": lambda: chest("#8a5a2a", "#b0b8c8"),
         "UI/shop/boxZuan": lambda: chest("#c04a78", "#f0c8e0"),

@@ -32,7 +32,6 @@ using Ref = eng::Ref<SceneObject>;
 
 namespace {
 const eng::Color kBox{0.05f, 0.06f, 0.12f, 0.88f};
-const eng::Color kRing{1, 0.82f, 0.25f, 0.55f};
 
 // A tap on o runs fn (o takes taps over its whole rectangle).
 void onTap(SceneObject* o, std::function<void()> fn) {
@@ -74,16 +73,20 @@ Ref textIn(const std::string& name, SceneObject* box, int px = 22) {
   return t->owner()->ref();
 }
 
+// The speaker: the hero's portrait over a name strip. `c` is the frame's colour.
 SceneObject* portrait(const std::string& name, SceneObject* parent, eng::Vec2 pos, const char* who,
                       eng::Color c) {
   auto* p = panel(name, parent, pos, {130, 150}, c);
-  label(p, who, 26, {0.1f, 0.1f, 0.1f, 1});
+  const std::string& face = std::string(who) == "骑士" ? GameData::logoPosQishi : GameData::logoPosFashi;
+  panel("face", p, {0, 12}, {118, 118}, {1, 1, 1, 1}, {0.5f, 0.5f}, face);
+  panel("nameBg", p, {0, -60}, {130, 30}, {0.08f, 0.1f, 0.16f, 0.9f});
+  makeText("name", p, who, 20, {0, -60}, {124, 28});
   return p;
 }
 
 // A gold ring; pinned over `path` (a HUD or field object) when given.
 SceneObject* ring(const std::string& name, SceneObject* parent, eng::Vec2 pos, float d, const std::string& path = {}) {
-  auto* q = panel(name, parent, pos, {d, d}, kRing);
+  auto* q = panel(name, parent, pos, {d, d}, {1, 1, 1, 1}, {0.5f, 0.5f}, "UI/teach/ring");
   if (!path.empty()) q->add<PinOver>()->path = path;
   q->setActive(false);
   return q;
@@ -91,7 +94,7 @@ SceneObject* ring(const std::string& name, SceneObject* parent, eng::Vec2 pos, f
 
 // The pointing hand beside a ring, stroking towards it.
 SceneObject* hand(const std::string& name, SceneObject* parent, eng::Vec2 pos) {
-  auto* s = panel(name, parent, pos, {44, 56}, {1, 0.95f, 0.85f, 1});
+  auto* s = panel(name, parent, pos, {48, 60}, {1, 1, 1, 1}, {0.5f, 0.5f}, "UI/teach/hand");
   auto* m = s->add<shoumove>();
   m->dis = 30;
   m->speed = 4;
