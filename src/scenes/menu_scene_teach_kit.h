@@ -12,7 +12,6 @@
 namespace scenes::menu::tkit {
 
 inline const eng::Color kBox{0.05f, 0.06f, 0.12f, 0.92f};
-inline const eng::Color kRing{1, 0.82f, 0.25f, 0.55f};
 
 template <class C, class B>
 void onTap(eng::SceneObject* o, C* c, void (B::*fn)()) {
@@ -27,9 +26,9 @@ void onTap(eng::SceneObject* o, C* c, void (B::*fn)()) {
 }
 
 inline eng::SceneObject* ring(eng::SceneObject* parent, eng::Ref<eng::SceneObject> over, float d) {
-  auto* q = panel("quan", parent, {0, 0}, {d, d}, kRing);
+  auto* q = panel("quan", parent, {0, 0}, {d, d}, {1, 1, 1, 1}, "UI/teach/ring");
   q->add<PinOver>()->target = over;
-  auto* s = panel("shou", q, {40, 40}, {40, 52}, {1, 0.95f, 0.85f, 1});
+  auto* s = panel("shou", q, {40, 40}, {48, 60}, {1, 1, 1, 1}, "UI/teach/hand");
   auto* m = s->add<shoumove>();
   m->dis = 30;
   m->speed = 4;

@@ -30,13 +30,13 @@ SceneObject* overlay(const std::string& name, SceneObject* root, Vec2 ringAt, Ve
   auto* c = o->add<C>();
   c->shiftX = toPool.x;
   c->shiftY = toPool.y;
-  auto* q = panel("quan", o, ringAt, {130, 130}, {1, 0.82f, 0.25f, 0.55f});
-  auto* s = panel("shou", q, {45, -45}, {40, 52}, {1, 0.95f, 0.85f, 1});
+  auto* q = panel("quan", o, ringAt, {130, 130}, {1, 1, 1, 1}, "UI/teach/ring");
+  auto* s = panel("shou", q, {45, -45}, {48, 60}, {1, 1, 1, 1}, "UI/teach/hand");
   auto* m = s->add<shoumove>();
   m->dis = 30;
   m->speed = 4;
   m->dir = {-0.7f, 0.7f};
-  c->hero = panel("hero", o, {-430, 150}, {150, 150}, {1, 1, 1, 1}, CommonSet::getChHeroLogo(GameData::HeroType::Fashi))
+  c->hero = panel("hero", o, {-470, 60}, {130, 130}, {1, 1, 1, 1}, CommonSet::getChHeroLogo(GameData::HeroType::Fashi))
                 ->ref();
   auto* bg = panel("bg", o, {80, 150}, {620, 100}, {0.05f, 0.06f, 0.12f, 0.92f});
   c->bg = bg->ref();
