@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,9 @@ class FreshDataDir : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id keeps two suites on one machine (two clones) apart.
     dir = std::filesystem::temp_directory_path() / "cg_test_data" /
-          (std::string(info->test_suite_name()) + "." + info->name());
+          (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     plat::setDataDir(dir.string());

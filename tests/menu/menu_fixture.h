@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,9 @@ class MenuWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id keeps two suites on one machine (two clones) apart.
     dir = std::filesystem::temp_directory_path() / "cg_test_menu" /
-          (std::string(info->test_suite_name()) + "." + info->name());
+          (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     plat::setDataDir(dir.string());
