@@ -74,9 +74,9 @@ TEST_F(WarTeach, OverlaysPutTheMageAndTheSpearCardInOnce) {
     EXPECT_FALSE(sd().mysaveData.ifTeachCfgHero);
     EXPECT_EQ(sd().mysaveData.lsHandCardCfg, (std::vector<int>{1, 2}));
     EXPECT_EQ(sd().mysaveData.lsHandHeroCfg, (std::vector<HT>{HT::Qishi, HT::Fashi, HT::Nobody}));
-    w->chaWc();
-    steps(2);
-    openRound2(false);
+    // The menu held the data object just dropped: open it again on the reloaded one.
+    openMenu();
+    openRound2();
     EXPECT_FALSE(active(h));
     EXPECT_FALSE(active(c));
   }
