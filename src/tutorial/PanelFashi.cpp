@@ -12,31 +12,10 @@ using HT = GameData::HeroType;
 }
 
 void PanelFashi::setUp() {
-  lsLag1 = teach::splitWords("击 杀 敌 人 可 以 获 取 召唤 币， 使用 召唤 币 可 以 升级 水晶、召唤 英雄 和友军 的支援。");
+  beginLine("击 杀 敌 人 可 以 获 取 召唤 币， 使用 召唤 币 可 以 升级 水晶、召唤 英雄 和友军 的支援。",
+            teach::Clock::mixed, 0.08f, 0);
   lsLag2 = teach::splitWords("你 受 伤 了， 召 唤 我 出 场 为 你 治 疗 吧！");
-  step = 0;
   cl_step = 0;
-  clock = teach::Clock::mixed;
-  threshold = 0.08f;
-}
-
-void PanelFashi::endOfLine() {
-  canClickNext = true;
-  biao = 0;
-  if (step == 0) {
-    step = 1;
-    return;
-  }
-  step = 3;
-  timer = 0;
-}
-
-void PanelFashi::dobyStep() {
-  if (!canClickNext || step != 1) return;
-  show(shou);
-  show(quan);
-  step = 2;
-  lsLag1 = lsLag2;
 }
 
 void PanelFashi::clQuan() {

@@ -9,15 +9,14 @@ class ShuijingManager;
 class PanelFashi : public TeachPanel {
  public:
   ObjRef texShow;
-  std::vector<std::string> lsLag2;
   int cl_step = 0;  // ring taps taken
 
-  void dobyStep();  // the panel
-  void clQuan();    // the ring
+  void dobyStep() { nextLine(); }  // the panel
+  void clQuan();                   // the ring
 
  protected:
   void setUp() override;
-  bool typing() const override { return step == 0 || step == 2; }
-  void endOfLine() override;
+  bool typing() const override { return twoLineTyping(); }
+  void endOfLine() override { twoLineEnd(); }
   ObjRef target() const override { return texShow; }
 };

@@ -6,33 +6,16 @@
 #include "tutorial/teach_knight.h"
 
 void PanelHuan::setUp() {
-  lsLag1 = teach::splitWords("小心，前 方 出 现 护甲 较高 的 巨 人 怪！");
+  beginLine("小心，前 方 出 现 护甲 较高 的 巨 人 怪！", teach::Clock::real, 0.11f, 0);
   lsLag2 = teach::splitWords("对付 这类 敌人 适合 法系 输出 的 职业，快来 试试 给我 转职 飞龙 骑士吧！");
-  step = 0;
   cl_step = 0;
-  clock = teach::Clock::real;
-  threshold = 0.11f;
   show(logoQs, false);
   show(logoFs);
 }
 
-void PanelHuan::endOfLine() {
-  canClickNext = true;
-  biao = 0;
-  if (step == 0) {
-    step = 1;
-    return;
-  }
-  step = 3;
-  timer = 0;
-}
-
 void PanelHuan::dobyStep() {
-  if (!canClickNext || step != 1) return;
-  show(shou);
-  show(quan);
-  step = 2;
-  lsLag1 = lsLag2;
+  if (!nextLine()) return;
+  // The knight speaks the second line.
   show(logoQs);
   show(logoFs, false);
 }

@@ -8,7 +8,6 @@ class PanelHuan : public TeachPanel {
  public:
   ObjRef texShow, logoQs, logoFs;  // the text, the knight's and the mage's portraits
   ObjRef quan2, shou2;             // the ring and hand over the swap panel's transfer button
-  std::vector<std::string> lsLag2;
   int cl_step = 0;
 
   void dobyStep();  // the panel
@@ -19,8 +18,8 @@ class PanelHuan : public TeachPanel {
 
  protected:
   void setUp() override;
-  bool typing() const override { return step == 0 || step == 2; }
-  void endOfLine() override;
+  bool typing() const override { return twoLineTyping(); }
+  void endOfLine() override { twoLineEnd(); }
   ObjRef target() const override { return texShow; }
 
  private:

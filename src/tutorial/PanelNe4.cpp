@@ -8,32 +8,17 @@
 
 namespace {
 UISetting* menuOf(const eng::Ref<eng::SceneObject>& cavas) { return cavas ? cavas->get<UISetting>() : nullptr; }
-
-void lineSetUp(TeachPanel& p, const std::string& line, teach::Clock c, float th) {
-  p.lsLag1 = teach::splitWords(line);
-  p.biao = 0;
-  p.step = 1;
-  p.clock = c;
-  p.threshold = th;
-}
-
-void lineDone(TeachPanel& p) {
-  p.biao = 0;
-  p.canClickNext = true;
-  p.lsLag1.clear();
-  p.step = 2;
-}
 }  // namespace
 
 void PanelNe4_1::setUp() {
-  lineSetUp(*this, GameData::techNe10, teach::Clock::game, 0.08f);
+  beginLine(GameData::techNe10, teach::Clock::game, 0.08f);
   show(quan, false);
   show(shou, false);
   show(btnGo, false);
 }
 
 void PanelNe4_1::endOfLine() {
-  lineDone(*this);
+  lineTyped();
   show(quan);
   show(shou);
   show(btnGo);
@@ -48,8 +33,6 @@ void PanelNe4_1::clQuan() {
 }
 
 CardBean* PanelCardSteps::tile() const { return selTile ? selTile->get<CardBean>() : nullptr; }
-
-void PanelCardSteps::endOfLine() { lineDone(*this); }
 
 void PanelCardSteps::clQuan() {
   SaveData& sv = data().mysaveData;
@@ -95,22 +78,21 @@ void PanelCardSteps::clNowYes() {
 }
 
 void PanelNe4_2::setUp() {
-  lineSetUp(*this, GameData::techNe11, teach::Clock::frames, 0.08f);
+  beginLine(GameData::techNe11, teach::Clock::frames, 0.08f);
   goldAtLeast = 450, setGoldTo = true, zuanAtLeast = 30;
 }
 void PanelNe4_2::openBuild(CardBean& b) { b.clBuidTch1(); }
 
 void PanelTchNe45::setUp() {
-  lineSetUp(*this, GameData::techNe18, teach::Clock::frames, 0.08f);
+  beginLine(GameData::techNe18, teach::Clock::frames, 0.08f);
   goldAtLeast = 500, setGoldTo = false, zuanAtLeast = 40;
 }
 void PanelTchNe45::openBuild(CardBean& b) { b.clBuidTch12(); }
 
-void PanelTchNe44::setUp() { lineSetUp(*this, GameData::techNe17, teach::Clock::frames, 0.08f); }
-void PanelTchNe44::endOfLine() { lineDone(*this); }
+void PanelTchNe44::setUp() { beginLine(GameData::techNe17, teach::Clock::frames, 0.08f); }
 
 void PanelNe48::setUp() {
-  lineSetUp(*this, GameData::techNe19, teach::Clock::frames, 0.08f);
+  beginLine(GameData::techNe19, teach::Clock::frames, 0.08f);
   // Shown means done: a quit from here on does not bring the card chain back.
   data().mysaveData.ifTchNe4 = false;
   data().SaveMyData();
@@ -119,7 +101,7 @@ void PanelNe48::setUp() {
 }
 
 void PanelNe48::endOfLine() {
-  lineDone(*this);
+  lineTyped();
   show(quan);
   show(shou);
 }

@@ -16,7 +16,6 @@ class PanelNe4_1 : public TeachPanel {
 
  protected:
   void setUp() override;
-  bool typing() const override { return step == 1; }
   void endOfLine() override;
   ObjRef target() const override { return texShow; }
 };
@@ -40,8 +39,6 @@ class PanelCardSteps : public TeachPanel {
   bool setGoldTo = false;   // replace the gold rather than add
   int zuanAtLeast = 0;      // the top-up before finishing at once
   virtual void openBuild(CardBean& b) = 0;
-  bool typing() const override { return step == 1; }
-  void endOfLine() override;
   ObjRef target() const override { return texShow; }
   CardBean* tile() const;
 };
@@ -78,8 +75,6 @@ class PanelTchNe44 : public TeachPanel {
 
  protected:
   void setUp() override;
-  bool typing() const override { return step == 1; }
-  void endOfLine() override;
   ObjRef target() const override { return texShow; }
 };
 
@@ -91,7 +86,6 @@ class PanelNe48 : public TeachPanel {
 
  protected:
   void setUp() override;
-  bool typing() const override { return step == 1; }
   void endOfLine() override;
   ObjRef target() const override { return texShow; }
 };

@@ -3,16 +3,10 @@
 #include "data/GameData.h"
 
 void PanelNe62::setUp() {
-  lsLag1 = teach::splitWords(GameData::techNe13);
-  step = 1;
-  clock = teach::Clock::real;
-  threshold = 0.1f;
+  beginLine(GameData::techNe13, teach::Clock::real, 0.1f);
 }
 
 void PanelNe62::endOfLine() {
-  canClickNext = true;
+  lineTyped();
   resume();
-  step = 2;
-  biao = 0;
-  lsLag1.clear();
 }

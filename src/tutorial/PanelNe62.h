@@ -12,7 +12,6 @@ class PanelNe62 : public TeachPanel {
 
  protected:
   void setUp() override;
-  bool typing() const override { return step == 1; }
   void endOfLine() override;
   ObjRef target() const override { return texShowFs; }
 };

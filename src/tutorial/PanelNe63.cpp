@@ -5,17 +5,7 @@
 #include "data/SingtonData.h"
 
 void PanelNe63::setUp() {
-  lsLag1 = teach::splitWords(GameData::techNe22);
-  step = 1;
-  clock = teach::Clock::real;
-  threshold = 0.08f;
-}
-
-void PanelNe63::endOfLine() {
-  biao = 0;
-  canClickNext = true;
-  step = 2;
-  lsLag1.clear();
+  beginLine(GameData::techNe22, teach::Clock::real, 0.08f);
 }
 
 void PanelNe63::clQuan2() {

@@ -13,7 +13,5 @@ class PanelNe63 : public TeachPanel {
 
  protected:
   void setUp() override;
-  bool typing() const override { return step == 1; }
-  void endOfLine() override;
   ObjRef target() const override { return texShowFs; }
 };

@@ -5,20 +5,12 @@
 #include "data/SingtonData.h"
 
 void PanelNeZhao::setUp() {
-  lsLag1 = teach::splitWords(GameData::techNe20);
-  step = 1;
-  clock = teach::Clock::frames;
-  threshold = 0.1f;
+  beginLine(GameData::techNe20, teach::Clock::frames, 0.1f);
   data().zhaoGold += 50;
   if (UIManager* u = hud()) u->updateNum(2);
 }
 
-void PanelNeZhao::endOfLine() {
-  biao = 0;
-  canClickNext = true;
-  step = step == 1 ? 2 : 4;
-  lsLag1.clear();
-}
+void PanelNeZhao::endOfLine() { lineTyped(step == 1 ? 2 : 4); }
 
 void PanelNeZhao::clQuan2() {
   if (step != 2) return;

@@ -7,13 +7,9 @@
 #include "platform/log.h"
 
 void PanelNew1::setUp() {
-  lsLag1 = teach::splitWords(GameData::techNe1);
+  beginLine(GameData::techNe1, teach::Clock::game, 0.1f);
   show(logFs);
-  biao = 0;
-  step = 1;
   cl_step = 0;
-  clock = teach::Clock::game;
-  threshold = 0.1f;
 }
 
 void PanelNew1::endOfLine() {

@@ -5,17 +5,11 @@
 #include "data/SingtonData.h"
 
 void PanelNew2::setUp() {
-  lsLag1 = teach::splitWords(GameData::techNe5);
-  step = 1;
-  clock = teach::Clock::game;
-  threshold = 0.08f;
+  beginLine(GameData::techNe5, teach::Clock::game, 0.08f);
 }
 
 void PanelNew2::endOfLine() {
-  biao = 0;
-  canClickNext = true;
-  step = 2;
-  lsLag1.clear();
+  lineTyped();
   show(btnSure);
 }
 

@@ -10,7 +10,6 @@ class PanelNew2 : public TeachPanel {
 
  protected:
   void setUp() override;
-  bool typing() const override { return step == 1; }
   void endOfLine() override;
   ObjRef target() const override { return texShowFs; }
 };

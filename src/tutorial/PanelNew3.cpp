@@ -13,11 +13,7 @@ UISetting* menuOf(const eng::Ref<eng::SceneObject>& cavas) { return cavas ? cava
 }  // namespace
 
 void PanelNew3::setUp() {
-  lsLag1 = teach::splitWords(GameData::techNe6);
-  biao = 0;
-  step = 1;
-  clock = teach::Clock::game;
-  threshold = 0.09f;
+  beginLine(GameData::techNe6, teach::Clock::game, 0.09f);
   setTappable(quan, false);
   SaveData& sv = data().mysaveData;
   // Enough for the level-up it asks for.
@@ -29,10 +25,7 @@ void PanelNew3::setUp() {
 }
 
 void PanelNew3::endOfLine() {
-  biao = 0;
-  canClickNext = true;
-  lsLag1.clear();
-  step = 2;
+  lineTyped();
   setTappable(quan, true);
 }
 
@@ -47,22 +40,18 @@ void PanelNew3::clQuan2() {
 }
 
 void PanelNew3_3::setUp() {
-  lsLag1 = teach::splitWords(GameData::techNe7);
-  biao = 0;
-  step = 1;
-  clock = teach::Clock::game;
-  threshold = 0.09f;
+  beginLine(GameData::techNe7, teach::Clock::game, 0.09f);
   setTappable(quan, false);
 }
 
 void PanelNew3_3::endOfLine() {
-  biao = 0;
   if (step == 1) {
-    canClickNext = true;
-    lsLag1.clear();
-    step = 2;
+    lineTyped();
     setTappable(quan, true);
-  } else if (step == 3) {
+    return;
+  }
+  biao = 0;
+  if (step == 3) {
     canClickNext = true;
     lsLag1 = teach::splitWords(GameData::techNe9);
     step = 4;

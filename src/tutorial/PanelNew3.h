@@ -14,7 +14,6 @@ class PanelNew3 : public TeachPanel {
 
  protected:
   void setUp() override;
-  bool typing() const override { return step == 1; }
   void endOfLine() override;
   ObjRef target() const override { return texShow; }
 };

@@ -8,20 +8,13 @@
 SelBuidMgr* PanelTchNe51::mgr() const { return selBuidMgr ? selBuidMgr->get<SelBuidMgr>() : nullptr; }
 
 void PanelTchNe51::setUp() {
-  lsLag1 = teach::splitWords(GameData::techNe14);
-  biao = 0;
-  step = 1;
-  clock = teach::Clock::game;
-  threshold = 0.09f;
+  beginLine(GameData::techNe14, teach::Clock::game, 0.09f);
   show(quan, false);
   show(shou, false);
 }
 
 void PanelTchNe51::endOfLine() {
-  biao = 0;
-  canClickNext = true;
-  lsLag1.clear();
-  step = 2;
+  lineTyped();
   show(quan);
   show(shou);
 }
@@ -54,11 +47,7 @@ void PanelTchNe51::clQuan54() {
 }
 
 void PanelTchNe55::setUp() {
-  lsLag1 = teach::splitWords(GameData::techNe15);
-  biao = 0;
-  step = 1;
-  clock = teach::Clock::game;
-  threshold = 0.08f;
+  beginLine(GameData::techNe15, teach::Clock::game, 0.08f);
   show(quan, false);
   show(shou, false);
 }
@@ -70,11 +59,9 @@ void PanelTchNe55::endOfLine() {
     step = 2;
     return;
   }
-  canClickNext = true;
-  step = 3;
+  lineTyped(3);
   show(shou);
   show(quan);
-  lsLag1.clear();
 }
 
 void PanelTchNe55::clQuan2() {

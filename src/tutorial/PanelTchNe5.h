@@ -19,7 +19,6 @@ class PanelTchNe51 : public TeachPanel {
 
  protected:
   void setUp() override;
-  bool typing() const override { return step == 1; }
   void endOfLine() override;
   ObjRef target() const override { return texShow; }
 

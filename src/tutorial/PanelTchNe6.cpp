@@ -4,17 +4,7 @@
 #include "data/GameData.h"
 
 void PanelTchNe6::setUp() {
-  lsLag1 = teach::splitWords(GameData::techNe12);
-  step = 1;
-  clock = teach::Clock::real;
-  threshold = 0.08f;
-}
-
-void PanelTchNe6::endOfLine() {
-  biao = 0;
-  canClickNext = true;
-  step = 2;
-  lsLag1.clear();
+  beginLine(GameData::techNe12, teach::Clock::real, 0.08f);
 }
 
 void PanelTchNe6::clQuan2() {

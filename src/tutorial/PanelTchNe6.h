@@ -15,7 +15,5 @@ class PanelTchNe6 : public TeachPanel {
 
  protected:
   void setUp() override;
-  bool typing() const override { return step == 1; }
-  void endOfLine() override;
   ObjRef target() const override { return texShowFs; }
 };

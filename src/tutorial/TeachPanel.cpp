@@ -28,6 +28,41 @@ void TeachPanel::tick() {
   setText(target(), nowTxt);
 }
 
+void TeachPanel::beginLine(const std::string& line, teach::Clock c, float every, int at) {
+  lsLag1 = teach::splitWords(line);
+  biao = 0;
+  step = at;
+  clock = c;
+  threshold = every;
+}
+
+void TeachPanel::lineTyped(int next) {
+  biao = 0;
+  canClickNext = true;
+  lsLag1.clear();
+  step = next;
+}
+
+void TeachPanel::twoLineEnd() {
+  canClickNext = true;
+  biao = 0;
+  if (step == 0) {
+    step = 1;
+    return;
+  }
+  step = 3;
+  timer = 0;
+}
+
+bool TeachPanel::nextLine() {
+  if (!canClickNext || step != 1) return false;
+  show(shou);
+  show(quan);
+  step = 2;
+  lsLag1 = lsLag2;
+  return true;
+}
+
 void TeachPanel::hideSelf() { obj().setActive(false); }
 
 void TeachPanel::show(const ObjRef& o, bool on) {
