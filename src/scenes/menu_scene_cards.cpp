@@ -11,12 +11,12 @@
 #include "menu/CardBean.h"
 #include "menu/CardMgr.h"
 #include "menu/UISetting.h"
-#include "scenes/menu_scene_parts.h"
-#include "scenes/scene_common.h"
+#include "scenes/menu_scene_kit.h"
 
 namespace scenes::menu {
 using eng::SceneObject;
 using eng::Vec2;
+using kit::text;
 
 namespace {
 constexpr Vec2 kTile{128, 120};
@@ -26,58 +26,35 @@ constexpr Vec2 kInfoAt{360, -25};       // centre of the information panel
 constexpr Vec2 kInfoSize{370, 550};
 const eng::Color kGrey{0.45f, 0.45f, 0.48f, 1};
 
-template <class C, class F>
-void on(SceneObject* o, eng::Ref<C> r, F fn) {
-  if (auto* b = o->get<eng::Button>()) b->addListener([r, fn] { if (auto* c = r.get()) fn(*c); });
-}
-
-eng::Ref<SceneObject> txt(const std::string& name, SceneObject* parent, const std::string& s, int size, Vec2 pos,
-                          Vec2 box, eng::Color c = {1, 1, 1, 1}) {
-  auto* t = makeText(name, parent, s, size, pos, box);
-  t->color = c;
-  return t->owner()->ref();
-}
-
 void buildTile(CardMgr& mgr, SceneObject* grid, int id) {
   const int k = id - 1;
   const Vec2 at{kGridTopLeft.x + kGapX * float(k % 5), kGridTopLeft.y - kGapY * float(k / 5)};
-  auto* o = panel("card" + std::to_string(id), grid, at, kTile, {0.2f, 0.25f, 0.36f, 1});
-  o->get<eng::Image>()->raycastTarget = true;
-  o->add<eng::Button>();
+  auto* o = kit::tile("card" + std::to_string(id), grid, at, kTile);
   auto* b = o->add<CardBean>();
   b->id = id;
   b->mgr = mgr.ref<CardMgr>();
-
-  // The selection frame: four edges.
-  auto* kuang = eng::makeUI("kuang", o, {0, 0}, kTile);
-  const eng::Color y{1, 0.85f, 0.3f, 1};
-  panel("top", kuang, {0, kTile.y / 2 - 2}, {kTile.x, 4}, y);
-  panel("bottom", kuang, {0, -kTile.y / 2 + 2}, {kTile.x, 4}, y);
-  panel("left", kuang, {-kTile.x / 2 + 2, 0}, {4, kTile.y}, y);
-  panel("right", kuang, {kTile.x / 2 - 2, 0}, {4, kTile.y}, y);
-  b->kuang = kuang->ref();
+  b->kuang = kit::selectFrame(o, kTile)->ref();
 
   b->logo = panel("logo", o, {0, 10}, {60, 60}, {0.85f, 0.8f, 0.7f, 1}, CommonSet::getCdYesLg(id))->ref();
-  txt("name", o, SingtonData::getInstance().getCardData(id * 100, GameData::zd_cd_name), 14, {0, -12},
-                 {120, 20});
-  b->lvTxt = txt("lv", o, "", 15, {-28, 48}, {70, 20}, {1, 0.9f, 0.6f, 1});
+  text("name", o, SingtonData::getInstance().getCardData(id * 100, GameData::zd_cd_name), 14, {0, -12}, {120, 20});
+  b->lvTxt = text("lv", o, "", 15, {-28, 48}, {70, 20}, {1, 0.9f, 0.6f, 1});
   panel("stockBg", o, {38, 48}, {50, 20}, {0, 0, 0, 0.45f});
-  b->buidNum = txt("buidNum", o, "0", 15, {38, 48}, {50, 20});
-  b->upLogo = txt("upLogo", o, "↑", 22, {44, 12}, {24, 30}, {0.3f, 1, 0.4f, 1});
+  b->buidNum = text("buidNum", o, "0", 15, {38, 48}, {50, 20});
+  b->upLogo = text("upLogo", o, "↑", 22, {44, 12}, {24, 30}, {0.3f, 1, 0.4f, 1});
   b->yuan = panel("yuan", o, {58, 54}, {16, 16}, {0.95f, 0.15f, 0.1f, 1})->ref();
 
   auto* sp = eng::makeUI("upTxtSp", o, {0, -36}, {120, 22});
   b->spLogo = panel("spLogo", sp, {-46, 0}, {18, 18}, {0.6f, 0.8f, 1, 1}, CommonSet::getCdSpLogo(id))->ref();
-  b->spAll = txt("spAll", sp, "0", 15, {-14, 0}, {46, 20});
-  txt("slash", sp, "/", 15, {10, 0}, {12, 20});
-  b->spUpNeed = txt("spUpNeed", sp, "0", 15, {32, 0}, {46, 20});
+  b->spAll = text("spAll", sp, "0", 15, {-14, 0}, {46, 20});
+  text("slash", sp, "/", 15, {10, 0}, {12, 20});
+  b->spUpNeed = text("spUpNeed", sp, "0", 15, {32, 0}, {46, 20});
   b->upTxtSp = sp->ref();
-  b->upTxtLock = txt("upTxtLock", o, "可解锁", 16, {0, -36}, {120, 22}, {0.4f, 1, 0.5f, 1});
+  b->upTxtLock = text("upTxtLock", o, "可解锁", 16, {0, -36}, {120, 22}, {0.4f, 1, 0.5f, 1});
 
   auto* tm = panel("timerNode", o, {0, -53}, {90, 14}, {0, 0, 0, 0.5f});
-  b->tm_fen = txt("tm_fen", tm, "00", 14, {-14, 0}, {26, 18}, {0.5f, 1, 1, 1});
-  txt("colon", tm, ":", 14, {0, 0}, {8, 18}, {0.5f, 1, 1, 1});
-  b->tm_miao = txt("tm_miao", tm, "00", 14, {14, 0}, {26, 18}, {0.5f, 1, 1, 1});
+  b->tm_fen = text("tm_fen", tm, "00", 14, {-14, 0}, {26, 18}, {0.5f, 1, 1, 1});
+  text("colon", tm, ":", 14, {0, 0}, {8, 18}, {0.5f, 1, 1, 1});
+  b->tm_miao = text("tm_miao", tm, "00", 14, {14, 0}, {26, 18}, {0.5f, 1, 1, 1});
   b->timerNode = tm->ref();
 
   // The buttons and the how-to text show in the information panel's action
@@ -91,14 +68,14 @@ void buildTile(CardMgr& mgr, SceneObject* grid, int id) {
   b->btnBuid1 = b1->ref();
   b->btnBuid2 = button("btnBuid2", o, "立即完成", {row.x + 120, row.y}, {104, 50}, {0.8f, 0.35f, 0.5f, 1})->ref();
   b->btnDelet = button("btnDelet", o, "取消一个", {row.x + 120, row.y + 56}, {104, 40}, {0.6f, 0.3f, 0.25f, 1})->ref();
-  b->howLockTxt = txt("howLockTxt", o, "", 18, {row.x - 60, row.y + 56}, {220, 30}, {1, 0.75f, 0.5f, 1});
+  b->howLockTxt = text("howLockTxt", o, "", 18, {row.x - 60, row.y + 56}, {220, 30}, {1, 0.75f, 0.5f, 1});
 
   eng::Ref<CardBean> br = b->ref<CardBean>();
-  on(o, br, [](CardBean& c) { c.onClickDown(); });
-  on(up, br, [](CardBean& c) { c.clUpCard(); });
-  on(b1, br, [](CardBean& c) { c.clBuid(); });
-  on(b->btnBuid2.get(), br, [](CardBean& c) { c.clBuidNow(); });
-  on(b->btnDelet.get(), br, [](CardBean& c) { c.clDelet(); });
+  kit::onTap(o, br, [](CardBean& c) { c.onClickDown(); });
+  kit::onTap(up, br, [](CardBean& c) { c.clUpCard(); });
+  kit::onTap(b1, br, [](CardBean& c) { c.clBuid(); });
+  kit::onTap(b->btnBuid2.get(), br, [](CardBean& c) { c.clBuidNow(); });
+  kit::onTap(b->btnDelet.get(), br, [](CardBean& c) { c.clDelet(); });
   for (auto* x : {b->btnUp.get(), b1, b->btnBuid2.get(), b->btnDelet.get(), b->howLockTxt.get()}) x->setActive(false);
   mgr.lsCardBeans.push_back(br);
 }
@@ -112,11 +89,12 @@ void statRows(SceneObject* p, std::vector<eng::Ref<SceneObject>>& out, const std
   for (int i = 0; i < 7; ++i) {
     auto* row = eng::makeUI(std::string("row") + std::to_string(i), p, {0, y}, {340, 26});
     const std::string name = prefix + CardMgr::kStatNames[i];
-    txt("label", row, labels[i], 17, {-120, 0}, {80, 24}, {0.8f, 0.85f, 1, 1});
-    out[size_t(i)] = txt(name, row, "", 17, {-30, 0}, {120, 24});
+    text("label", row, labels[i], 17, {-120, 0}, {80, 24}, {0.8f, 0.85f, 1, 1});
+    out[size_t(i)] = text(name, row, "", 17, {-30, 0}, {120, 24});
     if (i < 4) {
-      txt("incLabel", row, incs[i], 15, {65, 0}, {80, 24}, {0.7f, 0.75f, 0.85f, 1});
-      out[size_t(7 + i)] = txt(prefix + CardMgr::kStatNames[7 + i], row, "", 16, {135, 0}, {60, 24}, {0.4f, 1, 0.5f, 1});
+      text("incLabel", row, incs[i], 15, {65, 0}, {80, 24}, {0.7f, 0.75f, 0.85f, 1});
+      out[size_t(7 + i)] =
+          text(prefix + CardMgr::kStatNames[7 + i], row, "", 16, {135, 0}, {60, 24}, {0.4f, 1, 0.5f, 1});
     }
     if (i == 5 && !speed) row->setActive(false);
     else y -= 27;
@@ -125,8 +103,8 @@ void statRows(SceneObject* p, std::vector<eng::Ref<SceneObject>>& out, const std
 
 void buildInfo(CardMgr& mgr, SceneObject* box) {
   auto* info = panel("info", box, kInfoAt, kInfoSize, {0.17f, 0.2f, 0.3f, 1});
-  mgr.cdname = txt("cdname", info, "", 26, {-40, 245}, {240, 36}, {1, 0.9f, 0.6f, 1});
-  mgr.lvBig = txt("lvBig", info, "Lv.1", 22, {120, 245}, {100, 36}, {0.5f, 1, 0.6f, 1});
+  mgr.cdname = text("cdname", info, "", 26, {-40, 245}, {240, 36}, {1, 0.9f, 0.6f, 1});
+  mgr.lvBig = text("lvBig", info, "Lv.1", 22, {120, 245}, {100, 36}, {0.5f, 1, 0.6f, 1});
   auto* models = eng::makeUI("models", info, {0, 150}, {100, 100});
   mgr.upEffObj = eng::makeUI("upEffObj", info, {0, 150}, {10, 10})->ref();
   for (int id = 1; id <= 19; ++id) {
@@ -140,25 +118,25 @@ void buildInfo(CardMgr& mgr, SceneObject* box) {
   auto* bing = kindPanel("insBing");
   statRows(bing, mgr.insB, "insB_", true);
   auto* bl = panel("insB_atkLogo", bing, {-150, -128}, {26, 26}, {1, 0.6f, 0.3f, 1});
-  txt("atkName", bl, "物理伤害", 17, {70, 0}, {110, 24});
+  text("atkName", bl, "物理伤害", 17, {70, 0}, {110, 24});
   mgr.insB_atkLogo = bl->ref();
   mgr.insBing = bing->ref();
 
   auto* ta = kindPanel("insTa");
   statRows(ta, mgr.insT, "insT_", false);
   auto* tl = panel("insT_atkLogo", ta, {-150, -128}, {26, 26}, {1, 0.6f, 0.3f, 1});
-  txt("atkName", tl, "物理伤害", 17, {70, 0}, {110, 24});
+  text("atkName", tl, "物理伤害", 17, {70, 0}, {110, 24});
   mgr.insT_atkLogo = tl->ref();
   mgr.insTa = ta->ref();
 
   auto* sk = kindPanel("insSkill");
-  txt("dmgLabel", sk, "伤害", 18, {-120, 70}, {80, 26}, {0.8f, 0.85f, 1, 1});
-  mgr.insSk_damage = txt("insSk_damage", sk, "200", 18, {-40, 70}, {80, 26});
-  mgr.insSk_per = txt("insSk_per", sk, "*1", 18, {40, 70}, {80, 26}, {0.4f, 1, 0.5f, 1});
+  text("dmgLabel", sk, "伤害", 18, {-120, 70}, {80, 26}, {0.8f, 0.85f, 1, 1});
+  mgr.insSk_damage = text("insSk_damage", sk, "200", 18, {-40, 70}, {80, 26});
+  mgr.insSk_per = text("insSk_per", sk, "*1", 18, {40, 70}, {80, 26}, {0.4f, 1, 0.5f, 1});
   mgr.insSk_atkLogo = panel("insSk_atkLogo", sk, {120, 70}, {26, 26}, {0.6f, 0.4f, 1, 1},
                             GameData::uiPos_ins_IMG_mg)->ref();
-  mgr.insSk_info = txt("insSk_info", sk, "", 17, {0, 0}, {330, 90});
-  mgr.insSk_infoUp = txt("insSk_infoUp", sk, "", 16, {0, -70}, {330, 26}, {0.4f, 1, 0.5f, 1});
+  mgr.insSk_info = text("insSk_info", sk, "", 17, {0, 0}, {330, 90});
+  mgr.insSk_infoUp = text("insSk_infoUp", sk, "", 16, {0, -70}, {330, 26}, {0.4f, 1, 0.5f, 1});
   mgr.insSkill = sk->ref();
   bing->setActive(false), ta->setActive(false), sk->setActive(false);
 }
@@ -166,7 +144,7 @@ void buildInfo(CardMgr& mgr, SceneObject* box) {
 SceneObject* dialog(SceneObject* box, const std::string& name, const std::string& title, Vec2 size) {
   auto* d = panel(name, box, {0, 0}, size, {0.1f, 0.12f, 0.2f, 0.98f});
   d->get<eng::Image>()->raycastTarget = true;
-  txt("title", d, title, 28, {0, size.y / 2 - 36}, {size.x - 40, 40}, {1, 0.9f, 0.6f, 1});
+  text("title", d, title, 28, {0, size.y / 2 - 36}, {size.x - 40, 40}, {1, 0.9f, 0.6f, 1});
   d->setActive(false);
   return d;
 }
@@ -176,34 +154,34 @@ void buildDialogs(CardMgr& mgr, SceneObject* box) {
   auto* cfm = dialog(box, "buidCfm", "生产数量", {460, 300});
   auto* minus = panel("btnDele", cfm, {-110, 30}, {60, 60}, kGrey, GameData::posJianHui);
   minus->get<eng::Image>()->raycastTarget = true, minus->add<eng::Button>();
-  txt("sign", minus, "－", 30, {0, 0}, {60, 60});
+  text("sign", minus, "－", 30, {0, 0}, {60, 60});
   auto* plus = panel("btnPlus", cfm, {110, 30}, {60, 60}, kGrey, GameData::posAdd);
   plus->get<eng::Image>()->raycastTarget = true, plus->add<eng::Button>();
-  txt("sign", plus, "＋", 30, {0, 0}, {60, 60});
-  mgr.texNum = txt("texNum", cfm, "1", 30, {0, 30}, {120, 40});
+  text("sign", plus, "＋", 30, {0, 0}, {60, 60});
+  mgr.texNum = text("texNum", cfm, "1", 30, {0, 30}, {120, 40});
   panel("goldIcon", cfm, {-40, -30}, {28, 28}, {1, 0.8f, 0.2f, 1}, GameData::uiPos_coin_gold);
-  mgr.texGold = txt("texGold", cfm, "0", 24, {30, -30}, {120, 32}, {1, 0.85f, 0.3f, 1});
+  mgr.texGold = text("texGold", cfm, "0", 24, {30, -30}, {120, 32}, {1, 0.85f, 0.3f, 1});
   auto* ok = button("btnCfm", cfm, "确定", {-80, -100}, {130, 52}, {0.25f, 0.68f, 0.3f, 1});
   auto* no = button("btnNo", cfm, "取消", {80, -100}, {130, 52}, {0.75f, 0.25f, 0.2f, 1});
-  on(minus, r, [](CardMgr& c) { c.clBtnDele(); });
-  on(plus, r, [](CardMgr& c) { c.clBtnPlus(); });
-  on(ok, r, [](CardMgr& c) { c.btnCfmBuid(); });
-  on(no, r, [](CardMgr& c) { c.clCfmNo(); });
+  kit::onTap(minus, r, [](CardMgr& c) { c.clBtnDele(); });
+  kit::onTap(plus, r, [](CardMgr& c) { c.clBtnPlus(); });
+  kit::onTap(ok, r, [](CardMgr& c) { c.btnCfmBuid(); });
+  kit::onTap(no, r, [](CardMgr& c) { c.clCfmNo(); });
   mgr.btnPlus = plus->ref(), mgr.btnDele = minus->ref(), mgr.buidCfm = cfm->ref();
 
   auto* now = dialog(box, "buidNow", "立即完成", {460, 280});
-  txt("ask", now, "花费钻石立即完成全部生产？", 20, {0, 40}, {420, 30});
+  text("ask", now, "花费钻石立即完成全部生产？", 20, {0, 40}, {420, 30});
   panel("zuanIcon", now, {-40, -10}, {28, 28}, {0.95f, 0.3f, 0.35f, 1}, GameData::uiPos_coin_zuan);
-  mgr.zuanTex = txt("zuanTex", now, "0", 24, {30, -10}, {120, 32}, {1, 0.6f, 0.6f, 1});
+  mgr.zuanTex = text("zuanTex", now, "0", 24, {30, -10}, {120, 32}, {1, 0.6f, 0.6f, 1});
   auto* yes = button("btnYes", now, "确定", {-80, -90}, {130, 52}, {0.25f, 0.68f, 0.3f, 1});
   auto* no2 = button("btnNo", now, "取消", {80, -90}, {130, 52}, {0.75f, 0.25f, 0.2f, 1});
-  on(yes, r, [](CardMgr& c) { c.clBuidYes(); });
-  on(no2, r, [](CardMgr& c) { c.clbuidNo(); });
+  kit::onTap(yes, r, [](CardMgr& c) { c.clBuidYes(); });
+  kit::onTap(no2, r, [](CardMgr& c) { c.clbuidNo(); });
   mgr.buidNow = now->ref();
 
   auto hint = [&](const char* name, const char* s) {
     auto* h = panel(name, box, {0, 60}, {220, 44}, {0, 0, 0, 0.7f});
-    txt("Text", h, s, 22, {0, 0}, {220, 40}, {1, 0.5f, 0.4f, 1});
+    text("Text", h, s, 22, {0, 0}, {220, 40}, {1, 0.5f, 0.4f, 1});
     h->setActive(false);
     return h->ref();
   };

@@ -1,7 +1,6 @@
 // The forge in the "zhuzao" frame: three tabs of equipment tiles on the
 // left, the selected piece's recipe, count and forge button on the right, and
 // the piece, suit and material popups on top.
-#include <functional>
 #include <string>
 
 #include "data/CommonSet.h"
@@ -11,8 +10,7 @@
 #include "menu/EquipBean.h"
 #include "menu/UISetting.h"
 #include "menu/ZhuzaoMgr.h"
-#include "scenes/menu_scene_parts.h"
-#include "scenes/scene_common.h"
+#include "scenes/menu_scene_kit.h"
 
 namespace scenes::menu {
 using eng::SceneObject;
@@ -25,17 +23,8 @@ constexpr float kRecipeX = 370;
 const eng::Color kBlue{0.25f, 0.5f, 0.85f, 1}, kRed{0.75f, 0.25f, 0.2f, 1}, kGold{1, 0.9f, 0.55f, 1},
     kPopup{0.1f, 0.12f, 0.2f, 0.99f};
 
-using Fn = std::function<void(ZhuzaoMgr&)>;
-void onTap(SceneObject* o, eng::Ref<ZhuzaoMgr> r, Fn fn) {
-  if (auto* b = o ? o->get<eng::Button>() : nullptr)
-    b->addListener([r, fn] { if (auto* z = r.get()) fn(*z); });
-}
-eng::Ref<eng::Text> txt(const std::string& name, SceneObject* p, const std::string& s, int size, Vec2 pos, Vec2 box,
-                        eng::Text::Align al = eng::Text::Align::Center) {
-  auto* t = makeText(name, p, s, size, pos, box);
-  t->align = al;
-  return t->ref<eng::Text>();
-}
+using kit::onTap;
+using kit::alignedText;
 // A tappable picture.
 SceneObject* tapImage(const std::string& name, SceneObject* p, Vec2 pos, Vec2 size, const std::string& sprite) {
   auto* o = panel(name, p, pos, size, {0.85f, 0.85f, 0.9f, 1}, sprite);
@@ -46,22 +35,14 @@ SceneObject* tapImage(const std::string& name, SceneObject* p, Vec2 pos, Vec2 si
 
 void buildTile(ZhuzaoMgr& mgr, SceneObject* node, int id, int k) {
   const Vec2 at{-510 + kGap * float(k % 7), 150 - kGap * float(k / 7)};
-  auto* o = panel("equip" + std::to_string(id), node, at, kTile, {0.2f, 0.25f, 0.36f, 1});
-  o->get<eng::Image>()->raycastTarget = true;
-  o->add<eng::Button>();
+  auto* o = kit::tile("equip" + std::to_string(id), node, at, kTile);
   auto* b = o->add<EquipBean>();
   b->id = id;
   b->zhuzMgr = mgr.ref<ZhuzaoMgr>();
-  auto* kuang = eng::makeUI("kuang", o, {0, 0}, kTile);
-  const eng::Color y{1, 0.85f, 0.3f, 1};
-  panel("top", kuang, {0, kTile.y / 2 - 2}, {kTile.x, 4}, y);
-  panel("bottom", kuang, {0, -kTile.y / 2 + 2}, {kTile.x, 4}, y);
-  panel("left", kuang, {-kTile.x / 2 + 2, 0}, {4, kTile.y}, y);
-  panel("right", kuang, {kTile.x / 2 - 2, 0}, {4, kTile.y}, y);
-  b->kuang = kuang->ref();
+  b->kuang = kit::selectFrame(o, kTile)->ref();
   b->logo = panel("logo", o, {0, 6}, {52, 52}, {0.85f, 0.85f, 0.9f, 1}, CommonSet::getEquipLogo(id))->ref();
-  txt("name", o, SingtonData::getInstance().getEquipData(id, "equip_name"), 13, {0, -36}, {90, 18});
-  b->num = txt("num", o, "x0", 13, {-22, 36}, {44, 18}, eng::Text::Align::Left);
+  alignedText("name", o, SingtonData::getInstance().getEquipData(id, "equip_name"), 13, {0, -36}, {90, 18});
+  b->num = alignedText("num", o, "x0", 13, {-22, 36}, {44, 18}, eng::Text::Align::Left);
   b->yuan = panel("yuan", o, {38, 38}, {16, 16}, {0.95f, 0.15f, 0.1f, 1}, "界面/通用界面/红点")->ref();
   eng::Ref<EquipBean> br = b->ref<EquipBean>();
   o->get<eng::Button>()->addListener([br] { if (auto* x = br.get()) x->onPress(); });
@@ -92,10 +73,10 @@ SceneObject* ingredient(const std::string& name, SceneObject* p, float x, eng::R
                         eng::Ref<eng::Text>* need, const std::string& sprite) {
   auto* n = eng::makeUI(name, p, {x, 0}, {100, 130});
   auto* icon = tapImage("icon", n, {0, 20}, {72, 72}, sprite);
-  if (own) *own = txt("all", n, "0", 18, {-24, -38}, {44, 24}, eng::Text::Align::Right);
+  if (own) *own = alignedText("all", n, "0", 18, {-24, -38}, {44, 24}, eng::Text::Align::Right);
   if (need) {
-    txt("slash", n, "/", 18, {4, -38}, {12, 24});
-    *need = txt("need", n, "0", 18, {34, -38}, {44, 24}, eng::Text::Align::Left);
+    alignedText("slash", n, "/", 18, {4, -38}, {12, 24});
+    *need = alignedText("need", n, "0", 18, {34, -38}, {44, 24}, eng::Text::Align::Left);
   }
   return icon;
 }
@@ -105,9 +86,9 @@ void buildRecipe(ZhuzaoMgr& mgr, SceneObject* box, eng::Ref<ZhuzaoMgr> r) {
   auto* logo = tapImage("logoZao", v, {0, 185}, {110, 110}, CommonSet::getEquipLogo(3));
   onTap(logo, r, [](ZhuzaoMgr& z) { z.clLogoShow(); });
   mgr.logoZao = logo->ref();
-  mgr.zaoName = txt("zaoName", v, "", 24, {0, 112}, {300, 34});
+  mgr.zaoName = alignedText("zaoName", v, "", 24, {0, 112}, {300, 34});
   mgr.zaoName->color = kGold;
-  txt("needs", v, "铸造所需", 20, {0, 70}, {200, 28})->color = {0.75f, 0.8f, 0.9f, 1};
+  alignedText("needs", v, "铸造所需", 20, {0, 70}, {200, 28})->color = {0.75f, 0.8f, 0.9f, 1};
   auto* row = eng::makeUI("needRow", v, {0, -10}, {360, 130});
   auto* left = ingredient("heLeft", row, -115, &mgr.txtAll, &mgr.txtNeed, CommonSet::getEquipLogo(1));
   onTap(left, r, [](ZhuzaoMgr& z) { z.clHerLeft(); });
@@ -119,13 +100,13 @@ void buildRecipe(ZhuzaoMgr& mgr, SceneObject* box, eng::Ref<ZhuzaoMgr> r) {
   auto* right = ingredient("heRight", row, 115, nullptr, nullptr, GameData::uiPos_coin_gold);
   onTap(right, r, [](ZhuzaoMgr& z) { z.clHerRight(); });
   mgr.heRight = right->ref();
-  mgr.txtGold = txt("txtGold", right->parent(), "0", 18, {0, -38}, {100, 24});
+  mgr.txtGold = alignedText("txtGold", right->parent(), "0", 18, {0, -38}, {100, 24});
 
-  txt("countLabel", v, "铸造数量", 20, {0, -105}, {200, 28})->color = {0.75f, 0.8f, 0.9f, 1};
+  alignedText("countLabel", v, "铸造数量", 20, {0, -105}, {200, 28})->color = {0.75f, 0.8f, 0.9f, 1};
   auto* minus = button("btnJian", v, "-", {-90, -150}, {64, 52});
   minus->child(0)->get<eng::Text>()->fontSize = 32;
   onTap(minus, r, [](ZhuzaoMgr& z) { z.clJian(); });
-  mgr.txtUp = txt("txtUp", v, "0", 28, {0, -150}, {100, 40});
+  mgr.txtUp = alignedText("txtUp", v, "0", 28, {0, -150}, {100, 40});
   auto* plus = button("btnAdd", v, "+", {90, -150}, {64, 52});
   plus->child(0)->get<eng::Text>()->fontSize = 32;
   onTap(plus, r, [](ZhuzaoMgr& z) { z.clAdd(); });
@@ -148,31 +129,31 @@ void buildPopups(ZhuzaoMgr& mgr, SceneObject* box, eng::Ref<ZhuzaoMgr> r) {
   auto* eq = popup("equipShow", box, {480, 320}, r);
   mgr.equipShow = eq->ref();
   mgr.insLogo = panel("insLogo", eq, {-150, 50}, {96, 96}, {0.85f, 0.85f, 0.9f, 1})->ref();
-  mgr.insName = txt("insName", eq, "", 26, {50, 85}, {260, 36}, A::Left);
+  mgr.insName = alignedText("insName", eq, "", 26, {50, 85}, {260, 36}, A::Left);
   mgr.insName->color = kGold;
-  mgr.insTxt1 = txt("insTxt1", eq, "", 22, {50, 45}, {260, 30}, A::Left);
-  mgr.insTxt2 = txt("insTxt2", eq, "", 22, {50, 10}, {260, 30}, A::Left);
-  mgr.insDetails = txt("insDetails", eq, "", 20, {0, -90}, {420, 60});
+  mgr.insTxt1 = alignedText("insTxt1", eq, "", 22, {50, 45}, {260, 30}, A::Left);
+  mgr.insTxt2 = alignedText("insTxt2", eq, "", 22, {50, 10}, {260, 30}, A::Left);
+  mgr.insDetails = alignedText("insDetails", eq, "", 20, {0, -90}, {420, 60});
 
   auto* st = popup("equipShowSuit", box, {520, 420}, r);
   mgr.equipShowSuit = st->ref();
   mgr.stLogo = panel("stLogo", st, {-170, 100}, {96, 96}, {0.85f, 0.85f, 0.9f, 1})->ref();
-  mgr.stName = txt("stName", st, "", 26, {30, 135}, {300, 36}, A::Left);
+  mgr.stName = alignedText("stName", st, "", 26, {30, 135}, {300, 36}, A::Left);
   mgr.stName->color = kGold;
-  mgr.stTxt1 = txt("stTxt1", st, "", 22, {30, 95}, {300, 30}, A::Left);
-  mgr.stTxt2 = txt("stTxt2", st, "", 22, {30, 60}, {300, 30}, A::Left);
-  mgr.stType = txt("stType", st, "", 22, {0, -10}, {440, 30});
+  mgr.stTxt1 = alignedText("stTxt1", st, "", 22, {30, 95}, {300, 30}, A::Left);
+  mgr.stTxt2 = alignedText("stTxt2", st, "", 22, {30, 60}, {300, 30}, A::Left);
+  mgr.stType = alignedText("stType", st, "", 22, {0, -10}, {440, 30});
   mgr.stType->color = kGold;
-  mgr.stIns1 = txt("stIns1", st, "", 20, {0, -50}, {440, 28});
-  mgr.stIns2 = txt("stIns2", st, "", 20, {0, -85}, {440, 28});
-  mgr.stIns3 = txt("stIns3", st, "", 20, {0, -120}, {440, 28});
+  mgr.stIns1 = alignedText("stIns1", st, "", 20, {0, -50}, {440, 28});
+  mgr.stIns2 = alignedText("stIns2", st, "", 20, {0, -85}, {440, 28});
+  mgr.stIns3 = alignedText("stIns3", st, "", 20, {0, -120}, {440, 28});
 
   auto* cai = popup("equipShowCai", box, {420, 280}, r);
   mgr.equipShowCai = cai->ref();
   mgr.caiLogo = panel("caiLogo", cai, {-120, 20}, {96, 96}, {0.85f, 0.85f, 0.9f, 1})->ref();
-  mgr.caiName = txt("caiName", cai, "", 26, {50, 45}, {200, 36}, A::Left);
+  mgr.caiName = alignedText("caiName", cai, "", 26, {50, 45}, {200, 36}, A::Left);
   mgr.caiName->color = kGold;
-  mgr.caiDetail = txt("caiDetail", cai, "", 22, {50, 0}, {200, 30}, A::Left);
+  mgr.caiDetail = alignedText("caiDetail", cai, "", 22, {50, 0}, {200, 30}, A::Left);
 }
 }  // namespace
 

@@ -10,8 +10,7 @@
 #include "menu/HeroPanel.h"
 #include "menu/UISetting.h"
 #include "menu/heroSkillMgr.h"
-#include "scenes/menu_scene_parts.h"
-#include "scenes/scene_common.h"
+#include "scenes/menu_scene_kit.h"
 
 namespace scenes::menu {
 using eng::SceneObject;
@@ -24,12 +23,7 @@ const eng::Color kPage{0.18f, 0.22f, 0.32f, 1}, kPopup{0.1f, 0.12f, 0.2f, 0.99f}
 void onTap(SceneObject* o, std::function<void()> fn) {
   if (auto* b = o ? o->get<eng::Button>() : nullptr) b->addListener(std::move(fn));
 }
-eng::Ref<eng::Text> txt(const std::string& name, SceneObject* p, const std::string& s, int size, Vec2 pos, Vec2 box,
-                        eng::Text::Align al = eng::Text::Align::Center) {
-  auto* t = makeText(name, p, s, size, pos, box);
-  t->align = al;
-  return t->ref<eng::Text>();
-}
+using kit::alignedText;
 // A modal popup: it swallows taps and has its own close button.
 SceneObject* popup(const std::string& name, SceneObject* box, Vec2 size, const std::string& title,
                    std::function<void()> close) {
@@ -62,8 +56,8 @@ void buildList(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
 
 void buildMiddle(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
   auto* mid = eng::makeUI("mid", box, {-185, 0}, {300, 600});
-  hp.mid_level = txt("mid_level", mid, "Lv.1", 26, {-80, 235}, {110, 40});
-  hp.mid_name = txt("mid_name", mid, "", 26, {45, 235}, {180, 40});
+  hp.mid_level = alignedText("mid_level", mid, "Lv.1", 26, {-80, 235}, {110, 40});
+  hp.mid_name = alignedText("mid_name", mid, "", 26, {45, 235}, {180, 40});
   auto* model = panel("model", mid, {0, 110}, {190, 190}, {1, 1, 1, 1});
   hp.model = model->ref();
   hp.upEffObj = eng::makeUI("upEffObj", mid, {0, 110}, {1, 1})->ref();
@@ -75,8 +69,8 @@ void buildMiddle(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
   auto* bar = panel("mid_card_per", mid, {20, -50}, {220, 18}, {0.95f, 0.7f, 0.2f, 1}, "界面/通用界面/进度条");
   bar->get<eng::Image>()->filled = true;
   hp.mid_card_per = bar->ref();
-  hp.mid_card_t1 = txt("mid_card_t1", mid, "0 /", 18, {-10, -78}, {80, 24});
-  hp.mid_card_t2 = txt("mid_card_t2", mid, "0", 18, {50, -78}, {60, 24});
+  hp.mid_card_t1 = alignedText("mid_card_t1", mid, "0 /", 18, {-10, -78}, {80, 24});
+  hp.mid_card_t2 = alignedText("mid_card_t2", mid, "0", 18, {50, -78}, {60, 24});
   auto* up = button("up_btn_hero", mid, "升    级", {0, -140}, {210, 64});
   hp.mid_btn = up->ref();
   hp.mid_btn_text = up->child(0)->get<eng::Text>()->ref<eng::Text>();
@@ -105,14 +99,14 @@ void buildStats(SceneObject* box, HeroPanel& hp) {
                       {"同时攻击", &hp.baoji_Tx, nullptr, {0, -45}}};
   for (const Row& r : rows) {
     const std::string n = r.label;
-    txt("l_" + n, ins, r.label, 20, {r.at.x + 50, r.at.y}, {90, 30}, eng::Text::Align::Left);
-    *r.val = txt("v_" + n, ins, "0", 20, {r.at.x + 150, r.at.y}, {100, 30}, eng::Text::Align::Left);
+    alignedText("l_" + n, ins, r.label, 20, {r.at.x + 50, r.at.y}, {90, 30}, eng::Text::Align::Left);
+    *r.val = alignedText("v_" + n, ins, "0", 20, {r.at.x + 150, r.at.y}, {100, 30}, eng::Text::Align::Left);
     if (r.add) {
-      *r.add = txt("a_" + n, ins, "+0", 18, {r.at.x + 220, r.at.y}, {70, 30}, eng::Text::Align::Left);
+      *r.add = alignedText("a_" + n, ins, "+0", 18, {r.at.x + 220, r.at.y}, {70, 30}, eng::Text::Align::Left);
       (*r.add)->color = {0.4f, 1, 0.4f, 1};
     }
   }
-  hp.gong_type = txt("gong_type", ins, "物理攻击", 18, {170, -45}, {110, 30});
+  hp.gong_type = alignedText("gong_type", ins, "物理攻击", 18, {170, -45}, {110, 30});
   hp.gong_type->color = {1, 0.85f, 0.5f, 1};
 }
 
@@ -137,18 +131,18 @@ struct CompareSide {
 };
 void buildCompareSide(SceneObject* p, float x, const std::string& head, const CompareSide& c) {
   auto* side = eng::makeUI(x < 0 ? "left" : "right", p, {x, 10}, {380, 380});
-  txt("head", side, head, 22, {0, 150}, {300, 30})->color = {0.7f, 0.8f, 1, 1};
+  alignedText("head", side, head, 22, {0, 150}, {300, 30})->color = {0.7f, 0.8f, 1, 1};
   *c.logo = panel("insLogo", side, {-120, 85}, {80, 80}, {0.3f, 0.55f, 0.4f, 1})->ref();
-  *c.name = txt("insName", side, "", 24, {50, 105}, {230, 34}, eng::Text::Align::Left);
-  *c.t1 = txt("insTxt1", side, "", 20, {50, 70}, {230, 28}, eng::Text::Align::Left);
-  *c.t2 = txt("insTxt2", side, "", 20, {50, 40}, {230, 28}, eng::Text::Align::Left);
+  *c.name = alignedText("insName", side, "", 24, {50, 105}, {230, 34}, eng::Text::Align::Left);
+  *c.t1 = alignedText("insTxt1", side, "", 20, {50, 70}, {230, 28}, eng::Text::Align::Left);
+  *c.t2 = alignedText("insTxt2", side, "", 20, {50, 40}, {230, 28}, eng::Text::Align::Left);
   auto* suit = eng::makeUI("nodeSuit", side, {0, -60}, {360, 130});
   *c.suit = suit->ref();
-  *c.st = txt("stName", suit, "", 20, {0, 45}, {340, 28});
+  *c.st = alignedText("stName", suit, "", 20, {0, 45}, {340, 28});
   (*c.st)->color = kGold;
-  *c.s1 = txt("stIns1", suit, "", 18, {0, 15}, {340, 26});
-  *c.s2 = txt("stIns2", suit, "", 18, {0, -13}, {340, 26});
-  *c.s3 = txt("stIns3", suit, "", 18, {0, -41}, {340, 26});
+  *c.s1 = alignedText("stIns1", suit, "", 18, {0, 15}, {340, 26});
+  *c.s2 = alignedText("stIns2", suit, "", 18, {0, -13}, {340, 26});
+  *c.s3 = alignedText("stIns3", suit, "", 18, {0, -41}, {340, 26});
 }
 
 void buildCompare(SceneObject* box, HeroEquip& eq, eng::Ref<HeroEquip> er) {
@@ -164,7 +158,7 @@ void buildCompare(SceneObject* box, HeroEquip& eq, eng::Ref<HeroEquip> er) {
   buildCompareSide(p, 200, "更换为",
                    {&h->insName2, &h->insTxt1_2, &h->insTxt2_2, &h->stName2, &h->stIns1_2, &h->stIns2_2,
                     &h->stIns3_2, &h->insLogo2, &h->nodeSuit2});
-  txt("arrow", p, "→", 40, {0, 40}, {60, 50})->color = kGold;
+  alignedText("arrow", p, "→", 40, {0, 40}, {60, 50})->color = kGold;
   auto* b = button("btnHan", p, "替换", {200, -190}, {160, 56}, kBlue);
   onTap(b, call<EquipHuan>(r, [](EquipHuan& x) { x.clHuan(); }));
   h->btnHan = b->ref();
@@ -191,7 +185,7 @@ void buildEquips(SceneObject* box, HeroPanel& hp) {
   // The pool and the detail popup cover the panel's box.
   auto* pool = popup("eqPool", box, {820, 500}, "选择装备", call<HeroEquip>(r, [](HeroEquip& e) { e.closePool(); }));
   eq->eqPool = pool->ref();
-  eq->poolEmpty = txt("poolEmpty", pool, "暂无可穿戴的装备，可通过关卡掉落或铸造获得", 24, {0, 0}, {700, 40});
+  eq->poolEmpty = alignedText("poolEmpty", pool, "暂无可穿戴的装备，可通过关卡掉落或铸造获得", 24, {0, 0}, {700, 40});
   for (int i = 0; i < HeroEquip::kPoolCells; ++i) {
     const Vec2 at{float(i % 6) * 125 - 312, 120 - float(i / 6) * 130};
     auto* c = button("cell" + std::to_string(i + 1), pool, "", at, {115, 115}, {0.25f, 0.35f, 0.5f, 1});
@@ -202,16 +196,16 @@ void buildEquips(SceneObject* box, HeroPanel& hp) {
   auto* ins = popup("eqIns1", box, {520, 460}, "装备详情", call<HeroEquip>(r, [](HeroEquip& e) { e.closeIns(); }));
   eq->eqIns1 = ins->ref();
   eq->insLogo = panel("insLogo", ins, {-170, 120}, {90, 90}, {0.3f, 0.55f, 0.4f, 1})->ref();
-  eq->insName = txt("insName", ins, "", 26, {40, 140}, {300, 36}, eng::Text::Align::Left);
-  eq->insTxt1 = txt("insTxt1", ins, "", 22, {40, 100}, {300, 30}, eng::Text::Align::Left);
-  eq->insTxt2 = txt("insTxt2", ins, "", 22, {40, 65}, {300, 30}, eng::Text::Align::Left);
+  eq->insName = alignedText("insName", ins, "", 26, {40, 140}, {300, 36}, eng::Text::Align::Left);
+  eq->insTxt1 = alignedText("insTxt1", ins, "", 22, {40, 100}, {300, 30}, eng::Text::Align::Left);
+  eq->insTxt2 = alignedText("insTxt2", ins, "", 22, {40, 65}, {300, 30}, eng::Text::Align::Left);
   auto* suit = eng::makeUI("nodeSuit", ins, {0, -30}, {460, 140});
   eq->nodeSuit = suit->ref();
-  eq->stName = txt("stName", suit, "", 22, {0, 50}, {440, 30});
+  eq->stName = alignedText("stName", suit, "", 22, {0, 50}, {440, 30});
   eq->stName->color = kGold;
-  eq->stIns1 = txt("stIns1", suit, "", 20, {0, 18}, {440, 28});
-  eq->stIns2 = txt("stIns2", suit, "", 20, {0, -12}, {440, 28});
-  eq->stIns3 = txt("stIns3", suit, "", 20, {0, -42}, {440, 28});
+  eq->stIns1 = alignedText("stIns1", suit, "", 20, {0, 18}, {440, 28});
+  eq->stIns2 = alignedText("stIns2", suit, "", 20, {0, -12}, {440, 28});
+  eq->stIns3 = alignedText("stIns3", suit, "", 20, {0, -42}, {440, 28});
   auto* c1 = button("btn1", ins, "装备", {0, -180}, {150, 54}, kBlue);
   onTap(c1, call<HeroEquip>(r, [](HeroEquip& e) { e.clChuan(); }));
   auto* c3 = button("btn3", ins, "卸下", {-90, -180}, {150, 54});
@@ -237,21 +231,21 @@ void buildSkills(SceneObject* box, HeroPanel& hp) {
     auto* logo = button("logo", row, "", {-205, 0}, {72, 72}, {0.4f, 0.45f, 0.6f, 1});
     onTap(logo, call<heroSkillMgr>(r, [s](heroSkillMgr& m) { m.clQuan(s); }));
     sk->logos[s] = logo->ref();
-    txt("kind", row, kinds[s], 18, {-110, 22}, {100, 26}, eng::Text::Align::Left);
+    alignedText("kind", row, kinds[s], 18, {-110, 22}, {100, 26}, eng::Text::Align::Left);
     for (int k = 0; k < 6; ++k)
       sk->marks[s].push_back(panel("q" + std::to_string(k + 1), row, {-140 + float(k) * 28, -15}, {22, 22},
                                    {0.3f, 0.3f, 0.35f, 1}, GameData::skQhui)->ref());
     auto* b = button("btnUp", row, "", {170, 0}, {140, 56}, kBlue);
     sk->btns[s] = b->ref();
-    sk->btnTxUp[s] = txt("up", b, "升级", 22, {0, 0}, {140, 56});
-    sk->btnTxNot[s] = txt("not", b, "", 20, {0, 0}, {140, 56});
+    sk->btnTxUp[s] = alignedText("up", b, "升级", 22, {0, 0}, {140, 56});
+    sk->btnTxNot[s] = alignedText("not", b, "", 20, {0, 0}, {140, 56});
     onTap(b, call<heroSkillMgr>(r, [s](heroSkillMgr& m) { m.clUpbtn(s); }));
   }
   auto* sure = popup("showSure", box, {480, 320}, "技能升级", call<heroSkillMgr>(r, [](heroSkillMgr& m) { m.closeSure(); }));
   sk->showSure = sure->ref();
-  txt("need", sure, "消耗 30 技能石（拥有：", 22, {-40, 50}, {300, 34}, eng::Text::Align::Right);
-  sk->skStone = txt("skStone", sure, "0", 22, {150, 50}, {80, 34}, eng::Text::Align::Left);
-  txt("close", sure, "）", 22, {200, 50}, {30, 34});
+  alignedText("need", sure, "消耗 30 技能石（拥有：", 22, {-40, 50}, {300, 34}, eng::Text::Align::Right);
+  sk->skStone = alignedText("skStone", sure, "0", 22, {150, 50}, {80, 34}, eng::Text::Align::Left);
+  alignedText("close", sure, "）", 22, {200, 50}, {30, 34});
   auto* pay = button("btnSure", sure, "升级", {-100, -60}, {170, 60}, kBlue);
   onTap(pay, call<heroSkillMgr>(r, [](heroSkillMgr& m) { m.clUpSure(); }));
   auto* vid = button("btnVideo", sure, "免费获得5/5", {100, -60}, {170, 60}, kBlue);
@@ -261,10 +255,10 @@ void buildSkills(SceneObject* box, HeroPanel& hp) {
   sk->btnVideo = vid->ref();
   auto* info = popup("showInfo", box, {560, 360}, "技能信息", call<heroSkillMgr>(r, [](heroSkillMgr& m) { m.closeInfo(); }));
   sk->showInfo = info->ref();
-  sk->infoName = txt("name", info, "", 26, {-60, 90}, {300, 36}, eng::Text::Align::Left);
-  sk->infoKind = txt("kind", info, "", 20, {170, 90}, {140, 30});
-  sk->infoCd = txt("cd", info, "", 20, {170, 55}, {140, 30});
-  sk->infoText = txt("show", info, "", 20, {0, -40}, {480, 160}, eng::Text::Align::Left);
+  sk->infoName = alignedText("name", info, "", 26, {-60, 90}, {300, 36}, eng::Text::Align::Left);
+  sk->infoKind = alignedText("kind", info, "", 20, {170, 90}, {140, 30});
+  sk->infoCd = alignedText("cd", info, "", 20, {170, 55}, {140, 30});
+  sk->infoText = alignedText("show", info, "", 20, {0, -40}, {480, 160}, eng::Text::Align::Left);
   sure->setActive(false);
   info->setActive(false);
 }
@@ -273,7 +267,7 @@ void buildRelics(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
   auto* page = panel("heroSTs", box, {300, -20}, {520, 460}, kPage);
   hp.heroSTs = page->ref();
   hp.sts_logo = panel("sts_logo", page, {0, 140}, {120, 120}, {0.9f, 0.8f, 1, 1})->ref();
-  hp.sts_show = txt("sts_show", page, "", 20, {0, 20}, {460, 90});
+  hp.sts_show = alignedText("sts_show", page, "", 20, {0, 20}, {460, 90});
   for (int i = 0; i < 6; ++i)
     hp.lsStsQuan.push_back(panel("quan" + std::to_string(i + 1), page, {float(i) * 50 - 125, -60}, {36, 36},
                                  {0.3f, 0.3f, 0.35f, 1}, GameData::skQhui)->ref());
@@ -282,18 +276,18 @@ void buildRelics(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
   onTap(up, call<HeroPanel>(r, [](HeroPanel& p) { p.clUpSts(); }));
   hp.sts_BtnUp = up->ref();
   auto* com = eng::makeUI("stsCom", up, {0, 0}, {220, 64});
-  txt("label", com, "升级", 24, {-45, 0}, {80, 40});
+  alignedText("label", com, "升级", 24, {-45, 0}, {80, 40});
   panel("mark", com, {15, 0}, {26, 26}, {0.5f, 0.9f, 1, 1}, "图标/水晶之痕");
-  hp.sts_price = txt("sts_price", com, "0", 22, {65, 0}, {70, 40}, eng::Text::Align::Left);
+  hp.sts_price = alignedText("sts_price", com, "0", 22, {65, 0}, {70, 40}, eng::Text::Align::Left);
   hp.stsCom = com->ref();
-  hp.stsLock = txt("stsLock", up, "30级解锁", 24, {0, 0}, {220, 64});
+  hp.stsLock = alignedText("stsLock", up, "30级解锁", 24, {0, 0}, {220, 64});
 
   auto* sure = popup("stsSure", box, {460, 300}, "升级圣物", call<HeroPanel>(r, [](HeroPanel& p) { p.closeSure(); }));
   hp.stsSure = sure->ref();
-  txt("own", sure, "拥有水晶之痕：", 22, {-40, 50}, {200, 32}, eng::Text::Align::Right);
-  hp.stsAll = txt("stsAll", sure, "0", 22, {120, 50}, {120, 32}, eng::Text::Align::Left);
-  txt("need", sure, "需要水晶之痕：", 22, {-40, 10}, {200, 32}, eng::Text::Align::Right);
-  hp.stsNeed = txt("stsNeed", sure, "0", 22, {120, 10}, {120, 32}, eng::Text::Align::Left);
+  alignedText("own", sure, "拥有水晶之痕：", 22, {-40, 50}, {200, 32}, eng::Text::Align::Right);
+  hp.stsAll = alignedText("stsAll", sure, "0", 22, {120, 50}, {120, 32}, eng::Text::Align::Left);
+  alignedText("need", sure, "需要水晶之痕：", 22, {-40, 10}, {200, 32}, eng::Text::Align::Right);
+  hp.stsNeed = alignedText("stsNeed", sure, "0", 22, {120, 10}, {120, 32}, eng::Text::Align::Left);
   auto* ok = button("btnSure", sure, "确定", {0, -80}, {170, 58}, kBlue);
   onTap(ok, call<HeroPanel>(r, [](HeroPanel& p) { p.clUpSure(); }));
   hp.btnSure = ok->ref();
@@ -305,11 +299,11 @@ void buildUpJie(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
   static const char* labels[] = {"等级：", "生命：", "物理攻击：", "物理防御：", "魔法防御："};
   for (int i = 0; i < 5; ++i) {
     const float y = 100 - float(i) * 48;
-    auto t = txt("l" + std::to_string(i + 1), d, labels[i], 22, {-120, y}, {160, 34}, eng::Text::Align::Right);
+    auto t = alignedText("l" + std::to_string(i + 1), d, labels[i], 22, {-120, y}, {160, 34}, eng::Text::Align::Right);
     if (i == 2) hp.gongTxt = t;
-    hp.lsInsObef.push_back(txt("bef" + std::to_string(i + 1), d, "0", 22, {10, y}, {100, 34}));
-    txt("arrow" + std::to_string(i + 1), d, "→", 22, {80, y}, {40, 34});
-    auto a = txt("aft" + std::to_string(i + 1), d, "0", 22, {150, y}, {100, 34});
+    hp.lsInsObef.push_back(alignedText("bef" + std::to_string(i + 1), d, "0", 22, {10, y}, {100, 34}));
+    alignedText("arrow" + std::to_string(i + 1), d, "→", 22, {80, y}, {40, 34});
+    auto a = alignedText("aft" + std::to_string(i + 1), d, "0", 22, {150, y}, {100, 34});
     a->color = {0.4f, 1, 0.4f, 1};
     hp.lsInsOAft.push_back(a);
   }

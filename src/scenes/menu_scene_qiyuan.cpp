@@ -7,8 +7,7 @@
 #include "economy/qyGood.h"
 #include "engine/ui.h"
 #include "menu/UISetting.h"
-#include "scenes/menu_scene_parts.h"
-#include "scenes/scene_common.h"
+#include "scenes/menu_scene_kit.h"
 
 namespace scenes::menu {
 using eng::SceneObject;
@@ -17,27 +16,16 @@ using eng::Vec2;
 namespace {
 const eng::Color kCell{0.2f, 0.24f, 0.34f, 1}, kGold{1, 0.85f, 0.35f, 1}, kDim{1, 1, 1, 0.75f};
 
-void on(SceneObject* o, eng::Ref<QiyMgr> t, void (QiyMgr::*fn)()) {
-  if (auto* b = o ? o->get<eng::Button>() : nullptr) b->addListener([t, fn] { if (auto* m = t.get()) (m->*fn)(); });
-}
-SceneObject* qbtn(const std::string& name, SceneObject* parent, const std::string& label, Vec2 pos, Vec2 size) {
-  auto* b = button(name, parent, label, pos, size, {1, 1, 1, 1});
-  b->get<eng::Image>()->sprite = GameData::btnPos_lan;
-  return b;
-}
-eng::Ref<SceneObject> txt(const std::string& name, SceneObject* parent, const std::string& s, int size, Vec2 pos,
-                          Vec2 box, eng::Color c = {1, 1, 1, 1}) {
-  auto* t = makeText(name, parent, s, size, pos, box);
-  t->color = c;
-  return t->owner()->ref();
-}
+using kit::onTap;
+using kit::text;
+using kit::blueButton;
 SceneObject* clock(const std::string& name, SceneObject* parent, Vec2 pos, eng::Ref<SceneObject>& fen,
                    eng::Ref<SceneObject>& miao) {
   auto* o = eng::makeUI(name, parent, pos, {220, 28});
-  fen = txt("fen", o, "00", 20, {-48, 0}, {30, 28}, kGold);
-  txt("colon", o, ":", 20, {-30, 0}, {12, 28}, kGold);
-  miao = txt("miao", o, "00", 20, {-12, 0}, {30, 28}, kGold);
-  txt("tail", o, "后可许愿", 16, {48, 0}, {90, 28}, kDim);
+  fen = text("fen", o, "00", 20, {-48, 0}, {30, 28}, kGold);
+  text("colon", o, ":", 20, {-30, 0}, {12, 28}, kGold);
+  miao = text("miao", o, "00", 20, {-12, 0}, {30, 28}, kGold);
+  text("tail", o, "后可许愿", 16, {48, 0}, {90, 28}, kDim);
   return o;
 }
 
@@ -46,7 +34,7 @@ struct WishCol { const char* name; const char* title; const char* info; const ch
 void prizePanel(SceneObject* box, QiyMgr& q, eng::Ref<QiyMgr> mgr) {
   auto* p = panel("showGet", box, {0, 0}, {1160, 640}, {0.05f, 0.06f, 0.1f, 0.96f});
   p->get<eng::Image>()->raycastTarget = true;
-  txt("title", p, "恭喜获得", 32, {0, 200}, {400, 44}, kGold);
+  text("title", p, "恭喜获得", 32, {0, 200}, {400, 44}, kGold);
   // Slots 0-9 on two rows; the patterns of 1 to 5 prizes use 1, 3, 5, 7, 9
   // on the top row and 2, 4, 6, 8 below.
   const Vec2 pos[10] = {{0, -260}, {0, 60}, {-110, -90}, {-200, 60}, {110, -90},
@@ -54,24 +42,24 @@ void prizePanel(SceneObject* box, QiyMgr& q, eng::Ref<QiyMgr> mgr) {
   for (int i = 0; i < 10; ++i) {
     auto* c = panel("slot" + std::to_string(i), p, pos[i], {110, 110}, {1, 1, 1, 1});
     c->add<qyGood>();
-    txt("num", c, "", 20, {0, -70}, {140, 28});
+    text("num", c, "", 20, {0, -70}, {140, 28});
     q.lsShow[size_t(i)] = c->ref();
   }
-  on(qbtn("btnOk", p, "收下", {0, -230}, {180, 54}), mgr, &QiyMgr::chaShowGet);
+  onTap(blueButton("btnOk", p, "收下", {0, -230}, {180, 54}), mgr, &QiyMgr::chaShowGet);
   q.showGet = p->ref();
 }
 
 void coinDialog(SceneObject* box, QiyMgr& q, eng::Ref<QiyMgr> mgr) {
   auto* p = panel("cirform", box, {0, 0}, {560, 340}, {0.1f, 0.12f, 0.18f, 1});
   p->get<eng::Image>()->raycastTarget = true;
-  txt("title", p, "幸运币抽奖", 28, {0, 130}, {400, 40}, kGold);
-  q.txtLcukShow = txt("txtLcukShow", p, "", 18, {0, 85}, {400, 28}, kDim);
-  txt("hint", p, "投入越多，奖励越丰厚", 16, {0, 55}, {400, 24}, kDim);
-  on(qbtn("btnDel", p, "－", {-120, 0}, {70, 56}), mgr, &QiyMgr::delNum);
-  q.txtLcuk = txt("txtLcuk", p, "0", 32, {0, 0}, {120, 50}, kGold);
-  on(qbtn("btnAdd", p, "＋", {120, 0}, {70, 56}), mgr, &QiyMgr::addNum);
-  on(qbtn("btnYes", p, "确定", {-90, -110}, {150, 54}), mgr, &QiyMgr::clYesCfm);
-  on(button("btnNo", p, "取消", {90, -110}, {150, 54}, {0.75f, 0.25f, 0.2f, 1}), mgr, &QiyMgr::chaCirform);
+  text("title", p, "幸运币抽奖", 28, {0, 130}, {400, 40}, kGold);
+  q.txtLcukShow = text("txtLcukShow", p, "", 18, {0, 85}, {400, 28}, kDim);
+  text("hint", p, "投入越多，奖励越丰厚", 16, {0, 55}, {400, 24}, kDim);
+  onTap(blueButton("btnDel", p, "－", {-120, 0}, {70, 56}), mgr, &QiyMgr::delNum);
+  q.txtLcuk = text("txtLcuk", p, "0", 32, {0, 0}, {120, 50}, kGold);
+  onTap(blueButton("btnAdd", p, "＋", {120, 0}, {70, 56}), mgr, &QiyMgr::addNum);
+  onTap(blueButton("btnYes", p, "确定", {-90, -110}, {150, 54}), mgr, &QiyMgr::clYesCfm);
+  onTap(button("btnNo", p, "取消", {90, -110}, {150, 54}, {0.75f, 0.25f, 0.2f, 1}), mgr, &QiyMgr::chaCirform);
   q.cirform = p->ref();
 }
 }  // namespace
@@ -93,20 +81,20 @@ void buildQiyuan(Menu& m) {
   for (int i = 0; i < 3; ++i) {
     const WishCol& c = cols[i];
     auto* o = panel(c.name, box, {-380 + 380.0f * i, 60}, {340, 360}, kCell);
-    txt("title", o, c.title, 26, {0, 150}, {300, 36}, kGold);
+    text("title", o, c.title, 26, {0, 150}, {300, 36}, kGold);
     panel("icon", o, {0, 75}, {90, 90}, {1, 1, 1, 1}, i == 0 ? GameData::uiPos_coin_zuan : GameData::uiPos_coin_gold);
-    txt("info", o, c.info, 17, {0, -10}, {320, 80}, kDim);
-    *lefts[i] = txt("left", o, "", 16, {0, -62}, {300, 24}, kDim);
-    auto* b = qbtn("btn", o, c.btn, {0, -110}, {200, 54});
+    text("info", o, c.info, 17, {0, -10}, {320, 80}, kDim);
+    *lefts[i] = text("left", o, "", 16, {0, -62}, {300, 24}, kDim);
+    auto* b = blueButton("btn", o, c.btn, {0, -110}, {200, 54});
     *btns[i] = b->ref();
-    on(b, mgr, c.fn);
+    onTap(b, mgr, c.fn);
     *tms[i] = clock("tm", o, {0, -155}, *fens[i], *miaos[i])->ref();
   }
-  q->txtGao = txt("txtGao", box->find("gao"), "", 16, {130, 150}, {40, 24}, kDim);
+  q->txtGao = text("txtGao", box->find("gao"), "", 16, {130, 150}, {40, 24}, kDim);
   auto* luck = panel("luck", box, {0, -220}, {1100, 90}, kCell);
-  q->txtLuck = txt("txtLuck", luck, "幸运币：0", 22, {-380, 0}, {260, 34}, kGold);
-  txt("info", luck, "投入幸运币抽取金币、钻石或装备", 18, {0, 0}, {420, 30}, kDim);
-  on(qbtn("btnToubi", luck, "投币抽奖", {400, 0}, {200, 54}), mgr, &QiyMgr::clToubi);
+  q->txtLuck = text("txtLuck", luck, "幸运币：0", 22, {-380, 0}, {260, 34}, kGold);
+  text("info", luck, "投入幸运币抽取金币、钻石或装备", 18, {0, 0}, {420, 30}, kDim);
+  onTap(blueButton("btnToubi", luck, "投币抽奖", {400, 0}, {200, 54}), mgr, &QiyMgr::clToubi);
   prizePanel(box, *q, mgr);
   coinDialog(box, *q, mgr);
 }

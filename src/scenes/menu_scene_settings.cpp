@@ -1,15 +1,13 @@
 // The settings dialog in "Canvas/setting/box": music and effect switches,
 // the code box, the information panel, the data reset with its confirmation
 // and the review prompt. SetMgr on the panel's root does the work.
-#include <functional>
 #include <string>
 
 #include "data/GameData.h"
 #include "economy/SetMgr.h"
 #include "engine/ui.h"
 #include "menu/UISetting.h"
-#include "scenes/menu_scene_parts.h"
-#include "scenes/scene_common.h"
+#include "scenes/menu_scene_kit.h"
 
 namespace scenes::menu {
 using eng::SceneObject;
@@ -19,10 +17,7 @@ namespace {
 const eng::Color kOn{0.25f, 0.65f, 0.4f, 1}, kOff{0.45f, 0.45f, 0.48f, 1}, kBlue{0.25f, 0.5f, 0.85f, 1},
     kRed{0.75f, 0.25f, 0.2f, 1}, kPopup{0.1f, 0.12f, 0.2f, 0.99f}, kGold{1, 0.9f, 0.55f, 1};
 
-void onTap(SceneObject* o, eng::Ref<SetMgr> r, void (SetMgr::*fn)()) {
-  if (auto* b = o ? o->get<eng::Button>() : nullptr)
-    b->addListener([r, fn] { if (auto* m = r.get()) (m->*fn)(); });
-}
+using kit::onTap;
 
 // A modal card over the dialog: a veil over the whole box swallows taps and
 // dims what is behind; the card's texts and buttons are the veil's children.

@@ -4,8 +4,7 @@
 
 #include "engine/ui.h"
 #include "menu/WarConfig.h"
-#include "scenes/menu_scene_parts.h"
-#include "scenes/scene_common.h"
+#include "scenes/menu_scene_kit.h"
 
 namespace scenes::menu::war {
 
@@ -13,21 +12,9 @@ using WRef = eng::Ref<WarConfig>;
 inline const eng::Color kPlain{0.35f, 0.38f, 0.48f, 1}, kLit{0.85f, 0.55f, 0.15f, 1},
     kLock{0.05f, 0.05f, 0.08f, 0.75f}, kGold{1, 0.9f, 0.6f, 1};
 
-inline void on(eng::SceneObject* o, WRef w, void (WarConfig::*fn)()) {
-  if (auto* b = o ? o->get<eng::Button>() : nullptr)
-    b->addListener([w, fn] { if (auto* c = w.get()) (c->*fn)(); });
-}
-template <class F>
-void onTap(eng::SceneObject* o, WRef w, F f) {
-  if (auto* b = o ? o->get<eng::Button>() : nullptr)
-    b->addListener([w, f] { if (auto* c = w.get()) f(*c); });
-}
-inline eng::Ref<eng::SceneObject> text(const std::string& name, eng::SceneObject* p, const std::string& s, int size,
-                                       eng::Vec2 pos, eng::Vec2 box, eng::Color c = {1, 1, 1, 1}) {
-  auto* t = makeText(name, p, s, size, pos, box);
-  t->color = c;
-  return t->owner()->ref();
-}
+using kit::onTap;
+using kit::text;
+inline void on(eng::SceneObject* o, WRef w, void (WarConfig::*fn)()) { onTap(o, w, fn); }
 // A lock mark: a dark cover with a small label, which swallows taps.
 inline eng::SceneObject* lockMark(const std::string& name, eng::SceneObject* p, eng::Vec2 size,
                                   const std::string& label) {
