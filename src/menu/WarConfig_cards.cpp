@@ -6,21 +6,14 @@
 #include "engine/ui.h"
 #include "menu/SelBuidMgr.h"
 #include "menu/WarConfig.h"
+#include "menu/war_ui.h"
 #include "menu/war_rules.h"
 
 using RM = GameData::RoundMod;
 
-namespace {
-void act(const WarConfig::ObjRef& o, bool a) {
-  if (o) o->setActive(a);
-}
-void setText(const WarConfig::ObjRef& o, const std::string& s) {
-  if (auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr) t->text = s;
-}
-void setSprite(const WarConfig::ObjRef& o, const std::string& s) {
-  if (auto* img = o ? o->get<eng::Image>() : nullptr) img->sprite = s;
-}
-}  // namespace
+using war_ui::act;
+using war_ui::setSprite;
+using war_ui::setText;
 
 void WarConfig::drawCards() {
   SingtonData& sd = SingtonData::getInstance();

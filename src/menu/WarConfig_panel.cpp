@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "menu/UISetting.h"
 #include "menu/WarConfig.h"
+#include "menu/war_ui.h"
 #include "menu/tiaozhan.h"
 #include "menu/war_rules.h"
 #include "platform/log.h"
@@ -19,16 +20,11 @@ using HT = GameData::HeroType;
 const std::array<HT, 8> WarConfig::kPool = {HT::Qishi, HT::Fashi,     HT::Jujishou, HT::Tiejuren,
                                             HT::Yuangu, HT::Guiwu, HT::Zhongjian, HT::Cike};
 
+using war_ui::act;
+using war_ui::setSprite;
+using war_ui::setText;
+
 namespace {
-void act(const WarConfig::ObjRef& o, bool a) {
-  if (o) o->setActive(a);
-}
-void setText(const WarConfig::ObjRef& o, const std::string& s) {
-  if (auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr) t->text = s;
-}
-void setSprite(const WarConfig::ObjRef& o, const std::string& s) {
-  if (auto* img = o ? o->get<eng::Image>() : nullptr) img->sprite = s;
-}
 bool unlockedHero(const SaveData& s, HT t) {
   for (HT h : s.lsUnlockHero)
     if (h == t) return true;

@@ -10,20 +10,16 @@
 #include "engine/world.h"
 #include "menu/SelBuidMgr.h"
 #include "menu/WarConfig.h"
+#include "menu/war_ui.h"
 #include "menu/war_rules.h"
 
 using RM = GameData::RoundMod;
 
+using war_ui::act;
+using war_ui::setSprite;
+using war_ui::setText;
+
 namespace {
-void act(const WarConfig::ObjRef& o, bool a) {
-  if (o) o->setActive(a);
-}
-void setText(const WarConfig::ObjRef& o, const std::string& s) {
-  if (auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr) t->text = s;
-}
-void setSprite(const WarConfig::ObjRef& o, const std::string& s) {
-  if (auto* img = o ? o->get<eng::Image>() : nullptr) img->sprite = s;
-}
 int* challengeState(SaveData& s, int round) {
   int* st[4] = {&s.stateTz1, &s.stateTz2, &s.stateTz3, &s.stateTz4};
   return round >= 1 && round <= 4 ? st[round - 1] : nullptr;

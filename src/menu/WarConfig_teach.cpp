@@ -4,13 +4,13 @@
 #include "data/SingtonData.h"
 #include "data/hero_hand.h"
 #include "menu/WarConfig.h"
+#include "menu/war_ui.h"
 
 using HT = GameData::HeroType;
 
+using war_ui::act;
+
 namespace {
-void act(const WarConfig::ObjRef& o, bool a) {
-  if (o) o->setActive(a);
-}
 size_t poolEntry(HT t) {
   for (size_t k = 0; k < WarConfig::kPool.size(); ++k)
     if (WarConfig::kPool[k] == t) return k;
