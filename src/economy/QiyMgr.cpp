@@ -8,12 +8,12 @@
 #include "data/SingtonData.h"
 #include "economy/ShopMgr.h"
 #include "economy/UiTools.h"
+#include "economy/countdown_text.h"
 #include "economy/gomore.h"
 #include "economy/goods.h"
 #include "economy/net_clock.h"
 #include "economy/qiy_rolls.h"
 #include "economy/qyGood.h"
-#include "economy/shop_look.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -78,8 +78,7 @@ void QiyMgr::upUIbyData() {
         f.lock = true;
         f.tan = false;
         act(f.tm, true);
-        setText(f.fen, shop::two(rest / 60));
-        setText(f.miao, shop::two(rest % 60));
+        econ::showMinSec(f.fen, f.miao, rest);
         setSprite(f.btn, GameData::btnPos_hui);
         break;
       case qiy::WishState::Ready:
@@ -105,8 +104,7 @@ void QiyMgr::upUIbyData() {
       timerAd = 0;
       ifLockGao = true;
       act(tmObjAd, true);
-      setText(fenAd, shop::two(rest / 60));
-      setText(miaoAd, shop::two(rest % 60));
+      econ::showMinSec(fenAd, miaoAd, rest);
       setSprite(btnGao, GameData::btnPos_hui);
       break;
     case qiy::WishState::Ready:
@@ -291,8 +289,7 @@ void QiyMgr::update() {
     if (!c.lock || (c.timer += dt) <= 1) continue;
     c.timer -= 1;
     c.leftS -= 1;
-    setText(c.fen, shop::two(std::max(c.leftS, 0) / 60));
-    setText(c.miao, shop::two(std::max(c.leftS, 0) % 60));
+    econ::showMinSec(c.fen, c.miao, c.leftS);
     if (c.leftS <= 0) {
       c.lock = false;
       act(c.tm, false);
