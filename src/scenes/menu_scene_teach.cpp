@@ -23,11 +23,14 @@ void buildMenuTutorials(Menu& m) {
     return;
   }
   const eng::Ref<SceneObject> canvas = m.canvas->ref();
+  // The speech box sits in the empty strip under the hero list and the
+  // level-up price, clear of the title, the level, the tabs and both rings.
+  const eng::Vec2 sayAt{-265, -265};
 
   auto* p33 = eng::makeUI("tchNe3_3", box, {0, 0}, {10, 10});
   auto* c33 = p33->add<PanelNew3_3>();
   c33->cavas = canvas;
-  c33->texShow = speech(p33, {0, 250});
+  c33->texShow = speech(p33, sayAt);
   auto* q33 = ring(p33, box->find("heroEquips/AonekeyChuan") ? box->find("heroEquips/AonekeyChuan")->ref()
                                                               : eng::Ref<SceneObject>(),
                    90);
@@ -41,7 +44,7 @@ void buildMenuTutorials(Menu& m) {
   auto* c3 = p3->add<PanelNew3>();
   c3->cavas = canvas;
   c3->tchNe3_3 = p33->ref();
-  c3->texShow = speech(p3, {0, 250});
+  c3->texShow = speech(p3, sayAt);
   auto* q3 = ring(p3, hp->mid_btn, 90);
   c3->quan = q3->ref();
   c3->shou = q3->find("shou")->ref();
