@@ -3,17 +3,13 @@
 #include "battle/crystal/ShuijingManager.h"
 #include "battle/director/battle_access.h"
 #include "data/SingtonData.h"
-#include "engine/world.h"
 #include "tutorial/shoumove.h"
+#include "tutorial/teach_ui.h"
 
-namespace {
-void show(const eng::Ref<eng::SceneObject>& o, bool on) {
-  if (auto* p = o.get()) p->setActive(on);
-}
-}  // namespace
+using teach::show;
 
 // step starts at 1 with the object: a tap may come before this first update.
-void PanelCryup::start() { eng::world().setTimeScale(0); }
+void PanelCryup::start() { teach::pauseGame(); }
 
 void PanelCryup::dobyStep() {
   ShuijingManager* sj = battle::crystal();
@@ -30,7 +26,7 @@ void PanelCryup::dobyStep() {
   }
   if (sj) sj->teachUpCry();
   SingtonData::getInstance().mysaveData.ifTeach6 = false;
-  eng::world().setTimeScale(1);
+  teach::resumeGame();
   show(hero, true);
   show(bg, true);
   show(Txt, true);

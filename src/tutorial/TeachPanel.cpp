@@ -4,6 +4,7 @@
 #include "data/SingtonData.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "tutorial/teach_ui.h"
 
 void TeachPanel::start() { setUp(); }
 
@@ -65,9 +66,7 @@ bool TeachPanel::nextLine() {
 
 void TeachPanel::hideSelf() { obj().setActive(false); }
 
-void TeachPanel::show(const ObjRef& o, bool on) {
-  if (auto* p = o.get()) p->setActive(on);
-}
+void TeachPanel::show(const ObjRef& o, bool on) { teach::show(o, on); }
 
 void TeachPanel::setText(const ObjRef& o, const std::string& s) {
   if (auto* p = o.get())
@@ -81,5 +80,5 @@ void TeachPanel::setTappable(const ObjRef& o, bool on) {
 
 SingtonData& TeachPanel::data() { return SingtonData::getInstance(); }
 UIManager* TeachPanel::hud() { return UIManager::GetInstance(); }
-void TeachPanel::pause() { eng::world().setTimeScale(0); }
-void TeachPanel::resume() { eng::world().setTimeScale(1); }
+void TeachPanel::pause() { teach::pauseGame(); }
+void TeachPanel::resume() { teach::resumeGame(); }

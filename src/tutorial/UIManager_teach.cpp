@@ -8,15 +8,14 @@
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "engine/world.h"
+#include "tutorial/teach_ui.h"
 
 namespace {
 using HT = GameData::HeroType;
 
-void show(const eng::Ref<eng::SceneObject>& o, bool on = true) {
-  if (auto* p = o.get()) p->setActive(on);
-}
+using teach::pauseGame;
+using teach::show;
 SingtonData& sd() { return SingtonData::getInstance(); }
-void pauseGame() { eng::world().setTimeScale(0); }
 bool firstBattle(const SingtonData& d) { return d.sceneNum == 1 && d.roundNum == 1; }
 HT firstHero(const SingtonData& d) { return d.ls_hero_WtOn.empty() ? HT::Nobody : d.ls_hero_WtOn[0]; }
 void sound2(int id) {

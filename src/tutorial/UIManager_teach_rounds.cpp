@@ -10,16 +10,15 @@
 #include "engine/world.h"
 #include "heroes/base/HeroBase.h"
 #include "tutorial/teach_knight.h"
+#include "tutorial/teach_ui.h"
 
 namespace {
 using HT = GameData::HeroType;
 
-void show(const eng::Ref<eng::SceneObject>& o, bool on = true) {
-  if (auto* p = o.get()) p->setActive(on);
-}
+using teach::pauseGame;
+using teach::resumeGame;
+using teach::show;
 SingtonData& sd() { return SingtonData::getInstance(); }
-void pauseGame() { eng::world().setTimeScale(0); }
-void resumeGame() { eng::world().setTimeScale(1); }
 }  // namespace
 
 // ---- round 2: the knight transfer
