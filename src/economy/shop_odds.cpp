@@ -28,10 +28,10 @@ std::string oddsName(int goodId) {
   }
 }
 
-std::string oddsLine(const Odds& o) {
+std::string oddsWhat(const Odds& o) {
   std::string n = std::to_string(o.lo);
   if (o.hi != o.lo) n += "~" + std::to_string(o.hi);
-  return oddsName(o.goodId) + " ×" + n + "    " + std::to_string(o.percent) + "%";
+  return oddsName(o.goodId) + " ×" + n;
 }
 
 }  // namespace shop

@@ -16,7 +16,7 @@ struct Odds {
 const std::vector<Odds>& boxOdds(int which);
 // The name a panel shows for a goods id ("金币", ..., "寒铁装备").
 std::string oddsName(int goodId);
-// One panel line: name, count and chance, e.g. "技能石 ×3~5    20%".
-std::string oddsLine(const Odds& o);
+// What a row gives: name and count, e.g. "技能石 ×3~5".
+std::string oddsWhat(const Odds& o);
 
 }  // namespace shop

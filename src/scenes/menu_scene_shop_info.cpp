@@ -50,7 +50,9 @@ void buildInfoPanels(SceneObject* box, ShopMgr& s, eng::Ref<ShopMgr> mgr) {
     float y = 126;
     int row = 1;
     for (const shop::Odds& odd : shop::boxOdds(p.box)) {
-      txt("row" + std::to_string(row++), b, shop::oddsLine(odd), 20, {0, y}, {400, 28});
+      auto* r = eng::makeUI("row" + std::to_string(row++), b, {0, y}, {360, 28});
+      makeText("what", r, shop::oddsWhat(odd), 20, {-40, 0}, {280, 28})->align = eng::Text::Align::Left;
+      makeText("pct", r, std::to_string(odd.percent) + "%", 20, {130, 0}, {100, 28})->align = eng::Text::Align::Right;
       y -= 32;
     }
     txt("pity", b, p.pity, 18, {0, -144}, {560, 26}, kGold);

@@ -143,17 +143,18 @@ TEST_F(ShopOpen, ATapSkipsTheOpeningAndTheButtonsCloseItMidway) {
 
 TEST_F(ShopOpen, TheOddsAndOfferPanelsOpenAndClose) {
   struct Info { const char* opener; const char* panel; const char* line; };
-  const Info infos[] = {{"Canvas/shop/box/box1/btnPer", "Canvas/shop/box/boxPershow1", "铁质装备 ×1    30%"},
-                        {"Canvas/shop/box/box2/btnPer", "Canvas/shop/box/boxPershow2", "铁质装备 ×1    25%"},
-                        {"Canvas/shop/box/box3/btnPer", "Canvas/shop/box/boxPershow3", "铁质装备 ×1    50%"},
+  const Info infos[] = {{"Canvas/shop/box/box1/btnPer", "Canvas/shop/box/boxPershow1", "铁质装备 ×1 30%"},
+                        {"Canvas/shop/box/box2/btnPer", "Canvas/shop/box/boxPershow2", "铁质装备 ×1 25%"},
+                        {"Canvas/shop/box/box3/btnPer", "Canvas/shop/box/boxPershow3", "铁质装备 ×1 50%"},
                         {"Canvas/shop/box/tejia/btnSale", "Canvas/shop/box/showSale", "10000 金币"}};
   for (const Info& i : infos) {
     SCOPED_TRACE(i.panel);
     EXPECT_FALSE(shown(i.panel));
     press(i.opener);
     ASSERT_TRUE(shown(i.panel));
-    const std::string first = std::string(i.panel) + (std::string(i.panel).ends_with("Sale") ? "/box/gold" : "/box/row1");
-    EXPECT_EQ(text(first), i.line);
+    const std::string p = i.panel;
+    EXPECT_EQ(p.ends_with("Sale") ? text(p + "/box/gold") : text(p + "/box/row1/what") + " " + text(p + "/box/row1/pct"),
+              i.line);
     // The cover swallows taps: the shop's buttons under it do nothing.
     const int zuan = save().getZuan();
     press("Canvas/shop/box/box2/btnBoxZuan");

@@ -160,13 +160,13 @@ TEST(ShopOdds, ThePanelsRowsMatchTheBoxDraws) {
       size_t r = 0;
       while (r < rows.size() && rows[r].goodId != g.goodId) ++r;
       ASSERT_LT(r, rows.size()) << "box " << box << " gave goods " << g.goodId << " that its panel does not list";
-      EXPECT_GE(g.count, rows[r].lo) << shop::oddsLine(rows[r]);
-      EXPECT_LE(g.count, rows[r].hi) << shop::oddsLine(rows[r]);
+      EXPECT_GE(g.count, rows[r].lo) << shop::oddsWhat(rows[r]);
+      EXPECT_LE(g.count, rows[r].hi) << shop::oddsWhat(rows[r]);
       ++hits[r];
     }
     for (size_t r = 0; r < rows.size(); ++r)
-      EXPECT_NEAR(100.0 * hits[r] / kDraws, rows[r].percent, 1.0) << "box " << box << ": " << shop::oddsLine(rows[r]);
+      EXPECT_NEAR(100.0 * hits[r] / kDraws, rows[r].percent, 1.0) << "box " << box << ": " << shop::oddsWhat(rows[r]);
   }
-  EXPECT_EQ(shop::oddsLine({3, 3, 5, 20}), "技能石 ×3~5    20%");
-  EXPECT_EQ(shop::oddsLine({8, 1, 1, 5}), "青铜装备 ×1    5%");
+  EXPECT_EQ(shop::oddsWhat({3, 3, 5, 20}), "技能石 ×3~5");
+  EXPECT_EQ(shop::oddsWhat({8, 1, 1, 5}), "青铜装备 ×1");
 }
