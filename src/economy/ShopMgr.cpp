@@ -13,6 +13,7 @@
 #include "data/hero_hand.h"
 #include "economy/UiTools.h"
 #include "economy/boxGoodBean.h"
+#include "economy/countdown_text.h"
 #include "economy/goodBean.h"
 #include "economy/gomore.h"
 #include "economy/net_clock.h"
@@ -104,8 +105,7 @@ void ShopMgr::upTejia(plat::DateTime dev) {
       timerGao = 0;
       ifLockGao = true;
       act(tmObjGao, true);
-      setText(fenGao, shop::two(tmLeftGao / 60));
-      setText(miaoGao, shop::two(tmLeftGao % 60));
+      econ::showMinSec(fenGao, miaoGao, tmLeftGao);
       act(tejiaTex, false);
       setSprite(btnTejia, GameData::btnPos_hui);
     } else {
@@ -202,8 +202,7 @@ void ShopMgr::upBoxJl(std::optional<plat::DateTime> net, plat::DateTime dev) {
     timerAd = 0;
     ifadtmgo = true;
     act(timerBox1, true);
-    setText(adFen, shop::two(timAdbj / 60 % 60));
-    setText(adMiao, shop::two(timAdbj % 60));
+    econ::showMinSec(adFen, adMiao, timAdbj);
     setSprite(btnBox1, GameData::btnPos_hui);
     act(txtBoxFree, false);
   }
@@ -342,8 +341,7 @@ void ShopMgr::update() {
   if (ifadtmgo && (timerAd += dt) > 1) {
     timerAd -= 1;
     timAdbj -= 1;
-    setText(adFen, shop::two(std::max(timAdbj, 0) / 60 % 60));
-    setText(adMiao, shop::two(std::max(timAdbj, 0) % 60));
+    econ::showMinSec(adFen, adMiao, timAdbj);
     if (timAdbj <= 0) {
       ifadtmgo = false;
       act(timerBox1, false);
@@ -354,8 +352,7 @@ void ShopMgr::update() {
   if (ifLockGao && (timerGao += dt) > 1) {
     timerGao -= 1;
     tmLeftGao -= 1;
-    setText(fenGao, shop::two(std::max(tmLeftGao, 0) / 60));
-    setText(miaoGao, shop::two(std::max(tmLeftGao, 0) % 60));
+    econ::showMinSec(fenGao, miaoGao, tmLeftGao);
     if (tmLeftGao <= 0) {
       ifLockGao = false;
       sd.mysaveData.qyshop.ifTiming = false;
