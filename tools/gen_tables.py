@@ -25,12 +25,16 @@ LEVEL_CAP = 200                 # highest hero level; heroData rows base+0..base
 HERO_BANDS = LEVEL_CAP // 30 + 2  # 8 rows per hero
 STAR_BANDS = 6                  # advancement into bands 1..6 (levels 30..180)
 
-# hero growth: increment = base of the band x G; star jump = x (1 + J)
-G_OFF, J_OFF = 0.025, 0.12      # hp, atk, mag
-G_DEF, J_DEF = 0.012, 0.06      # def, mag_def (kept slow: damage = hit - def)
-# Fashi's mag is also the crystal's attack (level = round number); it grows faster
-# in the first bands so the crystal keeps pace with the monsters of chapter 1.
-FASHI_MAG_G = [0.08, 0.045, 0.03, 0.02, 0.02, 0.02, 0.02, 0.02]
+# hero growth: increment = base of the band x G (per band); star jump = x (1 + J)
+# The first band grows fast so that a level bought with gold is felt in a battle: a hero
+# a quarter of the levels behind has about a fifth less life and attack in chapter 1 and
+# loses the rounds it would otherwise win. Later bands grow slower, so the numbers stay small.
+G_OFF = [0.15, 0.06, 0.04, 0.03, 0.025, 0.025, 0.025, 0.025]   # hp, atk, mag
+J_OFF = 0.2
+G_DEF, J_DEF = 0.03, 0.06       # def, mag_def (kept slower: damage = hit - def)
+# Fashi's mag is also the crystal's attack (level = round number): its first band keeps the
+# slower growth the crystal of chapter 1 was tuned with.
+FASHI_MAG_G = [0.08] + G_OFF[1:]
 
 # Defensive scale: hero hp/def/mag_def, monster attacks and soldier hp/def are the
 # table values below x DEF_SCALE. Integer increments of about 1 % need bases of 100+,
@@ -459,14 +463,14 @@ def global_r(s, r):
 # the scripted player at the economy model's levels wins each round of normal on most seeds and
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
-ROUND_HP_TUNE = {4: 11.74, 5: 4.196, 6: 4.86, 7: 4.86, 8: 3.51, 9: 4.86, 10: 3.622, 11: 3.366, 12: 1.39,
-                 13: 1.559, 14: 0.981, 15: 0.833, 16: 0.78, 17: 1.087, 18: 0.179, 19: 0.371, 20: 0.285,
-                 21: 0.438, 22: 0.391, 23: 0.2, 24: 0.194, 25: 0.068, 26: 0.27, 27: 0.3078, 28: 0.27,
-                 29: 0.2331, 30: 0.333, 31: 0.2331, 32: 0.1555, 33: 0.1872, 34: 0.2222, 35: 0.1782,
-                 36: 0.1402, 37: 0.0918, 38: 0.1601, 39: 0.1478, 40: 0.2012, 41: 0.246, 42: 0.149,
-                 43: 0.1727, 44: 0.156, 45: 0.202, 46: 0.167, 47: 0.168, 48: 0.1193, 49: 0.1118,
-                 50: 0.1193, 51: 0.132, 52: 0.132, 53: 0.09487, 54: 0.1193, 55: 0.05367, 56: 0.05367,
-                 57: 0.1193, 58: 0.05367, 59: 0.05367, 60: 0.05367}
+ROUND_HP_TUNE = {4: 19.21, 5: 8.866, 6: 8.386, 7: 11.54, 8: 6.808, 9: 10.25, 10: 4.368, 11: 7.181,
+                 12: 3.226, 13: 2.646, 14: 2.236, 15: 1.876, 16: 1.135, 17: 1.453, 18: 0.2966, 19: 0.3001,
+                 20: 0.2306, 21: 0.6223, 22: 1.133, 23: 0.2393, 24: 0.7254, 25: 0.17, 26: 0.667,
+                 27: 0.5772, 28: 0.6807, 29: 0.446, 30: 0.8494, 31: 0.5684, 32: 0.3012, 33: 0.2961,
+                 34: 0.4462, 35: 0.4748, 36: 0.2815, 37: 0.2487, 38: 0.5312, 39: 0.3799, 40: 0.3409,
+                 41: 0.4168, 42: 0.2524, 43: 0.458, 44: 0.4362, 45: 0.5647, 46: 0.5272, 47: 0.5304,
+                 48: 0.3766, 49: 0.5776, 50: 0.2399, 51: 0.5456, 52: 0.5634, 53: 0.3201, 54: 0.4025,
+                 55: 0.295, 56: 0.295, 57: 0.3934, 58: 0.2426, 59: 0.3032, 60: 0.2426}
 
 
 def round_tune(s, r):
@@ -546,8 +550,8 @@ ROSTER = [
     (9, [2, 3, 7, 15], [9, 10, 12, 9], [19, 20]),   # breath bats (16) wait for 12: a lone knight cannot hold them
     (12, [3, 7, 15], [10, 14, 19, 17], [13, 20, 21]),
     (15, [7, 12, 15], [14, 19, 20, 17], [21, 26, 47]),
-    (18, [8, 12, 15, 16], [19, 20, 39, 17], [26, 47, 50]),
-    (21, [9, 10, 15, 16], [20, 21, 39, 47, 17], [23, 50, 36]),
+    (18, [8, 12, 15], [19, 20, 39, 17, 47, 20], [26, 47, 50]),     # two far kinds in six, none in the fodder
+    (21, [9, 10, 15], [20, 21, 39, 47, 17, 21], [23, 50, 36]),
     (26, [8, 9, 10], [19, 20, 21, 51, 47], [30, 33, 23]),
     (32, [8, 9, 10], [20, 21, 47, 39, 19], [23, 24, 26, 31]),
     (40, [10, 27, 47], [21, 47, 50, 51, 20, 19], [34, 36, 32]),
