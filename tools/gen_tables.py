@@ -463,14 +463,14 @@ def global_r(s, r):
 # the scripted player at the economy model's levels wins each round of normal on most seeds and
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
-ROUND_HP_TUNE = {4: 19.21, 5: 8.866, 6: 8.386, 7: 11.54, 8: 6.808, 9: 10.25, 10: 4.368, 11: 7.181,
-                 12: 3.226, 13: 2.646, 14: 2.236, 15: 1.876, 16: 1.135, 17: 1.453, 18: 0.2966, 19: 0.3001,
-                 20: 0.2306, 21: 0.6223, 22: 1.133, 23: 0.2393, 24: 0.7254, 25: 0.17, 26: 0.667,
-                 27: 0.5772, 28: 0.6807, 29: 0.446, 30: 0.8494, 31: 0.5684, 32: 0.3012, 33: 0.2961,
-                 34: 0.4462, 35: 0.4748, 36: 0.2815, 37: 0.2487, 38: 0.5312, 39: 0.3799, 40: 0.3409,
-                 41: 0.4168, 42: 0.2524, 43: 0.458, 44: 0.4362, 45: 0.5647, 46: 0.5272, 47: 0.5304,
-                 48: 0.3766, 49: 0.5776, 50: 0.2399, 51: 0.5456, 52: 0.5634, 53: 0.3201, 54: 0.4025,
-                 55: 0.295, 56: 0.295, 57: 0.3934, 58: 0.2426, 59: 0.3032, 60: 0.2426}
+ROUND_HP_TUNE = {4: 15.86, 5: 6.288, 6: 5.304, 7: 7.299, 8: 5.446, 9: 6.483, 10: 4.664, 11: 4.542,
+                 12: 2.885, 13: 2.646, 14: 1.789, 15: 1.543, 16: 1.135, 17: 1.467, 18: 0.2728, 19: 0.5072,
+                 20: 0.9035, 21: 0.3856, 22: 0.9972, 23: 0.1854, 24: 0.3857, 25: 0.136, 26: 0.5304,
+                 27: 0.5021, 28: 0.5413, 29: 0.477, 30: 0.6427, 31: 0.43, 32: 0.3434, 33: 0.3376,
+                 34: 0.4462, 35: 0.3656, 36: 0.3317, 37: 0.1592, 38: 0.3187, 39: 0.3072, 40: 0.3166,
+                 41: 0.3625, 42: 0.2258, 43: 0.3782, 44: 0.2627, 45: 0.3185, 46: 0.3739, 47: 0.3762,
+                 48: 0.2995, 49: 0.4096, 50: 0.2333, 51: 0.3096, 52: 0.3996, 53: 0.227, 54: 0.2855,
+                 55: 0.2285, 56: 0.2346, 57: 0.3328, 58: 0.1835, 59: 0.2411, 60: 0.2003}
 
 
 def round_tune(s, r):
@@ -558,6 +558,8 @@ ROSTER = [
     (48, [10, 47, 19], [47, 50, 20, 21, 51, 19], [34, 42, 33, 30]),
 ]
 
+BURROWERS = {33, 39, 51}
+
 # challenges: (fodder, main, elite, final group)
 CHALLENGE_ROSTER = {
     1: ([1, 2, 3], [8, 9, 10, 19, 20, 21], [47, 50], (50, 3)),
@@ -637,7 +639,13 @@ def make_wave(s, r, w, W, rng):
     groups = []
     for i, n in enumerate(sizes):
         pool = fod if i == 0 else main
-        groups.append([pool[rng.next(len(pool))], n, 0 if i == 0 else delay])
+        kind = pool[rng.next(len(pool))]
+        # Burrowers surface at the crystal, past the heroes: in chapter 1, where they are new,
+        # a wave brings one group of them at most.
+        if R <= 25 and kind in BURROWERS and any(g[0] in BURROWERS for g in groups):
+            rest = [k for k in pool if k not in BURROWERS]
+            kind = rest[rng.next(len(rest))]
+        groups.append([kind, n, 0 if i == 0 else delay])
     # elite groups from the middle of the round on
     if eli and w >= max(2, (W + 1) // 2):
         e = eli[rng.next(len(eli))]
