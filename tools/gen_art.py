@@ -25,7 +25,7 @@ import field  # noqa: E402
 import icons  # noqa: E402
 import monsters  # noqa: E402
 import units  # noqa: E402
-from svg import circle, doc, grad, hue_of, path, poly, rect, shade, star  # noqa: E402
+from svg import circle, doc, grad, group, hue_of, path, poly, rect, shade, star  # noqa: E402
 
 ROOT = HERE.parent
 ASSETS = ROOT / "assets"
@@ -115,13 +115,17 @@ def ui_picture(p, quality):
         "UI/teach/hand": lambda: doc(80, 100, path("M30 8 Q38 4 42 12 L42 46 L50 44 Q58 42 60 50 L64 48 Q72 46 72 56 L74 56 Q80 58 78 68 "
                                                    "L74 84 Q70 96 56 96 L38 96 Q26 96 22 84 L14 62 Q12 54 20 54 L30 64 L30 14 Q30 10 30 8 Z",
                                                    "#fff1dc", "#6a4a2a", 3)),
-        # The shop's three boxes: wooden (video), jewelled (diamonds), golden (keys).
-        "UI/shop/boxVedio": lambda: chest("#8a5a2a", "#b0b8c8"),
-        "UI/shop/boxZuan": lambda: chest("#c04a78", "#f0c8e0"),
-        "UI/shop/boxShen": lambda: chest("#e0a020", "#fff0a0"),
+        # The shop's three boxes: blue (video), jewelled pink (diamonds), golden (keys).
+        "UI/shop/boxVedio": lambda: chest(*CHESTS["lan"]),
+        "UI/shop/boxZuan": lambda: chest(*CHESTS["fen"]),
+        "UI/shop/boxShen": lambda: chest(*CHESTS["jin"]),
+        "UI/shop/open/rays": rays,
     }
     if p in table:
         return table[p]()
+    m = re.match(r"UI/shop/open/(lan|fen|jin)_([123])$", p)
+    if m:  # the opening chest: closed with light in the seam, ajar, open
+        return chest(*CHESTS[m.group(1)], stage=int(m.group(2)))
     m = re.match(r"UI/hero/(left|right)Btn_(\d+)", p)
     if m:
         if m.group(1) == "left":  # the hero slot: an empty round frame the portrait sits in
@@ -137,15 +141,59 @@ def ui_picture(p, quality):
     return icons.framed(icons.g_gem(shade(c, 1.2)), c)
 
 
-def chest(body, band):
-    """A treasure chest seen from the front: lid, body, metal bands and lock."""
+# Body and band colours of the shop's chests (lan video box, fen diamond box, jin key box).
+CHESTS = {"lan": ("#2a6ab0", "#c8d8f0"), "fen": ("#c04a78", "#f0c8e0"), "jin": ("#e0a020", "#fff0a0")}
+
+
+def chest(body, band, stage=0):
+    """A treasure chest seen from the front: lid, body, metal bands and lock.
+    Stages of its opening: 1 closed with light in the seam, 2 lid lifted over
+    a wedge of light, 3 lid thrown back with a beam and sparkles."""
     d = shade(body, 0.45)
-    art = (rect(10, 44, 100, 50, "url(#b)", 6, d, 3) +  # body
-           path("M10 46 L10 30 Q60 4 110 30 L110 46 Z", "url(#l)", d, 3) +  # lid
-           rect(10, 42, 100, 8, band, 2, shade(band, 0.5), 2) +
-           rect(24, 14, 10, 80, band, 2, shade(band, 0.5), 2, op=0.9) + rect(86, 14, 10, 80, band, 2, shade(band, 0.5), 2, op=0.9) +
-           rect(50, 40, 20, 22, "#f6e08a", 4, "#7a5a10", 2) + circle(60, 50, 3, "#3a2a10"))
-    return doc(120, 100, art, defs=grad("b", shade(body, 1.1), shade(body, 0.65)) + grad("l", shade(body, 1.35), shade(body, 0.85)))
+    lid = path("M10 46 L10 30 Q60 4 110 30 L110 46 Z", "url(#l)", d, 3)
+    lid_bands = (rect(24, 14, 10, 34, band, 2, shade(band, 0.5), 2, op=0.9) +
+                 rect(86, 14, 10, 34, band, 2, shade(band, 0.5), 2, op=0.9))
+    body_art = (rect(10, 44, 100, 50, "url(#b)", 6, d, 3) +
+                rect(24, 46, 10, 48, band, 2, shade(band, 0.5), 2, op=0.9) +
+                rect(86, 46, 10, 48, band, 2, shade(band, 0.5), 2, op=0.9))
+    seam = rect(10, 42, 100, 8, band, 2, shade(band, 0.5), 2)
+    lock = rect(50, 40, 20, 22, "#f6e08a", 4, "#7a5a10", 2) + circle(60, 50, 3, "#3a2a10")
+    defs = grad("b", shade(body, 1.1), shade(body, 0.65)) + grad("l", shade(body, 1.35), shade(body, 0.85))
+    light = "#fff6c0"
+    if stage == 0:
+        art = body_art + lid + lid_bands + seam + lock
+    elif stage == 1:
+        art = (rect(6, 38, 108, 16, light, 8, op=0.55) + body_art + lid + lid_bands + seam +
+               rect(12, 43, 96, 3, light, 1.5) + lock)
+    elif stage == 2:
+        art = (body_art + poly([(12, 44), (108, 44), (116, 24), (4, 24)], light, op=0.85) +
+               group(lid + lid_bands, "translate(0 -16)") + seam + lock)
+    else:
+        beam = poly([(16, 46), (104, 46), (120, 0), (0, 0)], "url(#beam)")
+        inner = path("M12 46 L18 12 Q60 0 102 12 L108 46 Z", shade(body, 0.55), d, 3)
+        sparks = "".join(poly(star(x, y, r, r * 0.4, 4), "#ffffff", op=0.95)
+                         for x, y, r in ((30, 16, 7), (88, 10, 6), (62, 4, 5), (104, 30, 4), (16, 32, 4)))
+        art = (inner + beam + rect(12, 42, 96, 6, light, 3) + body_art + seam + lock + sparks)
+        defs += ('<linearGradient id="beam" x1="0%" y1="100%" x2="0%" y2="0%"><stop offset="0" stop-color="#fff6c0" '
+                 'stop-opacity="0.95"/><stop offset="1" stop-color="#fff6c0" stop-opacity="0"/></linearGradient>')
+    return doc(120, 100, art, defs=defs)
+
+
+def rays():
+    """A white burst of light (the panel tints it with the chest's colour)."""
+    import math
+    body = circle(100, 100, 60, "url(#g)")
+    for i in range(12):
+        a = math.radians(i * 30)
+        w = math.radians(6)
+        pts = [(100, 100), (100 + 98 * math.cos(a - w), 100 + 98 * math.sin(a - w)),
+               (100 + 98 * math.cos(a + w), 100 + 98 * math.sin(a + w))]
+        body += poly([(round(x, 1), round(y, 1)) for x, y in pts], "url(#r)")
+    defs = ('<radialGradient id="g" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/>'
+            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>'
+            '<radialGradient id="r" cx="100" cy="100" r="98" gradientUnits="userSpaceOnUse"><stop offset="0.2" '
+            'stop-color="#ffffff" stop-opacity="0.85"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
+    return doc(200, 200, body, defs=defs)
 
 
 def title():

@@ -3,9 +3,11 @@
 // 06:00 boundary of the network time), the ten-video special offer (tejia),
 // three boxes (the video box, the diamond box and the key box, shen) opened
 // into a panel of item cells, and the currency exchanges. Box items are
-// granted the moment a box opens; the panel only shows them.
+// granted the moment a box opens; the panel only shows them, after the box's
+// opening animation (beike: the chest), and a tap skips the animation.
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/goodData.h"
@@ -42,6 +44,10 @@ class ShopMgr : public eng::Component {
   ObjRef shenLock, shenFree, shenzuan, tmObj1, tmshi, tmfen, tmmiao;
   ObjRef panlShowBox, btnMoreVedio;
   ObjRef buzu_gold, buzu_zuan, showSale;
+  // The chests of the opening panel: lan the video box, fen the diamond box,
+  // jin the key box; the Open objects play once (UseOnceNew), the Idle ones stay.
+  ObjRef lanOpen, lanIdle, fenOpen, fenIdle, jinOpen, jinIdle;
+  ObjRef boxPershow1, boxPershow2, boxPershow3;  // what each box holds, and how often
 
   void start() override;
   void update() override;
@@ -67,6 +73,16 @@ class ShopMgr : public eng::Component {
   void clXing();
   void clShowSal();
   void chaShowSal();
+  void clPershow1() { showPershow(1); }
+  void clPershow2() { showPershow(2); }
+  void clPershow3() { showPershow(3); }
+  void chaPershow();
+  void clAudio();
+  // A tap on the opening panel: the chest and the cells jump to where the
+  // animation would leave them.
+  void skipOpen();
+  // True while a chest opens or a cell is still on its way in.
+  bool opening() const;
 
   // ---- rewarded videos (types 2, 3, 5, 6)
   void rewardTejia();
@@ -83,6 +99,12 @@ class ShopMgr : public eng::Component {
   void exchange(int zuan, int gold);
   void showBoxOpen(int which);
   void flyIn(int cell, float after);
+  // The box animation: the chosen chest opens, its idle chest follows.
+  void showBeike(int which);
+  // Stops the animation and the fly-ins still to come (the panel closes).
+  void stopOpening();
+  void showPershow(int which);
+  static std::string flyName(int cell) { return "fly" + std::to_string(cell); }
   void upTejia(plat::DateTime dev);
   void upBoxJl(std::optional<plat::DateTime> net, plat::DateTime dev);
   // The video box's new day (network time): five boxes again. True when it turned.

@@ -102,6 +102,7 @@ void ShopMgr::grantRange(size_t from, size_t to) {
 
 void ShopMgr::showBoxOpen(int which) {
   SingtonData& sd = SingtonData::getInstance();
+  stopOpening();
   ifOpenMore = false;
   setSprite(btnMoreVedio, GameData::btnPos_lan);
   for (auto& g : lsGoods)
@@ -111,14 +112,14 @@ void ShopMgr::showBoxOpen(int which) {
     }
   lsBox1 = shop::rollBox(sd.mysaveData, which);
   const int shown = shop::itemsGranted(which, false, int(lsBox1.size()));
+  // Granted and saved before anything is shown: the animation only shows it.
   grantRange(0, size_t(shown));
   sd.SaveMyData();
   act(panlShowBox, true);
-  for (int i = 0; i < shown; ++i) {
+  for (int i = 0; i < shown; ++i)
     if (auto* c = lsGoods[size_t(i)].get()) c->initByData(lsBox1[size_t(i)]);
-    flyIn(i, 0.6f + 0.2f * float(i));
-  }
-  sound(17);
+  showBeike(which);
+  for (int i = 0; i < shown; ++i) flyIn(i, 0.6f + 0.2f * float(i));
   upTitle();
 }
 
@@ -127,7 +128,7 @@ void ShopMgr::flyIn(int cell, float after) {
   if (!c) return;
   eng::Ref<eng::SceneObject> o = c->owner()->ref();
   const eng::Vec3 to = lsPos[size_t(cell)];
-  delay(after, [o, to] {
+  delayNamed(flyName(cell), after, [o, to] {
     if (!o) return;
     o->setActive(true);
     o->localScale = {1.2f, 1.2f, 1.2f};
@@ -153,12 +154,13 @@ void ShopMgr::rewardMore() {
     if (auto* c = lsGoods[i].get()) c->initByData(lsBox1[i]);
     flyIn(int(i), 0.7f + (nowOpenBox == 3 ? 0.2f : 0.1f) * float(i - from));
   }
-  sound(17);
+  showBeike(nowOpenBox);
   upTitle();
 }
 
 void ShopMgr::getAll() {
   sound(26);
+  stopOpening();
   act(panlShowBox, false);
   lsBox1.clear();
   doInit();
@@ -166,6 +168,7 @@ void ShopMgr::getAll() {
 
 void ShopMgr::shutBoxOp() {
   sound(26);
+  stopOpening();
   lsBox1.clear();
   doInit();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui.h"
 #include "menu/UISetting.h"
 #include "scenes/menu_scene_parts.h"
+#include "scenes/menu_scene_shop_kit.h"
 #include "scenes/scene_common.h"
 
 namespace scenes::menu {
@@ -16,24 +17,8 @@ using eng::SceneObject;
 using eng::Vec2;
 
 namespace {
-const eng::Color kCell{0.2f, 0.24f, 0.34f, 1}, kGold{1, 0.85f, 0.35f, 1}, kDim{1, 1, 1, 0.75f};
+using namespace shopkit;
 
-template <class T>
-void on(SceneObject* o, eng::Ref<T> t, void (T::*fn)()) {
-  if (auto* b = o ? o->get<eng::Button>() : nullptr) b->addListener([t, fn] { if (auto* m = t.get()) (m->*fn)(); });
-}
-// A button drawn with the shop's own sprites (blue or grey), tinted white.
-SceneObject* sbtn(const std::string& name, SceneObject* parent, const std::string& label, Vec2 pos, Vec2 size) {
-  auto* b = button(name, parent, label, pos, size, {1, 1, 1, 1});
-  b->get<eng::Image>()->sprite = GameData::btnPos_lan;
-  return b;
-}
-eng::Ref<SceneObject> txt(const std::string& name, SceneObject* parent, const std::string& s, int size, Vec2 pos,
-                          Vec2 box, eng::Color c = {1, 1, 1, 1}) {
-  auto* t = makeText(name, parent, s, size, pos, box);
-  t->color = c;
-  return t->owner()->ref();
-}
 // "MM:SS" (or "HH:MM:SS") from separate number texts under `parent`.
 SceneObject* clock(const std::string& name, SceneObject* parent, Vec2 pos, const std::string& tail,
                    std::initializer_list<std::pair<const char*, eng::Ref<SceneObject>*>> parts) {
@@ -72,6 +57,7 @@ void offer(SceneObject* box, ShopMgr& s, eng::Ref<ShopMgr> mgr) {
   auto* o = panel("tejia", box, {-420, -80}, {260, 230}, kCell);
   txt("title", o, "特惠礼包", 22, {0, 92}, {240, 30}, kGold);
   txt("info", o, "看满10次视频得\n10000金币 1000钻石\n并解锁英雄重剑士", 16, {0, 35}, {240, 70}, kDim);
+  on(sbtn("btnSale", o, "详情", {96, 92}, {56, 28}), mgr, &ShopMgr::clShowSal);
   auto* b = sbtn("btnTejia", o, "", {0, -45}, {170, 46});
   b->find("Text")->setActive(false);
   auto* labels = eng::makeUI("lbl", b, {0, 0}, {170, 46});
@@ -88,6 +74,7 @@ void boxes(SceneObject* box, ShopMgr& s, eng::Ref<ShopMgr> mgr) {
   auto* v = panel("box1", box, {-140, -80}, {260, 230}, kCell);
   txt("title", v, "视频宝箱", 22, {0, 92}, {240, 30}, kGold);
   panel("icon", v, {0, 40}, {84, 70}, {1, 1, 1, 1}, "UI/shop/boxVedio");
+  on(sbtn("btnPer", v, "概率", {96, 92}, {56, 28}), mgr, &ShopMgr::clPershow1);
   s.txtBox1 = txt("txtBox1", v, "今天剩余次数：5", 16, {0, -5}, {240, 24}, kDim);
   auto* b1 = sbtn("btnBox1", v, "看视频开启", {0, -45}, {170, 46});
   s.btnBox1 = b1->ref();
@@ -98,13 +85,15 @@ void boxes(SceneObject* box, ShopMgr& s, eng::Ref<ShopMgr> mgr) {
   auto* z = panel("box2", box, {140, -80}, {260, 230}, kCell);
   txt("title", z, "钻石宝箱", 22, {0, 92}, {240, 30}, kGold);
   panel("icon", z, {0, 40}, {84, 70}, {1, 1, 1, 1}, "UI/shop/boxZuan");
-  txt("info", z, "每开5次必得稀有装备", 16, {0, -5}, {240, 24}, kDim);
+  txt("info", z, "每开5次必得青铜装备", 16, {0, -5}, {240, 24}, kDim);
+  on(sbtn("btnPer", z, "概率", {96, 92}, {56, 28}), mgr, &ShopMgr::clPershow2);
   on(sbtn("btnBoxZuan", z, "300钻石开启", {0, -45}, {170, 46}), mgr, &ShopMgr::clBoxZuan);
 
   auto* k = panel("box3", box, {420, -80}, {260, 230}, kCell);
   txt("title", k, "神秘宝箱", 22, {0, 92}, {240, 30}, kGold);
   panel("icon", k, {0, 40}, {84, 70}, {1, 1, 1, 1}, "UI/shop/boxShen");
-  txt("info", k, "每开10次必得史诗装备", 16, {0, -5}, {240, 24}, kDim);
+  txt("info", k, "每开10次必得寒铁装备", 16, {0, -5}, {240, 24}, kDim);
+  on(sbtn("btnPer", k, "概率", {96, 92}, {56, 28}), mgr, &ShopMgr::clPershow3);
   auto* b3 = sbtn("btnBoxShen", k, "", {0, -45}, {170, 46});
   b3->find("Text")->setActive(false);
   s.shenLock = txt("shenLock", b3, "用钥匙开启", 20, {0, 0}, {160, 40});
@@ -126,11 +115,27 @@ void exchanges(SceneObject* box, ShopMgr& s, eng::Ref<ShopMgr> mgr) {
   s.xingnum = txt("xingnum", o, "星星：0", 18, {530, 0}, {100, 30}, kGold);
 }
 
+// An invisible button.
+SceneObject* hitArea(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size) {
+  auto* o = eng::makeUI(name, parent, pos, size);
+  o->add<eng::Image>()->color = {0, 0, 0, 0};
+  o->add<eng::Button>();
+  return o;
+}
+
 void openPanel(SceneObject* box, ShopMgr& s, eng::Ref<ShopMgr> mgr) {
-  auto* p = panel("panlShowBox", box, {0, 0}, {1160, 640}, {0.05f, 0.06f, 0.1f, 0.96f});
+  auto* p = panel("panlShowBox", box, {0, 0}, {1160, 640}, {0.05f, 0.06f, 0.1f, 1});
   p->get<eng::Image>()->raycastTarget = true;
+  // Under everything else: a tap on the panel skips the animation.
+  auto* skip = hitArea("skipOpen", p, {0, 0}, {1160, 640});
+  on(skip, mgr, &ShopMgr::skipOpen);
   txt("title", p, "开启宝箱", 30, {0, 260}, {400, 44}, kGold);
   s.baseStart = eng::makeUI("baseStart", p, {0, -40}, {1, 1})->ref();
+  buildChests(p, s, {0, -40});
+  // The chest itself: a sound, and the same skip.
+  auto* chest = hitArea("btnChest", p, {0, -40}, {120, 100});
+  on(chest, mgr, &ShopMgr::clAudio);
+  on(chest, mgr, &ShopMgr::skipOpen);
   const Vec2 pos[7] = {{-300, 135}, {0, 135}, {300, 135}, {-150, -40}, {150, -40}, {-450, -40}, {450, -40}};
   for (int i = 0; i < 7; ++i) {
     auto* c = panel("good" + std::to_string(i + 1), p, pos[i], {180, 150}, kCell);
@@ -163,6 +168,7 @@ void buildShop(Menu& m) {
   boxes(box, *s, mgr);
   exchanges(box, *s, mgr);
   openPanel(box, *s, mgr);
+  buildInfoPanels(box, *s, mgr);
   s->buzu_gold = txt("buzu_gold", box, "金币不足", 26, {0, -40}, {300, 40}, {1, 0.35f, 0.3f, 1});
   s->buzu_zuan = txt("buzu_zuan", box, "钻石不足", 26, {0, -40}, {300, 40}, {1, 0.35f, 0.3f, 1});
 }

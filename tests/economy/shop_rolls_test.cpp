@@ -9,6 +9,7 @@
 
 #include "data/SaveData.h"
 #include "economy/qiy_rolls.h"
+#include "economy/shop_odds.h"
 #include "economy/shop_rolls.h"
 #include "platform/random.h"
 
@@ -141,4 +142,31 @@ TEST(QiyRolls, PanelSlotsByPrizeCount) {
   EXPECT_EQ(qiy::panelSlots(4), (std::vector<int>{6, 2, 4, 8}));
   EXPECT_EQ(qiy::panelSlots(5), (std::vector<int>{7, 3, 1, 5, 9}));
   EXPECT_EQ(qiy::panelSlots(7), (std::vector<int>{7, 3, 1, 5, 9}));
+}
+
+// The odds panels list, for each box, every kind of item its draw can give,
+// with the draw's count range and, within a point, its share of many draws.
+TEST(ShopOdds, ThePanelsRowsMatchTheBoxDraws) {
+  plat::seedRandom(7);
+  for (int box = 1; box <= 3; ++box) {
+    const auto& rows = shop::boxOdds(box);
+    int sum = 0;
+    for (const shop::Odds& o : rows) sum += o.percent;
+    EXPECT_EQ(sum, 100) << "box " << box;
+    constexpr int kDraws = 40000;
+    std::vector<int> hits(rows.size());
+    for (int i = 0; i < kDraws; ++i) {
+      const goodData g = shop::rollBoxItem(box);
+      size_t r = 0;
+      while (r < rows.size() && rows[r].goodId != g.goodId) ++r;
+      ASSERT_LT(r, rows.size()) << "box " << box << " gave goods " << g.goodId << " that its panel does not list";
+      EXPECT_GE(g.count, rows[r].lo) << shop::oddsWhat(rows[r]);
+      EXPECT_LE(g.count, rows[r].hi) << shop::oddsWhat(rows[r]);
+      ++hits[r];
+    }
+    for (size_t r = 0; r < rows.size(); ++r)
+      EXPECT_NEAR(100.0 * hits[r] / kDraws, rows[r].percent, 1.0) << "box " << box << ": " << shop::oddsWhat(rows[r]);
+  }
+  EXPECT_EQ(shop::oddsWhat({3, 3, 5, 20}), "技能石 ×3~5");
+  EXPECT_EQ(shop::oddsWhat({8, 1, 1, 5}), "青铜装备 ×1");
 }

@@ -225,7 +225,9 @@ TEST_F(Shop, PaidOpeningsAreInTheSaveFileAtOnce) {
     const Totals shown = totals(sd());
     EXPECT_NE(shown, before);
     EXPECT_EQ(save().boxYaoshi, keys + o.keys);
-    // The game ends here, panel open: the save on disk has every shown item.
+    // The game ends here, the chest still opening and no item shown yet:
+    // the save on disk already has every item the panel is about to show.
+    EXPECT_TRUE(shop().opening());
     eng::resetWorld();
     SingtonData::destroyInstanceForTests();
     EXPECT_EQ(totals(sd()), shown) << o.button;
