@@ -152,8 +152,8 @@ def main(argv):
     for R in tune:
         if R in ok:
             tune[R] = ok[R]
-        elif R in lo and tune[R] > lo[R] and R in hi:
-            tune[R] = lo[R]
+        elif R in lo and tune[R] > lo[R]:
+            tune[R] = lo[R]  # the last move up was never measured
     # Optionally smooth: keep each factor within 35 % of its neighbours' (log scale).
     keys = sorted(tune)
     for _ in range(3 if a.smooth else 0):
