@@ -160,7 +160,8 @@ struct Reference {
       s.back().struck.reserve(64);
     }
   }
-  void step() {
+  // Out of line, so a profiler counts its instructions beside World::step's.
+  [[gnu::noinline]] void step() {
     const float dt = 0.02f;
     // The game's planar distance, as CommonSet::GetDistance computes it.
     auto dist = [](float dx, float dy) { return std::sqrt(dx * dx + dy * dy); };

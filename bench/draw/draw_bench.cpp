@@ -4,6 +4,8 @@
 // same with the developers' labels overlay on.
 #include <SDL.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,14 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "sdl/painter.h"
+
+// Processor time of the process: on a shared machine the wall clock also
+// counts the time other programs had the core.
+static double cpuMillis() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 int main(int argc, char** argv) {
   int frames = argc > 1 ? std::atoi(argv[1]) : 100;
@@ -65,11 +75,13 @@ int main(int argc, char** argv) {
     sdlfront::Painter painter(renderer);
     auto measure = [&](const char* what) {
       for (int i = 0; i < 5; ++i) painter.draw(w);  // pictures, fonts and text textures warm up
+      const double c0 = cpuMillis();
       auto t0 = std::chrono::steady_clock::now();
       for (int i = 0; i < frames; ++i) painter.draw(w);
       std::chrono::duration<double, std::milli> d = std::chrono::steady_clock::now() - t0;
-      std::printf("drawing %d sprites %s, software renderer %dx%d: %.3f ms a frame (%d frames)\n", kSprites, what, kW,
-                  kH, d.count() / frames, frames);
+      const double cpu = cpuMillis() - c0;
+      std::printf("drawing %d sprites %s, software renderer %dx%d: %.3f ms a frame, %.3f ms of processor time (%d frames)\n",
+                  kSprites, what, kW, kH, d.count() / frames, cpu / frames, frames);
     };
     measure("with their pictures");
     painter.setOverlay(true);

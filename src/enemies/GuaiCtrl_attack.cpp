@@ -101,9 +101,10 @@ eng::SceneObject* GuaiCtrl::getTarget() {
       for (auto& h : units) {
         eng::SceneObject* u = liveUnit(h.obj);
         if (!u) continue;
-        if (rs.skipDead && unitDead(u)) continue;
+        // The box first: it rules out most units without a component lookup.
         const Vector3 up = u->position();
         if (!CommonSet::ifInRange(up, ref, false, GameData::RangeType::juxing, rs.len, rs.wid)) continue;
+        if (rs.skipDead && unitDead(u)) continue;
         if (rs.countBelow > 0 && getUnitIns(u) >= rs.countBelow) continue;
         const float d = CommonSet::GetDistance(pos, up);
         if (!best || d < bestD) {

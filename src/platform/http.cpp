@@ -1,6 +1,5 @@
 #include "platform/http.h"
 
-#include <curl/curl.h>
 #include <strings.h>
 
 #include <atomic>
@@ -10,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/http_curl_api.h"
 #include "platform/log.h"
 
 namespace plat {
@@ -19,11 +19,6 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
   return s;
-}
-
-void globalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 struct Transfer {
@@ -86,8 +81,12 @@ struct CurlHttpClient::Impl {
   std::atomic<bool> stop{false};
   std::thread worker;
 
+  // Worker only: libcurl is loaded and its handle made at the first request.
+  const CurlApi* api = nullptr;
+  CURL* curl = nullptr;
+  std::string unavailable;  // why there is no handle, once the load was tried
+
   void run() {
-    CURL* curl = curl_easy_init();
     for (;;) {
       Job j;
       {
@@ -97,47 +96,60 @@ struct CurlHttpClient::Impl {
         j = std::move(*job);
         job.reset();
       }
-      HttpResponse r = fetch(curl, j.url);
+      if (!api && unavailable.empty()) open();
+      HttpResponse r = fetch(j.url);
       std::lock_guard lk(mu);
       finished.emplace_back(std::move(j.done), std::move(r));
     }
-    if (curl) curl_easy_cleanup(curl);
+    if (curl) api->easyCleanup(curl);
   }
 
-  HttpResponse fetch(CURL* curl, const std::string& url) {
+  void open() {
+    api = loadCurl(opt.curlLibrary, &unavailable);
+    if (!api) return;
+    curl = api->easyInit();
+    if (!curl) {
+      unavailable = "curl_easy_init failed";
+      logError("http: ", unavailable);
+    }
+  }
+
+  HttpResponse fetch(const std::string& url) {
     HttpResponse r;
     r.url = url;
     if (!curl) {
-      r.error = "curl unavailable";
+      // Answered as a request that reached nothing: no status, no headers.
+      r.error = strCat("curl unavailable: ", unavailable);
       return r;
     }
-    curl_easy_reset(curl);
+    api->easyReset(curl);
     Transfer t{&r, opt.maxBodyBytes, &stop};
     char errbuf[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!opt.caInfo.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, opt.caInfo.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");  // loopback never via a proxy
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without SIGALRM on a thread
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, opt.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, opt.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "crystal-guard/1.0");
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    CURLcode rc = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+    auto set = [&](CURLoption o, auto v) { api->easySetopt(curl, o, v); };
+    set(CURLOPT_URL, url.c_str());
+    set(CURLOPT_HTTPGET, 1L);
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 0L);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!opt.caInfo.empty()) set(CURLOPT_CAINFO, opt.caInfo.c_str());
+    set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");  // loopback never via a proxy
+    set(CURLOPT_NOSIGNAL, 1L);  // timeouts without SIGALRM on a thread
+    set(CURLOPT_TIMEOUT_MS, opt.timeoutMs);
+    set(CURLOPT_CONNECTTIMEOUT_MS, opt.connectTimeoutMs);
+    set(CURLOPT_USERAGENT, "crystal-guard/1.0");
+    set(CURLOPT_ERRORBUFFER, errbuf);
+    set(CURLOPT_HEADERFUNCTION, &onHeader);
+    set(CURLOPT_HEADERDATA, static_cast<void*>(&t));
+    set(CURLOPT_WRITEFUNCTION, &onBody);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(&t));
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_XFERINFOFUNCTION, &onProgress);
+    set(CURLOPT_XFERINFODATA, static_cast<void*>(&t));
+    CURLcode rc = api->easyPerform(curl);
+    api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
     if (rc != CURLE_OK) {
-      r.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+      r.error = errbuf[0] ? errbuf : api->easyStrerror(rc);
       logDebug("http: ", url, " failed: ", r.error);
     } else if (r.status >= 400) {
       r.error = strCat("HTTP ", r.status);
@@ -147,7 +159,6 @@ struct CurlHttpClient::Impl {
 };
 
 CurlHttpClient::CurlHttpClient(HttpOptions options) : impl_(std::make_unique<Impl>()) {
-  globalInit();
   impl_->opt = std::move(options);
   impl_->worker = std::thread([this] { impl_->run(); });
 }

@@ -44,9 +44,14 @@ struct HttpOptions {
   long connectTimeoutMs = 3000;
   size_t maxBodyBytes = 1 << 20;  // larger bodies are cut (headers are what we need)
   std::string caInfo;            // extra CA bundle file (tests); system store otherwise
+  // Runtime libcurl (Debian's libcurl4, what libcurl4-openssl-dev builds
+  // against), opened at the first request; tests name a missing one.
+  std::string curlLibrary = "libcurl.so.4";
 };
 
 // libcurl-backed client; http and https only, certificates always verified.
+// The library is loaded at the first request; without it every request fails
+// as one that reached no server does (status 0, the reason in `error`).
 class CurlHttpClient : public HttpClient {
  public:
   explicit CurlHttpClient(HttpOptions options = {});

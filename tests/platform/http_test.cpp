@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/datetime.h"
 #include "platform/http.h"
 #include "platform/http_fake.h"
+#include "platform/log.h"
 #include "../support/loopback_server.h"
 
 namespace {
@@ -145,6 +148,40 @@ TEST(HttpClientShutdown, DestroyingMidRequestReturnsPromptly) {
     std::this_thread::sleep_for(50ms);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+// Without a usable libcurl every request fails as one that reached no server
+// does, and the reason is logged once, not at every request.
+TEST(HttpWithoutCurl, RequestsFailLikeANetworkFailure) {
+  struct Case { const char* library; const char* reason; };
+  const Case cases[] = {
+      {"libcurl-not-installed.so.4", "libcurl-not-installed.so.4"},
+      {"libc.so.6", "it has no curl_"},  // loads, but is not curl
+  };
+  LoopbackServer server = makeServer();
+  for (const auto& c : cases) {
+    std::vector<std::string> errors;
+    plat::setLogCapture([&](plat::LogLevel level, std::string_view line) {
+      if (level == plat::LogLevel::Error) errors.emplace_back(line);
+    });
+    plat::HttpOptions o = shortTimeout(400);
+    o.curlLibrary = c.library;
+    plat::CurlHttpClient client{o};
+    for (int i = 0; i < 2; ++i) {
+      Delivery d = fetch(client, server.url("/date"));
+      ASSERT_EQ(d.calls, 1) << c.library;
+      EXPECT_TRUE(d.onMainThread);
+      EXPECT_FALSE(d.resp.ok()) << c.library;
+      EXPECT_EQ(d.resp.status, 0);
+      EXPECT_TRUE(d.resp.headers.empty());
+      EXPECT_NE(d.resp.error.find(c.reason), std::string::npos) << d.resp.error;
+      EXPECT_FALSE(client.busy());
+    }
+    plat::setLogCapture(nullptr);
+    ASSERT_EQ(errors.size(), 1u) << c.library;
+    EXPECT_NE(errors[0].find(c.library), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("libcurl4"), std::string::npos) << errors[0];
+  }
 }
 
 TEST(HttpHeaderLine, Splits) {

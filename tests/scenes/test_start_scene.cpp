@@ -1,7 +1,9 @@
 // The start scene: next-scene choice, hero slots, the bar and the start button.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "scenes/LoadingS.h"
 #include "data/SingtonData.h"
@@ -9,6 +11,7 @@
 #include "economy/gomore.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/http_fake.h"
 #include "platform/network.h"
 #include "engine/ui.h"
@@ -164,6 +167,26 @@ TEST_F(StartScene, StartButtonNeedsNetworkAndTime) {
       EXPECT_EQ(notice != nullptr, c.notice);
     }
   }
+}
+
+// A machine without libcurl: the time request fails as an unreachable page
+// does, so no time is believed and the start button waits for one.
+TEST_F(StartScene, MissingCurlLibraryLeavesNoTime) {
+  gomore::makeClient = [] {
+    plat::HttpOptions o;
+    o.curlLibrary = "libcurl-not-installed.so.4";
+    return std::make_unique<plat::CurlHttpClient>(o);
+  };
+  restart();
+  ASSERT_GT(untilReady(), 0);
+  for (int i = 0; i < 100; ++i) {  // the answer comes back from the worker thread
+    steps(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(gomore::Instance);
+  EXPECT_FALSE(gomore::Instance->hasNetTime());
+  pressStart();
+  EXPECT_EQ(eng::world().activeScene(), scenes::kStartScene);
 }
 
 TEST_F(StartScene, UnreadableTimeKeepsTheLastGoodOne) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace battle {
@@ -65,11 +66,17 @@ class SpotIndex {
     if (spots_.empty() || x + r < x0_ || x - r > x1_ || y + r < y0_ || y - r > y1_) return;
     const float r2 = r * r;
     const int cx0 = clampX(x - r), cx1 = clampX(x + r), cy0 = clampY(y - r), cy1 = clampY(y + r);
-    for (int cy = cy0; cy <= cy1; ++cy) {
+    auto span = [&](int cy) {
       const size_t row = size_t(cy) * size_t(nx_);
-      const uint32_t b = start_[row + size_t(cx0)], e = start_[row + size_t(cx1) + 1];
-      size_t n = out.size();
-      out.resize(n + (e - b));
+      return std::pair{start_[row + size_t(cx0)], start_[row + size_t(cx1) + 1]};
+    };
+    // Room for every candidate at once: one resize, not one per row.
+    size_t room = 0;
+    for (int cy = cy0; cy <= cy1; ++cy) room += span(cy).second - span(cy).first;
+    out.resize(room);
+    size_t n = 0;
+    for (int cy = cy0; cy <= cy1; ++cy) {
+      const auto [b, e] = span(cy);
       // Without a branch per entry: each is written, and kept when it is near.
       for (uint32_t k = b; k < e; ++k) {
         const Spot& s = spots_[k];
@@ -77,8 +84,8 @@ class SpotIndex {
         out[n] = s.i;
         n += dx * dx + dy * dy <= r2;
       }
-      out.resize(n);
     }
+    out.resize(n);
   }
 
   // What entry i was when indexed (null when left out).
