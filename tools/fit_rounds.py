@@ -8,8 +8,11 @@ won on at least 8 of the seeds, at levels a quarter lower lost on most of them.
 Each iteration writes the tables, plays every round at both levels, and moves each
 round's factor: down when the model's levels lose, up when the lower levels still win.
 Each round's factor is bracketed (one known winnable, one too hard) and bisected; the
-result, on the winnable side, is written back into gen_tables.py (--smooth also keeps a
-round within 35 % of its neighbours'); run `python3 tools/balance.py` afterwards."""
+result (the last factor measured with both conditions met, else the winnable side) is
+written back into gen_tables.py. --shape also treats a round whose margin (lives left over
+the most lives, in the wins) is off its target as too easy or too hard: the target falls
+through each chapter and is lowest at the bosses. --smooth keeps a round within 35 % of its
+neighbours'. Run `python3 tools/balance.py` afterwards."""
 import argparse
 import math
 import os
@@ -70,10 +73,24 @@ def play(rounds, seeds, jobs):
         key = lambda x: x.get("levels", str(x["level"]))
         wm = [x for x in sel if key(x) == mk]
         wq = [x for x in sel if key(x) == qk and qk != mk]
-        out[(s, r)] = (sum(x["result"] == "victory" for x in wm), len(wm),
+        wins = [x for x in wm if x["result"] == "victory"]
+        out[(s, r)] = (len(wins), len(wm),
                        sum(x["result"] == "victory" for x in wq), len(wq),
-                       sum(x["waveReached"] / max(1, x["allWave"]) for x in wm) / max(1, len(wm)))
+                       sum(x["waveReached"] / max(1, x["allWave"]) for x in wm) / max(1, len(wm)),
+                       sum(x["livesLeft"] / max(1, x["maxLives"]) for x in wins) / len(wins) if wins else 0.0)
     return out
+
+
+BOSSES = {(1, 25), (2, 35)}
+
+
+def target_margin(s, r):
+    """The margin (lives left over the most lives, in the wins) a round aims at: falling
+    gently through each chapter, lowest at its boss."""
+    if (s, r) in BOSSES:
+        return 0.3
+    p = (r - 1) / float(balance.ROUNDS[s] - 1)
+    return 0.85 - 0.4 * p if s == 1 else 0.75 - 0.35 * p
 
 
 def main(argv):
@@ -83,36 +100,60 @@ def main(argv):
     ap.add_argument("--iterations", type=int, default=4)
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--smooth", action="store_true")
+    ap.add_argument("--win", type=float, default=0.8, help="least share of wins at the model's levels")
+    ap.add_argument("--lose", type=float, default=0.4, help="most share of wins a quarter lower")
+    ap.add_argument("--shape", action="store_true",
+                    help="also move a round whose margin is off its target (falling through the chapter)")
+    ap.add_argument("--tolerance", type=float, default=0.1, help="margin tolerance with --shape")
     a = ap.parse_args(argv)
     rounds = balance.parse_rounds(a.rounds)
     tune = read_tune()
-    lo, hi = {}, {}  # per round: a factor known to be winnable at the model's levels, one known too hard
+    lo, hi = {}, {}  # per round: a factor known to be too easy (or winnable), one known too hard
+    ok = {}  # per round: the last factor measured with both conditions met
     for it in range(a.iterations):
         write_tune(tune)
         got = play(rounds, a.seeds, a.jobs)
         moved = 0
-        for (s, r), (wm, nm, wq, nq, reach) in sorted(got.items()):
+        for (s, r), (wm, nm, wq, nq, reach, margin) in sorted(got.items()):
             R = global_r(s, r)
             f = tune.get(R, 1.0)
-            if wm < 0.8 * nm:
+            want = target_margin(s, r)
+            hard = wm < a.win * nm
+            easy = not hard and nq and wq > a.lose * nq
+            if not hard and not easy:
+                ok[R] = f
+                if a.shape and margin < want - a.tolerance:
+                    hard = True
+                elif a.shape and margin > want + a.tolerance:
+                    easy = True
+            if hard:
                 hi[R] = f
-                f = max(0.003, math.sqrt(f * lo[R]) if R in lo else f * (0.8 if wm >= 0.5 * nm else (0.6 if reach > 0.6 else 0.4)))
+                if R in lo:
+                    f = math.sqrt(f * lo[R])
+                elif wm >= a.win * nm:
+                    f *= 0.85  # winnable, only short of its margin
+                else:
+                    f *= 0.8 if wm >= 0.5 * nm else (0.6 if reach > 0.6 else 0.4)
+                f = max(0.003, f)
                 moved += 1
-            elif nq and wq > 0.4 * nq:
+            elif easy:
                 lo[R] = f
-                f = math.sqrt(f * hi[R]) if R in hi else f * (1.3 if wq < nq else 1.8)
+                f = math.sqrt(f * hi[R]) if R in hi else f * (1.3 if not nq or wq < nq else 1.8)
                 moved += 1
             else:
                 lo[R] = f
             tune[R] = f
-            print("it %d %d-%-2d model %d/%d quarter %d/%d reach %.2f -> %.3f" % (it, s, r, wm, nm, wq, nq, reach, f))
+            print("it %d %d-%-2d model %d/%d quarter %d/%d reach %.2f margin %.2f/%.2f -> %.3f" % (
+                it, s, r, wm, nm, wq, nq, reach, margin, want, f))
         sys.stdout.flush()
         if not moved:
             break
-    # End on the winnable side of each round's bracket.
+    # End on a factor measured with both conditions met, else on the winnable side of the bracket.
     for R in tune:
-        if R in lo and tune[R] > lo[R] and R in hi:
-            tune[R] = lo[R]
+        if R in ok:
+            tune[R] = ok[R]
+        elif R in lo and tune[R] > lo[R]:
+            tune[R] = lo[R]  # the last move up was never measured
     # Optionally smooth: keep each factor within 35 % of its neighbours' (log scale).
     keys = sorted(tune)
     for _ in range(3 if a.smooth else 0):

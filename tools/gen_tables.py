@@ -25,12 +25,16 @@ LEVEL_CAP = 200                 # highest hero level; heroData rows base+0..base
 HERO_BANDS = LEVEL_CAP // 30 + 2  # 8 rows per hero
 STAR_BANDS = 6                  # advancement into bands 1..6 (levels 30..180)
 
-# hero growth: increment = base of the band x G; star jump = x (1 + J)
-G_OFF, J_OFF = 0.025, 0.12      # hp, atk, mag
-G_DEF, J_DEF = 0.012, 0.06      # def, mag_def (kept slow: damage = hit - def)
-# Fashi's mag is also the crystal's attack (level = round number); it grows faster
-# in the first bands so the crystal keeps pace with the monsters of chapter 1.
-FASHI_MAG_G = [0.08, 0.045, 0.03, 0.02, 0.02, 0.02, 0.02, 0.02]
+# hero growth: increment = base of the band x G (per band); star jump = x (1 + J)
+# The first band grows fast so that a level bought with gold is felt in a battle: a hero
+# a quarter of the levels behind has about a fifth less life and attack in chapter 1 and
+# loses the rounds it would otherwise win. Later bands grow slower, so the numbers stay small.
+G_OFF = [0.15, 0.06, 0.04, 0.03, 0.025, 0.025, 0.025, 0.025]   # hp, atk, mag
+J_OFF = 0.2
+G_DEF, J_DEF = 0.03, 0.06       # def, mag_def (kept slower: damage = hit - def)
+# Fashi's mag is also the crystal's attack (level = round number): its first band keeps the
+# slower growth the crystal of chapter 1 was tuned with.
+FASHI_MAG_G = [0.08] + G_OFF[1:]
 
 # Defensive scale: hero hp/def/mag_def, monster attacks and soldier hp/def are the
 # table values below x DEF_SCALE. Integer increments of about 1 % need bases of 100+,
@@ -459,14 +463,14 @@ def global_r(s, r):
 # the scripted player at the economy model's levels wins each round of normal on most seeds and
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
-ROUND_HP_TUNE = {4: 11.74, 5: 4.196, 6: 4.86, 7: 4.86, 8: 3.51, 9: 4.86, 10: 3.622, 11: 3.366, 12: 1.39,
-                 13: 1.559, 14: 0.981, 15: 0.833, 16: 0.78, 17: 1.087, 18: 0.179, 19: 0.371, 20: 0.285,
-                 21: 0.438, 22: 0.391, 23: 0.2, 24: 0.194, 25: 0.068, 26: 0.27, 27: 0.3078, 28: 0.27,
-                 29: 0.2331, 30: 0.333, 31: 0.2331, 32: 0.1555, 33: 0.1872, 34: 0.2222, 35: 0.1782,
-                 36: 0.1402, 37: 0.0918, 38: 0.1601, 39: 0.1478, 40: 0.2012, 41: 0.246, 42: 0.149,
-                 43: 0.1727, 44: 0.156, 45: 0.202, 46: 0.167, 47: 0.168, 48: 0.1193, 49: 0.1118,
-                 50: 0.1193, 51: 0.132, 52: 0.132, 53: 0.09487, 54: 0.1193, 55: 0.05367, 56: 0.05367,
-                 57: 0.1193, 58: 0.05367, 59: 0.05367, 60: 0.05367}
+ROUND_HP_TUNE = {4: 15.86, 5: 6.288, 6: 5.304, 7: 7.299, 8: 5.446, 9: 6.483, 10: 4.664, 11: 4.542,
+                 12: 2.885, 13: 2.646, 14: 1.789, 15: 1.543, 16: 1.135, 17: 1.467, 18: 0.2728, 19: 0.5072,
+                 20: 0.695, 21: 0.3856, 22: 0.9972, 23: 0.1854, 24: 0.3857, 25: 0.136, 26: 0.5304,
+                 27: 0.5021, 28: 0.5413, 29: 0.477, 30: 0.6427, 31: 0.43, 32: 0.3434, 33: 0.3376,
+                 34: 0.4462, 35: 0.3656, 36: 0.3317, 37: 0.1592, 38: 0.3187, 39: 0.3072, 40: 0.3166,
+                 41: 0.3625, 42: 0.2258, 43: 0.3782, 44: 0.2627, 45: 0.3185, 46: 0.3739, 47: 0.3762,
+                 48: 0.2995, 49: 0.4096, 50: 0.2333, 51: 0.3096, 52: 0.3996, 53: 0.227, 54: 0.2855,
+                 55: 0.2285, 56: 0.2346, 57: 0.3328, 58: 0.1835, 59: 0.2411, 60: 0.2003}
 
 
 def round_tune(s, r):
@@ -546,13 +550,15 @@ ROSTER = [
     (9, [2, 3, 7, 15], [9, 10, 12, 9], [19, 20]),   # breath bats (16) wait for 12: a lone knight cannot hold them
     (12, [3, 7, 15], [10, 14, 19, 17], [13, 20, 21]),
     (15, [7, 12, 15], [14, 19, 20, 17], [21, 26, 47]),
-    (18, [8, 12, 15, 16], [19, 20, 39, 17], [26, 47, 50]),
-    (21, [9, 10, 15, 16], [20, 21, 39, 47, 17], [23, 50, 36]),
+    (18, [8, 12, 15], [19, 20, 39, 17, 47, 20], [26, 47, 50]),     # two far kinds in six, none in the fodder
+    (21, [9, 10, 15], [20, 21, 39, 47, 17, 21], [23, 50, 36]),
     (26, [8, 9, 10], [19, 20, 21, 51, 47], [30, 33, 23]),
     (32, [8, 9, 10], [20, 21, 47, 39, 19], [23, 24, 26, 31]),
     (40, [10, 27, 47], [21, 47, 50, 51, 20, 19], [34, 36, 32]),
     (48, [10, 47, 19], [47, 50, 20, 21, 51, 19], [34, 42, 33, 30]),
 ]
+
+BURROWERS = {33, 39, 51}
 
 # challenges: (fodder, main, elite, final group)
 CHALLENGE_ROSTER = {
@@ -633,7 +639,13 @@ def make_wave(s, r, w, W, rng):
     groups = []
     for i, n in enumerate(sizes):
         pool = fod if i == 0 else main
-        groups.append([pool[rng.next(len(pool))], n, 0 if i == 0 else delay])
+        kind = pool[rng.next(len(pool))]
+        # Burrowers surface at the crystal, past the heroes: in chapter 1, where they are new,
+        # a wave brings one group of them at most.
+        if R <= 25 and kind in BURROWERS and any(g[0] in BURROWERS for g in groups):
+            rest = [k for k in pool if k not in BURROWERS]
+            kind = rest[rng.next(len(rest))]
+        groups.append([kind, n, 0 if i == 0 else delay])
     # elite groups from the middle of the round on
     if eli and w >= max(2, (W + 1) // 2):
         e = eli[rng.next(len(eli))]

@@ -540,6 +540,16 @@ void AutoPlayer::run() {
     if (now - lastProgress_ > kStallSeconds) {
       ++out_.stalls;
       out_.result = "stall";
+      if (getenv("CG_AUTOPLAY_TRACE")) {
+        // What is left on the field when nothing happens any more.
+        fprintf(stderr, "t=%.1f stall in wave %d, pending groups %d:", now, sd().nowWave, sp->pendingGroups());
+        for (auto& g : sp->guaiStructList)
+          if (eng::SceneObject* o = g.obj.get())
+            if (GuaiBase* gb = o->get<GuaiBase>(); gb && gb->alive())
+              fprintf(stderr, " %s@(%.1f,%.1f)%s", o->name.c_str(), o->position().x, o->position().y,
+                      gb->ifDown ? " down" : "");
+        fprintf(stderr, "\n");
+      }
       break;
     }
     if (!confirm()) continue;
