@@ -11,14 +11,13 @@
 #include "economy/qianBean.h"
 #include "economy/signin_rules.h"
 #include "economy/watiNoSee.h"
+#include "engine/ui_refs.h"
 #include "engine/world.h"
 #include "menu/badges.h"
 #include "platform/log.h"
 
 namespace {
-void act(const eng::Ref<eng::SceneObject>& o, bool on) {
-  if (auto* p = o.get()) p->setActive(on);
-}
+using eng::refs::act;
 }  // namespace
 
 void QianMgr::sound(int id) {

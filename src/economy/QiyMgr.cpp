@@ -16,19 +16,14 @@
 #include "economy/qyGood.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
+#include "engine/ui_refs.h"
 #include "engine/world.h"
 #include "menu/badges.h"
 
 namespace {
-void act(const eng::Ref<eng::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void setText(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
-  if (auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr) t->text = s;
-}
-void setSprite(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
-  if (auto* i = o ? o->get<eng::Image>() : nullptr) i->sprite = s;
-}
+using eng::refs::act;
+using eng::refs::setText;
+using eng::refs::setSprite;
 SingtonData& data() { return SingtonData::getInstance(); }
 void sound(int id) { ShopMgr::sound(id); }
 std::string left(const QiyData& q, int max) { return "今日剩余：" + std::to_string(std::max(0, max - q.numOpen)); }

@@ -7,15 +7,14 @@
 #include "data/SingtonData.h"
 #include "data/gift_codes.h"
 #include "engine/tween.h"
+#include "engine/ui_refs.h"
 #include "engine/world.h"
 #include "menu/UISetting.h"
 #include "platform/settings.h"
 #include "platform/url.h"
 
 namespace {
-void act(const SetMgr::ObjRef& o, bool on) {
-  if (auto* x = o.get()) x->setActive(on);
-}
+using eng::refs::act;
 bool listed(const std::vector<std::string>& codes, const std::string& c) {
   return std::find(codes.begin(), codes.end(), c) != codes.end();
 }

@@ -21,6 +21,7 @@
 #include "economy/shop_rolls.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
+#include "engine/ui_refs.h"
 #include "engine/world.h"
 #include "menu/UISetting.h"
 #include "menu/badges.h"
@@ -28,15 +29,9 @@
 using HT = GameData::HeroType;
 
 namespace {
-void act(const eng::Ref<eng::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void setText(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
-  if (auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr) t->text = s;
-}
-void setSprite(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
-  if (auto* i = o ? o->get<eng::Image>() : nullptr) i->sprite = s;
-}
+using eng::refs::act;
+using eng::refs::setText;
+using eng::refs::setSprite;
 // Whole seconds between a stored stamp and now, either way.
 int elapsed(const std::string& stamp, plat::DateTime now) {
   return int(CommonSet::DateDiff2(CommonSet::GetTime(stamp), now).totalSeconds());

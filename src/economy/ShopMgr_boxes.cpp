@@ -14,14 +14,11 @@
 #include "economy/shop_rolls.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
+#include "engine/ui_refs.h"
 
 namespace {
-void act(const eng::Ref<eng::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void setSprite(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
-  if (auto* i = o ? o->get<eng::Image>() : nullptr) i->sprite = s;
-}
+using eng::refs::act;
+using eng::refs::setSprite;
 bool showVideo(int type) {
   SingtonData& sd = SingtonData::getInstance();
   if (sd.mysaveData.noAds) return false;  // the caller grants at once

@@ -9,11 +9,10 @@
 #include "economy/shop_rolls.h"
 #include "engine/clip.h"
 #include "engine/tween.h"
+#include "engine/ui_refs.h"
 
 namespace {
-void act(const eng::Ref<eng::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
+using eng::refs::act;
 constexpr const char* kIdleLater = "beike";
 }  // namespace
 

@@ -5,11 +5,10 @@
 
 #include "economy/shop_look.h"
 #include "engine/ui.h"
+#include "engine/ui_refs.h"
 
 namespace {
-void setText(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
-  if (auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr) t->text = s;
-}
+using eng::refs::setText;
 }  // namespace
 
 namespace econ {

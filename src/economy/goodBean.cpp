@@ -7,17 +7,12 @@
 #include "economy/goods.h"
 #include "economy/shop_look.h"
 #include "engine/ui.h"
+#include "engine/ui_refs.h"
 
 namespace {
-void act(const eng::Ref<eng::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void setText(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
-  if (auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr) t->text = s;
-}
-void setSprite(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
-  if (auto* i = o ? o->get<eng::Image>() : nullptr) i->sprite = s;
-}
+using eng::refs::act;
+using eng::refs::setText;
+using eng::refs::setSprite;
 }  // namespace
 
 void goodBean::copy(const goodData& gd) {
