@@ -14,6 +14,7 @@
 #include "economy/net_clock.h"
 #include "economy/qiy_rolls.h"
 #include "economy/qyGood.h"
+#include "economy/video_offer.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/ui_refs.h"
@@ -151,22 +152,14 @@ void QiyMgr::clGao() {
   SingtonData& sd = data();
   int rest = 0;
   if (qiy::wishState(sd.mysaveData.qygao, 5, econ::deviceNow(), rest) != qiy::WishState::Ready) return;
-  if (sd.mysaveData.noAds) {
-    rewardVedio();
-    return;
-  }
-  if (auto* g = gomore::Instance.get(); g && g->videoReady()) g->showExVedio(4);
+  videoOffer::ask(4, [this] { rewardVedio(); });
 }
 
 void QiyMgr::rewardVedio() {
   SingtonData& sd = data();
   SaveData& s = sd.mysaveData;
-  if (s.qygao.numOpen > 4) return;
-  sound(71);
+  if (!videoOffer::count(s.qygao, 5)) return;
   sd.upJobFishData(17);
-  s.qygao.ifTiming = true;
-  s.qygao.numOpen += 1;
-  s.qygao.timeStr = CommonSet::GetTimeStamp(econ::deviceNow());
   if (s.timeGao > 9) {
     s.timeGao = 0;
     s.luckGold += 1;

@@ -19,6 +19,7 @@
 #include "economy/net_clock.h"
 #include "economy/shop_look.h"
 #include "economy/shop_rolls.h"
+#include "economy/video_offer.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/ui_refs.h"
@@ -125,22 +126,14 @@ void ShopMgr::clTejia() {
   SingtonData& sd = data();
   QiyData& q = sd.mysaveData.qyshop;
   if (q.numOpen > 9 || q.ifTiming) return;
-  if (sd.mysaveData.noAds) {
-    rewardTejia();
-    return;
-  }
-  if (auto* g = gomore::Instance.get(); g && g->videoReady()) g->showExVedio(2);
+  videoOffer::ask(2, [this] { rewardTejia(); });
 }
 
 void ShopMgr::rewardTejia() {
   SingtonData& sd = data();
   SaveData& s = sd.mysaveData;
   QiyData& q = s.qyshop;
-  if (q.numOpen > 9) return;
-  sound(71);
-  q.numOpen += 1;
-  q.timeStr = CommonSet::GetTimeStamp(econ::deviceNow());
-  q.ifTiming = true;
+  if (!videoOffer::count(q, 10)) return;
   setText(tejiaTex, std::to_string(q.numOpen) + "/10");
   if (q.numOpen > 9) {
     s.setGold(10000);

@@ -149,7 +149,7 @@ void HeroEquip::resetEquips(HT h) {
       img->color = validId(id) ? eng::Color{0.3f, 0.55f, 0.4f, 1} : eng::Color{0.25f, 0.28f, 0.35f, 1};
     }
     if (auto* t = o->getInChildren<eng::Text>(true))
-      t->text = validId(id) ? sd.getEquipData(id, 1) : std::string(empty[i]) + "\n（空）";
+      t->text = validId(id) ? sd.getEquipData(id, 1) : std::string(empty[i]) + "（空）";
   }
 }
 

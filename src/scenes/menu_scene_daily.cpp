@@ -164,9 +164,11 @@ void buildIdleGold(Menu& m) {
   auto* page = eng::makeUI("goldPage", m.canvas, {0, -150}, {2000, 1200});
   page->localScale = {0.25f, 0.25f, 1};
   ui.goldPage = page->ref();
-  // Both belong to the main screen: the panels built before them draw on top.
+  // Both belong to the main screen: the round map and the panels built before
+  // them draw on top.
   std::vector<SceneObject*> above;
-  if (SceneObject* first = ui.hero.get()) {
+  SceneObject* first = ui.jiemBack.get() ? ui.jiemBack.get() : ui.hero.get();
+  if (first) {
     const auto& kids = m.canvas->children();
     for (size_t i = size_t(first->siblingIndex()); i < kids.size(); ++i)
       if (kids[i] != gua && kids[i] != page) above.push_back(kids[i]);

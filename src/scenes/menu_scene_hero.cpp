@@ -173,7 +173,11 @@ void buildEquips(SceneObject* box, HeroPanel& hp) {
   static const char* names[] = {"eqObj_jian", "eqObj_kai", "eqObj_jie"};
   for (int i = 0; i < 3; ++i) {
     auto* s = button(names[i], page, "", {float(i - 1) * 160, 45}, {130, 130}, {0.25f, 0.28f, 0.35f, 1});
-    s->child(0)->get<eng::Text>()->fontSize = 20;
+    // The caption sits under the picture, not on it.
+    SceneObject* caption = s->child(0);
+    caption->get<eng::Text>()->fontSize = 20;
+    caption->localPosition = {0, -83, 0};
+    caption->size = {156, 28};
     onTap(s, call<HeroEquip>(r, [i](HeroEquip& e) { e.clSlot(i); }));
     eq->slots[i] = s->ref();
   }

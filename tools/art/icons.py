@@ -243,6 +243,18 @@ def equip_icon(eid, quality):
 GOODS = ["原矿", "秘银", "凤凰羽毛", "龙牙", "大叔的胡渣", "冰魔石", "龙爪", "封魔石", "月之花露", "骷髅头", "圣魔石", "龙鳞", "暗物质", "星之沙"]
 
 
+# The empty slots ask for their kind: -11 weapon, -12 armour, -13 accessory.
+EMPTY_SLOTS = {-11: "weapon", -12: "armour", -13: "trinket"}
+
+
+def empty_slot_icon(eid):
+    c = "#8a96a8"
+    k = EMPTY_SLOTS[eid]
+    inner = g_sword(c) if k == "weapon" else g_armour(c) if k == "armour" else g_ring(c)
+    body = rect(3, 3, 94, 94, "#2a303c", 12, "#5a6478", 4) + rect(10, 10, 80, 80, "none", 9, "#8a96a8", 2, op=0.5)
+    return doc(100, 100, body + f'<g opacity="0.55" transform="translate(18 18) scale(0.64)">{inner}</g>')
+
+
 def goods_icon(gid):
     name = GOODS[gid - 1] if 1 <= gid <= len(GOODS) else "星之沙"
     col = rgb(gid / 14.0, 0.55, 0.9)
@@ -295,10 +307,14 @@ def icon(p, equip_quality):
         c = units.kind_style(kind)[0] if kind else col
         return framed(glyph(leaf, c) or g_gem(c), "#5a4a3a", "card")
     if folder == "图标/新装备":
+        if leaf.lstrip("-").isdigit() and int(leaf) in EMPTY_SLOTS:
+            return empty_slot_icon(int(leaf))
         eid = int(leaf) if leaf.isdigit() else 0
         return equip_icon(eid, equip_quality.get(eid, "普通"))
     if folder == "图标/物品图标":
         return goods_icon(int(leaf) if leaf.isdigit() else 14)
+    if folder == "图标/升级图标" and hero_key(leaf)[0]:  # a hero in a slot shows its face
+        return units.portrait(hero_key(leaf)[0], False)
     if folder in ("图标/升级图标", "图标/卡牌碎片") or folder.startswith("界面/卡牌界面"):
         inner = glyph(leaf, col) or g_gem(col)
         shape = "shard" if folder == "图标/卡牌碎片" else "card" if folder.startswith("界面/卡牌界面") else "round"

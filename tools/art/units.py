@@ -15,8 +15,8 @@ HEROES = {
 }
 # The hero kinds by the names the icons use.
 HERO_ICON = {"骑士": "qishi", "地龙": "dilong", "天龙": "tianlong", "狙击手": "juJiShou", "冰法师": "fashi",
-             "法师": "fashi", "圣魔导士": "fashi", "铁巨人": "tieJuren", "巨像": "tieJuren", "远古骑士": "yuanGu",
-             "重剑士": "zhongjian", "刺客": "assassin", "鬼武者": "ghost", "魔龙法师": "dragonmage"}
+             "法师": "fashi", "圣魔导士": "fashi", "铁巨人": "tieJuren", "巨像": "yuanGu", "远古骑士": "yuanGu",
+             "重剑士": "zhongjian", "刺客": "assassin", "鬼武者": "ghost", "魔龙法师": "dragonmage", "骑龙法师": "dragonmage"}
 EXTRA_KINDS = {
     "assassin": ("#3a3a4a", "#8e44ad", "#e8c4a0", "mask", "daggers", "#22222e", None),
     "ghost": ("#5a2330", "#d0d0d0", "#c9b3b3", "oni", "katana", "#301018", None),
