@@ -72,7 +72,7 @@ void buildSanOne(Hud& h) {
   so->localPosition = {0, 3000, 0};              // out of sight until an offer opens
   auto* mgr = so->add<sanOneMgr>();
   ui.sanOneUI = so->ref();
-  makeText("title", so, "三选一：选择一项奖励", 34, {0, 290}, {600, 50})->color = {1, 0.9f, 0.6f, 1};
+  makeText("title", so, "三选一：选择一项奖励", 34, {0, 252}, {600, 50})->color = {1, 0.9f, 0.6f, 1};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
     auto* card = panel("soBean" + n, so, {-340 + 340 * float(i), -20}, {300, 460}, {0.2f, 0.22f, 0.3f, 1});

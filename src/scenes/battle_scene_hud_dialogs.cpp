@@ -55,15 +55,19 @@ void buildResult(Hud& h) {
   auto* sm = dlg->add<SuccedMgr>();
   ui.sucBg1 = panel("sucBg1", dlg, {0, 0}, {880, 540}, {0.2f, 0.3f, 0.45f, 1}, {0.5f, 0.5f}, "界面/结束界面/背景1")->ref();
   ui.sucBg2 = panel("sucBg2", dlg, {0, 0}, {880, 540}, {0.45f, 0.3f, 0.2f, 1}, {0.5f, 0.5f}, "界面/结束界面/背景2")->ref();
-  struct Banner { const char* name; const char* sprite; const char* text; eng::Color c; eng::Ref<SceneObject>* field; };
+  struct Banner {
+    const char* name; const char* sprite; const char* text; eng::Color c; eng::Color ink; eng::Ref<SceneObject>* field;
+  };
+  // Dark letters on the gold victory banners, light ones on the dark defeat banner.
+  const eng::Color dark{0.1f, 0.1f, 0.1f, 1}, light{0.92f, 0.92f, 0.95f, 1};
   const Banner banners[] = {
-      {"suc_show1", "界面/结束界面/胜利1", "胜利", {1, 0.85f, 0.3f, 1}, &ui.suc_show1},
-      {"suc_show2", "界面/结束界面/胜利2", "胜利", {1, 0.75f, 0.3f, 1}, &ui.suc_show2},
-      {"fail_show", GameData::posFailSc1.c_str(), "失败", {0.6f, 0.6f, 0.65f, 1}, &ui.fail_show},
+      {"suc_show1", "界面/结束界面/胜利1", "胜利", {1, 0.85f, 0.3f, 1}, dark, &ui.suc_show1},
+      {"suc_show2", "界面/结束界面/胜利2", "胜利", {1, 0.75f, 0.3f, 1}, dark, &ui.suc_show2},
+      {"fail_show", GameData::posFailSc1.c_str(), "失败", {0.6f, 0.6f, 0.65f, 1}, light, &ui.fail_show},
   };
   for (const Banner& b : banners) {
     auto* o = panel(b.name, dlg, {0, 180}, {420, 110}, b.c, {0.5f, 0.5f}, b.sprite);
-    label(o, b.text, 56, {0.1f, 0.1f, 0.1f, 1});
+    label(o, b.text, 56, b.ink);
     *b.field = o->ref();
   }
   auto* drops = eng::makeUI("dropNode", dlg, {0, 10}, {600, 130});

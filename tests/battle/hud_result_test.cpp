@@ -218,3 +218,16 @@ TEST_F(Results, RoundDropList) {
   EXPECT_EQ(sd.lsDrop[0].goodId, 16);
   EXPECT_EQ(sd.lsDrop[0].count, 4);
 }
+
+// The drops come in at the size the panel lays them out (a shrunken cell
+// left the counts unreadable).
+TEST_F(Results, DropsShowAtTheirLaidOutSize) {
+  data().lsDrop = {CommonSet::getDropPer(15, 3, 9, 100), CommonSet::getGood(1, 0, 100), CommonSet::getGood(2, 0, 5)};
+  ui().uiSuccess->setActive(true);
+  drops().doShow(true);
+  step(100);  // past the delays and the bounce
+  for (eng::Ref<eng::SceneObject>* d : {&drops().drop1, &drops().drop2, &drops().drop3}) {
+    ASSERT_TRUE(*d && (*d)->activeSelf());
+    EXPECT_NEAR((*d)->screenRect().w, (*d)->size.x, 1.0f) << (*d)->name;
+  }
+}

@@ -2,7 +2,11 @@
 // equipment moves and suits, and the panel as a player uses it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numeric>
+#include <set>
 
 #include "data/CommonSet.h"
 #include "menu/HeroEquip.h"
@@ -10,6 +14,7 @@
 #include "menu/HeroPanel.h"
 #include "menu/heroSkillMgr.h"
 #include "menu_fixture.h"
+#include "platform/resources.h"
 
 namespace {
 using HT = GameData::HeroType;
@@ -283,4 +288,32 @@ TEST_F(HeroGrowth, SuitLinesInTheDetailPopupFollowCompleteness) {
   press(box + "heroEquips/eqObj_jian");
   EXPECT_NEAR(colour().r, HeroEquip::suitColour(false).r, 1e-6);
   EXPECT_NEAR(colour().g, HeroEquip::suitColour(false).g, 1e-6);
+}
+
+// The equipment page: an empty slot shows a picture of its own kind and a worn
+// one the piece's, each with its caption under the picture, never on it.
+TEST_F(HeroGrowth, SlotsShowTheirKindWithTheCaptionUnderThePicture) {
+  sd().s_dataObj(HT::Qishi).jian_id = 0, sd().s_dataObj(HT::Qishi).kai_id = 51, sd().s_dataObj(HT::Qishi).jie_id = 0;
+  openMenu();
+  press("Canvas/btnHero");
+  const std::string page = "Canvas/hero/box/heroEquips/";
+  struct Slot { const char* name; std::string caption; };
+  const Slot slots[] = {{"eqObj_jian", "武器（空）"}, {"eqObj_kai", sd().getEquipData(51, 1)}, {"eqObj_jie", "饰品（空）"}};
+  std::set<std::string> pictures;
+  for (const Slot& s : slots) {
+    SCOPED_TRACE(s.name);
+    eng::SceneObject* slot = at(page + s.name);
+    ASSERT_NE(slot, nullptr);
+    const std::string sprite = slot->get<eng::Image>()->sprite;
+    EXPECT_TRUE(std::filesystem::is_regular_file(plat::assetsDir() + "/" + sprite + ".svg")) << sprite;
+    std::ifstream in(plat::assetsDir() + "/" + sprite + ".svg");
+    pictures.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+    const auto* caption = slot->getInChildren<eng::Text>(true);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text, s.caption);
+    const eng::Rect pic = slot->screenRect(), cap = caption->owner()->screenRect();
+    EXPECT_LE(cap.y + cap.h, pic.y + 0.5f);  // the caption's top is at or below the picture's bottom
+    EXPECT_GE(cap.w, pic.w);                // and as wide, so a piece's name fits on one line
+  }
+  EXPECT_EQ(pictures.size(), 3u) << "each slot kind has a picture of its own";
 }

@@ -203,8 +203,7 @@ def button(col):
 def banner(text_col, win):
     col = "#f0b030" if win else "#7a7f88"
     body = path("M10 30 L60 30 L50 50 L60 70 L10 70 L24 50 Z", shade(col, 0.7)) + path("M390 30 L340 30 L350 50 L340 70 L390 70 L376 50 Z", shade(col, 0.7))
-    body += rect(50, 14, 300, 72, "url(#bg)", 14, shade(col, 0.45), 4)
-    body += poly(star(200, 50, 26, 11), "#fff6c0" if win else "#cfd3da", shade(col, 0.5), 2)
+    body += rect(50, 14, 300, 72, "url(#bg)", 14, shade(col, 0.45), 4)  # plain: the result is written on it
     return doc(400, 100, body, defs=grad("bg", shade(col, 1.3), shade(col, 0.8)))
 
 
@@ -212,7 +211,8 @@ def backdrop(col, fail):
     body = rect(0, 0, 400, 300, "url(#bg)", 24, shade(col, 0.4), 6)
     for i in range(10):
         a = math.pi * 2 * i / 10
-        body += line(200, 150, 200 + 260 * math.cos(a), 150 + 260 * math.sin(a), "#ffffff", 24, op=0.05)
+        # From a ring out, so the faint rays do not pile up into a grey disc in the middle.
+        body += line(200 + 60 * math.cos(a), 150 + 60 * math.sin(a), 200 + 260 * math.cos(a), 150 + 260 * math.sin(a), "#ffffff", 24, op=0.05)
     if fail:
         body += path("M120 110 L280 250 M280 110 L120 250", "none", "#000", 14, op=0.15)
     return doc(400, 300, body, defs=grad("bg", shade(col, 1.2), shade(col, 0.55), radial=True))
@@ -344,9 +344,9 @@ def icon(p, equip_quality):
         c = "#d84a3a" if "攻击" in leaf else "#3a7ad8" if ("防御" in leaf or "防守" in leaf) else "#3ab05a"
         if leaf.endswith("图标"):
             return framed(glyph(leaf, c), c, "round")
-        return doc(200, 280, rect(4, 4, 192, 272, "url(#bg)", 18, shade(c, 0.45), 6) + rect(16, 16, 168, 248, "none", 12, "#fff", 2, op=0.4) +
-                   f'<g transform="translate(50 40) scale(1)">{glyph(leaf, c)}</g>', defs=grad("bg", shade(c, 1.2), shade(c, 0.55))
-                   ) if leaf.endswith("获得") else units.greyed(icon(p.replace("未获", "获得"), equip_quality))
+        # The offer card's title bar: a plain ribbon, the title is written on it.
+        return doc(270, 70, rect(3, 3, 264, 64, "url(#bg)", 14, shade(c, 0.45), 5) + rect(12, 11, 246, 48, "none", 10, "#fff", 2, op=0.4),
+                   defs=grad("bg", shade(c, 1.2), shade(c, 0.55))) if leaf.endswith("获得") else units.greyed(icon(p.replace("未获", "获得"), equip_quality))
     if folder == "选关界面":
         done = "已过关" in leaf
         if leaf.startswith("连接线"):

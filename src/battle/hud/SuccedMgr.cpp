@@ -89,7 +89,8 @@ void SuccedMgr::delShow(float tm, eng::Ref<eng::SceneObject> gd) {
   delay(tm, [gd] {
     if (!gd) return;
     gd->setActive(true);
-    gd->localScale = {0.35f, 0.35f, 0.35f};
-    eng::tw::punchScale(gd.get(), {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
+    // The cells are built at the size they show; the bounce is about a third of it.
+    gd->localScale = {1, 1, 1};
+    eng::tw::punchScale(gd.get(), {0.3f, 0.3f, 0.3f}, 0.3f, 10, 1);
   });
 }
