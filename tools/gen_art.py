@@ -230,7 +230,7 @@ def equip_table():
         rows = list(csv.reader(fh))
     for r in rows[2:]:
         if r and r[0].isdigit():
-            q[int(r[0])] = r[3]
+            q[int(r[0])] = (r[3], r[1])  # quality, name
     return q
 
 

@@ -35,21 +35,22 @@ void buildTile(CardMgr& mgr, SceneObject* grid, int id) {
   b->mgr = mgr.ref<CardMgr>();
   b->kuang = kit::selectFrame(o, kTile)->ref();
 
-  b->logo = panel("logo", o, {0, 10}, {60, 60}, {0.85f, 0.8f, 0.7f, 1}, CommonSet::getCdYesLg(id))->ref();
-  text("name", o, SingtonData::getInstance().getCardData(id * 100, GameData::zd_cd_name), 14, {0, -12}, {120, 20});
+  // The name sits under the picture, not on it.
+  b->logo = panel("logo", o, {0, 15}, {50, 50}, {0.85f, 0.8f, 0.7f, 1}, CommonSet::getCdYesLg(id))->ref();
+  text("name", o, SingtonData::getInstance().getCardData(id * 100, GameData::zd_cd_name), 14, {0, -20}, {120, 18});
   b->lvTxt = text("lv", o, "", 15, {-28, 48}, {70, 20}, {1, 0.9f, 0.6f, 1});
   panel("stockBg", o, {38, 48}, {50, 20}, {0, 0, 0, 0.45f});
   b->buidNum = text("buidNum", o, "0", 15, {38, 48}, {50, 20});
   b->upLogo = text("upLogo", o, "↑", 22, {44, 12}, {24, 30}, {0.3f, 1, 0.4f, 1});
   b->yuan = panel("yuan", o, {58, 54}, {16, 16}, {0.95f, 0.15f, 0.1f, 1})->ref();
 
-  auto* sp = eng::makeUI("upTxtSp", o, {0, -36}, {120, 22});
+  auto* sp = eng::makeUI("upTxtSp", o, {0, -39}, {120, 22});
   b->spLogo = panel("spLogo", sp, {-46, 0}, {18, 18}, {0.6f, 0.8f, 1, 1}, CommonSet::getCdSpLogo(id))->ref();
   b->spAll = text("spAll", sp, "0", 15, {-14, 0}, {46, 20});
   text("slash", sp, "/", 15, {10, 0}, {12, 20});
   b->spUpNeed = text("spUpNeed", sp, "0", 15, {32, 0}, {46, 20});
   b->upTxtSp = sp->ref();
-  b->upTxtLock = text("upTxtLock", o, "可解锁", 16, {0, -36}, {120, 22}, {0.4f, 1, 0.5f, 1});
+  b->upTxtLock = text("upTxtLock", o, "可解锁", 16, {0, -39}, {120, 22}, {0.4f, 1, 0.5f, 1});
 
   auto* tm = panel("timerNode", o, {0, -53}, {90, 14}, {0, 0, 0, 0.5f});
   b->tm_fen = text("tm_fen", tm, "00", 14, {-14, 0}, {26, 18}, {0.5f, 1, 1, 1});

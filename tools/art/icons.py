@@ -232,11 +232,12 @@ def equip_kind(eid):
     return "weapon" if eid <= 34 else "armour" if eid <= 51 else "trinket"
 
 
-def equip_icon(eid, quality):
+def equip_icon(eid, quality, name=""):
     col = QUALITY.get(quality, "#b0b0b0")
     hue = rgb(eid / 23.0, 0.5, 0.9)
     k = equip_kind(eid)
-    inner = g_sword(shade(hue, 1.3)) if k == "weapon" else g_armour(hue) if k == "armour" else (g_ring(hue) if eid % 2 else g_necklace(hue))
+    weapon = g_staff() if "杖" in name else g_sword(shade(hue, 1.3))
+    inner = weapon if k == "weapon" else g_armour(hue) if k == "armour" else (g_ring(hue) if eid % 2 else g_necklace(hue))
     return framed(inner, col, "card")
 
 
@@ -310,7 +311,7 @@ def icon(p, equip_quality):
         if leaf.lstrip("-").isdigit() and int(leaf) in EMPTY_SLOTS:
             return empty_slot_icon(int(leaf))
         eid = int(leaf) if leaf.isdigit() else 0
-        return equip_icon(eid, equip_quality.get(eid, "普通"))
+        return equip_icon(eid, *equip_quality.get(eid, ("普通", "")))
     if folder == "图标/物品图标":
         return goods_icon(int(leaf) if leaf.isdigit() else 14)
     if folder == "图标/升级图标" and hero_key(leaf)[0]:  # a hero in a slot shows its face
