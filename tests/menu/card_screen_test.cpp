@@ -237,3 +237,18 @@ TEST_F(CardScreen, ThreeProducingTilesMarkTheSaveOnceASecond) {
   EXPECT_GE(marks, 2);
   EXPECT_EQ(card(5).gotm, card(1).gotm);
 }
+
+// Every tile's name is written under its picture, not over it.
+TEST_F(CardScreen, TileNamesSitUnderTheirPictures) {
+  open();
+  for (int id = 1; id <= 19; ++id) {
+    SCOPED_TRACE(id);
+    const std::string t = kBox + "cards/card" + std::to_string(id) + "/";
+    auto* logo = at(t + "logo");
+    auto* name = at(t + "name");
+    ASSERT_TRUE(logo && name);
+    EXPECT_FALSE(name->get<eng::Text>()->text.empty());
+    const eng::Rect pic = logo->screenRect(), cap = name->screenRect();
+    EXPECT_LE(cap.y + cap.h, pic.y + 0.5f);  // origin bottom-left: the name's top at or under the picture's bottom
+  }
+}
