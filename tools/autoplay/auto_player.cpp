@@ -1,5 +1,7 @@
 #include "auto_player.h"
 
+#include "mode_play.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "battle/crystal/ShuijingManager.h"
 #include "battle/director/SpawnManager.h"
 #include "battle/director/battle_access.h"
+#include "battle/director/battle_names.h"
 #include "battle/director/battle_start.h"
 #include "battle/hud/UIManager.h"
 #include "cards/card_rules.h"
@@ -82,6 +85,7 @@ class AutoPlayer {
 
   const BattleCase& c_;
   BattleOutcome& out_;
+  ModePlayer mode_{c_, out_};  // the defence line and the card row
   Expect expect_ = Expect::none;
   std::string next_;       // the entry to tap once its menu is open
   Expect nextExpect_ = Expect::none;
@@ -143,6 +147,7 @@ int AutoPlayer::monstersNear(Vector3 at, float range) const {
 // True once the last tap shows its effect; false while waiting. A tap that
 // shows nothing within a second is counted as refused.
 bool AutoPlayer::confirm() {
+  if (!mode_.confirm()) return false;
   if (expect_ == Expect::none) return true;
   ShuijingManager* sj = battle::crystal();
   bool done = false;
@@ -514,6 +519,7 @@ void AutoPlayer::think() {
   // skills whenever a group stands at a hero; the call when all is calm.
   if (tryOffer()) return;
   if (tryPrompt()) return;
+  if (mode_.think()) return;
   if (trySkill()) return;
   if (trySummon()) return;
   if (tryTurret()) return;
@@ -602,7 +608,8 @@ std::string BattleOutcome::json() const {
                   {"waveReached", waveReached}, {"allWave", allWave}, {"seconds", seconds},
                   {"stalls", stalls}, {"kills", kills}, {"summons", summons}, {"turrets", turrets},
                   {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves}, {"prompts", prompts}, {"offers", offers}, {"cards", cards},
-                  {"refused", refused}, {"refusedMoves", refusedMoves}};
+                  {"refused", refused}, {"refusedMoves", refusedMoves}, {"mode", mode}, {"builds", builds},
+                  {"cardPlays", cardPlays}};
   if (!error.empty()) j["error"] = error;
   return j.dump();
 }
@@ -623,14 +630,18 @@ BattleOutcome playBattle(const BattleCase& c, const std::string& dataDir) {
   choice.sceneNum = c.scene;
   choice.roundNum = c.round;
   choice.degree = GameData::EasyLv(std::clamp(c.degree, 1, 3) - 1);
+  choice.mode = modeOf(c);
+  out.mode = battle::roundModName(choice.mode);
   SingtonData& sd = SingtonData::getInstance();
   setLevels(c, sd);
+  stockSave(c, sd);
   std::string err;
   if (!battle::prepareBattle(choice, err)) {
     out.result = "error";
     out.error = err;
     return out;
   }
+  handLoadout(c, sd);
   eng::world().loadScene(scenes::kBattleScene);
   AutoPlayer(c, out).run();
   eng::resetWorld();
