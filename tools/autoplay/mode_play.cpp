@@ -345,9 +345,12 @@ bool ModePlayer::aim(int id, bool spare, float soldierLine, Vector3& at) {
     return ok({h.x + 2, h.y, 0});
   }
   switch (id) {
-    case 11: {  // heal: units within 4 of the ring
+    case 11: {  // heal: units within 4 of the ring, for 10 s; one ring at a time
       Vector3 p;
-      return hurtUnit(spare ? 0.9f : 0.6f, p) && ok(p);
+      if (now() - lastHeal_ < 9 && !spare) return false;
+      if (!hurtUnit(spare ? 0.9f : 0.6f, p) || !ok(p)) return false;
+      lastHeal_ = now();
+      return true;
     }
     case 12:
     case 13:

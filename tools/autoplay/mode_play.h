@@ -57,7 +57,8 @@ class ModePlayer {
   int soldiersBefore_ = 0;
   Vector3 at_{};
   std::vector<int> startStock_;  // per bar button, the units at the start
-  int placed_ = 0;               // placements seen, to spread soldiers apart
+  int placed_ = 0;               // placements tried, to spread soldiers apart
+  float lastHeal_ = -100;        // game time of the last healing ring
 };
 
 }  // namespace autoplay
