@@ -31,6 +31,7 @@ using CT = GameData::CardType;
 constexpr int kWaitSteps = 50;       // a tap shows its effect within a second or is refused
 constexpr float kEmergency = 3.5f;   // a monster this close to the crystal: spend what helps
 constexpr float kMargin = 0.3f;      // kept from the field's edges and the placement line
+constexpr float kFront = 11.5f;      // soldiers stand at most this far right of the crystal
 
 eng::World& w() { return eng::world(); }
 SingtonData& sd() { return SingtonData::getInstance(); }
@@ -300,6 +301,8 @@ bool ModePlayer::soldierSpot(int id, float line, Vector3& at) {
   if (leader(ms, lead)) {
     // In the way of the monster nearest the crystal; shooters stay further back.
     spot = toward(lead, h, ranged ? 4.0f : 1.5f);
+    // Not out at the monsters' entry: mid-field, where the heroes fight too.
+    spot.x = std::min(spot.x, h.x + kFront);
   } else {
     if (sd().roundMod != RM::kapai) return false;  // the bar's stock waits for monsters
     spot = {h.x + (ranged ? 3.0f : 5.5f), h.y, 0};  // a guard post in front of the crystal
@@ -433,6 +436,9 @@ bool ModePlayer::thinkBar() {
   Vector3 lead;
   const bool danger = leader(ms, lead) && dist(lead, home()) < kEmergency;
   const bool last = wave >= all;
+  SpawnManager* sp = battle::spawnMgr();
+  // Nothing more to come: whatever is left in stock is spent on what stands.
+  const bool endgame = last && sp && sp->pendingGroups() == 0;
   for (int i = 1; i <= n; ++i) {
     buidDrag* b = barButton(i);
     if (!b || b->stock() <= 0) continue;
@@ -442,8 +448,11 @@ bool ModePlayer::thinkBar() {
     const float part = float(wave) / float(all);
     const int share = last ? start : int(float(start) * part * part + 0.5f);
     if (used >= share && !danger) continue;
+    // A soldier for each monster on the field at most: the rest wait for the
+    // groups still to come.
+    if (CommonSet::cardType(b->id) == CT::bing && soldiersOnField() > int(ms.size()) && !danger) continue;
     Vector3 at;
-    if (!aim(b->id, last || danger, BuidUIMgr::kSoldierLine, at)) continue;
+    if (!aim(b->id, endgame || danger, BuidUIMgr::kSoldierLine, at)) continue;
     button_ = i;
     cardId_ = b->id;
     at_ = at;
