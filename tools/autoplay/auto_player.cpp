@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "battle/crystal/ShuijingManager.h"
@@ -35,7 +36,7 @@ namespace autoplay {
 namespace {
 using HT = GameData::HeroType;
 constexpr int kThinkSteps = 10;         // the player looks every 0.2 s
-constexpr float kStallSeconds = 60;     // no kill and no life lost for this long
+constexpr float kStallSeconds = 60;     // no kill, no life lost and no monster worn down for this long
 constexpr float kGroupRange = 3.0f;     // a main skill is worth it on monsters this close
 constexpr int kGroupSize = 3;
 constexpr float kGuardRange = 5.0f;     // the lead hero leaves the crystal only when nothing is this close
@@ -82,6 +83,7 @@ class AutoPlayer {
   int monstersNear(Vector3 at, float range) const;
   HeroBase* heroOf(HT kind) const;
   void noteProgress();
+  bool wornDown();
 
   const BattleCase& c_;
   BattleOutcome& out_;
@@ -99,6 +101,7 @@ class AutoPlayer {
   Vector3 cardAt_{};
   int cardSlot_ = 0;
   std::set<std::string> stuckPrompts_;  // prompts a tap did not close
+  std::map<int, double> lowestLife_;    // by monster instance id: the lowest life seen
   bool cardFree_ = false;
   float lastMove_ = -100;
 };
@@ -358,7 +361,9 @@ bool AutoPlayer::tryMove() {
   const float now = float(w().time().frameCount) * eng::Time::kStep;
   if (now - lastMove_ < 3 || sd().ls_hero_WtOn.empty() || !sd().canHeroMove) return false;
   HeroBase* hb = heroOf(sd().ls_hero_WtOn[0]);
-  if (!hb || hb->isMainSking || hb->isbeCtrl || hb->ifLockTarget || hb->lockHero) return false;
+  // A main skill ends with the lock dropped but the last target still named:
+  // only a held lock means the hero is busy.
+  if (!hb || hb->isMainSking || hb->isbeCtrl || hb->ifLockTarget) return false;
   if (hb->_state == GameData::QishiState::SeletGo) return false;
   SpawnManager* sp = battle::spawnMgr();
   ShuijingManager* sj = battle::crystal();
@@ -485,12 +490,33 @@ bool AutoPlayer::tryCard() {
   return false;
 }
 
+// A monster's life below the lowest it had is progress too: the last of a wave
+// worn down by the turrets while a healer tops it up, or a boss walking the
+// long way to the crystal under fire, is slow, not stuck.
+bool AutoPlayer::wornDown() {
+  SpawnManager* sp = battle::spawnMgr();
+  if (!sp) return false;
+  bool lower = false;
+  for (auto& g : sp->guaiStructList)
+    if (eng::SceneObject* o = g.obj.get())
+      if (GuaiBase* gb = o->get<GuaiBase>(); gb && gb->alive()) {
+        const double life = gb->_life_now;
+        auto [it, fresh] = lowestLife_.try_emplace(o->instanceId(), life);
+        if (!fresh && life < it->second) {
+          it->second = life;
+          lower = true;
+        }
+      }
+  return lower;
+}
+
 void AutoPlayer::noteProgress() {
   ShuijingManager* sj = battle::crystal();
   const float now = float(w().time().frameCount) * eng::Time::kStep;
   const int lives = sj ? sj->sj_life_now : 0;
   const int dead = sd().guaiDieNumWave;
-  if (dead != lastDead_ || sd().nowWave != lastWave_ || lives < lastLives_) lastProgress_ = now;
+  const bool worn = wornDown();
+  if (dead != lastDead_ || sd().nowWave != lastWave_ || lives < lastLives_ || worn) lastProgress_ = now;
   if (lives < lastLives_ && getenv("CG_AUTOPLAY_TRACE")) {
     SpawnManager* sp = battle::spawnMgr();
     const Vector3 home = sj ? sj->owner()->position() : Vector3{};
