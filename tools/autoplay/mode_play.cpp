@@ -444,9 +444,10 @@ bool ModePlayer::thinkBar() {
     if (!b || b->stock() <= 0) continue;
     const int start = startStock_[size_t(i - 1)];
     const int used = start - b->stock();
-    // The waves grow, the last most: the share rises with the square of the wave.
+    // The waves grow, the last most: the share rises with the cube of the wave
+    // (measured: kept back this far, the stock holds the last waves best).
     const float part = float(wave) / float(all);
-    const int share = last ? start : int(float(start) * part * part + 0.5f);
+    const int share = last ? start : int(float(start) * part * part * part + 0.5f);
     if (used >= share && !danger) continue;
     // A soldier for each monster on the field at most: the rest wait for the
     // groups still to come.
