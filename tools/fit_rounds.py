@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Fits the per-round monster-life corrections (ROUND_HP_TUNE in tools/gen_tables.py)
 to the scripted player: at the economy model's levels a round of normal should be
-won on at least 8 of the seeds, at levels a quarter lower lost on most of them.
+won on at least 7 of the seeds, at levels a quarter lower lost on most of them.
 
-    python3 tools/fit_rounds.py --rounds 1-4..25,2-1..35 --seeds 6 --iterations 4
+    python3 tools/fit_rounds.py --rounds 1-4..25,2-1..35 --seeds 10 --iterations 8 --shape
 
 Each iteration writes the tables, plays every round at both levels, and moves each
 round's factor: down when the model's levels lose, up when the lower levels still win.
@@ -100,7 +100,7 @@ def main(argv):
     ap.add_argument("--iterations", type=int, default=4)
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--smooth", action="store_true")
-    ap.add_argument("--win", type=float, default=0.8, help="least share of wins at the model's levels")
+    ap.add_argument("--win", type=float, default=0.7, help="least share of wins at the model's levels")
     ap.add_argument("--lose", type=float, default=0.4, help="most share of wins a quarter lower")
     ap.add_argument("--shape", action="store_true",
                     help="also move a round whose margin is off its target (falling through the chapter)")

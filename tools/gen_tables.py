@@ -463,14 +463,14 @@ def global_r(s, r):
 # the scripted player at the economy model's levels wins each round of normal on most seeds and
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
-ROUND_HP_TUNE = {4: 15.86, 5: 6.288, 6: 5.304, 7: 7.299, 8: 5.446, 9: 6.483, 10: 4.664, 11: 4.542,
-                 12: 2.885, 13: 2.646, 14: 1.789, 15: 1.543, 16: 1.135, 17: 1.467, 18: 0.2728, 19: 0.5072,
-                 20: 0.695, 21: 0.3856, 22: 0.9972, 23: 0.1854, 24: 0.3857, 25: 0.136, 26: 0.5304,
-                 27: 0.5021, 28: 0.5413, 29: 0.477, 30: 0.6427, 31: 0.43, 32: 0.3434, 33: 0.3376,
-                 34: 0.4462, 35: 0.3656, 36: 0.3317, 37: 0.1592, 38: 0.3187, 39: 0.3072, 40: 0.3166,
-                 41: 0.3625, 42: 0.2258, 43: 0.3782, 44: 0.2627, 45: 0.3185, 46: 0.3739, 47: 0.3762,
-                 48: 0.2995, 49: 0.4096, 50: 0.2333, 51: 0.3096, 52: 0.3996, 53: 0.227, 54: 0.2855,
-                 55: 0.2285, 56: 0.2346, 57: 0.3328, 58: 0.1835, 59: 0.2411, 60: 0.2003}
+ROUND_HP_TUNE = {4: 16.94, 5: 6.825, 6: 6.047, 7: 8.322, 8: 5.559, 9: 7.301, 10: 5.34, 11: 4.693,
+                 12: 2.885, 13: 2.825, 14: 1.849, 15: 1.759, 16: 1.135, 17: 1.491, 18: 0.2728, 19: 0.6277,
+                 20: 0.8461, 21: 0.4911, 22: 1.026, 23: 0.1845, 24: 0.4187, 25: 0.1857, 26: 0.5571,
+                 27: 0.5021, 28: 0.5593, 29: 0.4869, 30: 0.6751, 31: 0.4535, 32: 0.3774, 33: 0.3489,
+                 34: 0.5087, 35: 0.3793, 36: 0.3372, 37: 0.2228, 38: 0.3375, 39: 0.2797, 40: 0.3451,
+                 41: 0.3839, 42: 0.2522, 43: 0.4139, 44: 0.3045, 45: 0.3862, 46: 0.4533, 47: 0.4272,
+                 48: 0.3387, 49: 0.432, 50: 0.2649, 51: 0.3992, 52: 0.4232, 53: 0.2444, 54: 0.3086,
+                 55: 0.2521, 56: 0.2526, 57: 0.3453, 58: 0.2405, 59: 0.2947, 60: 0.1985}
 
 
 def round_tune(s, r):
@@ -963,13 +963,18 @@ def generate():
 
 
 def report():
+    # The knight's level when a new player first reaches the round, from the economy
+    # model (it reads the tables as written); challenges open once chapter 1 is cleared.
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import balance
+    eco = balance.economy()
     print("R  round  mode  hp_add atk_add  crystal(L)  hero level  knight hp/atk/def")
     for s in (1, 2, 9):
         for r in range(1, ROUNDS[s] + 1):
             R = global_r(s, r)
             L = r if s == 1 else (r + 25 if s == 2 else r * 15 + 60)
             fashi = hero_curves(HEROES[4])["mag"]
-            hl = min(LEVEL_CAP, round(2.4 * R) if R <= 25 else round(60 + 2 * (R - 25)))
+            hl = eco.get((s, r) if s != 9 else (2, 1), {}).get("levels", {}).get("Qishi", 1)
             kc = hero_curves(HEROES[0])
             print("%2d %d-%-3d %d  %6.2f %6.2f  %6d  %4d  %6d/%5d/%4d" % (
                 R, s, r, mode_of(s, r), round_hp_add(s, r), round_atk_add(s, r),

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "auto_player.h"
 
@@ -54,6 +55,38 @@ TEST(NewPlayerHarness, PlacesTheHandCardsItOwns) {
   EXPECT_NE(o.result, "error") << o.json();
   EXPECT_GT(o.cards, 0) << o.json();
   EXPECT_EQ(o.stalls, 0) << o.json();
+}
+
+// Slow endings are not stalls: the last idle burrower worn down by the turrets
+// while a fire witch heals it (2-18), the wind boss walking to the crystal
+// after the heroes fell (2-35); and a knight whose main skill carried him
+// away is sent back to the burrowers standing off at the edge (2-5 hard).
+struct SlowCase {
+  int round, degree;
+  unsigned seed;
+  std::vector<int> levels;
+  int cardLevel;
+};
+
+TEST(NewPlayerHarness, SlowEndingsAreNotStalls) {
+  using HT = GameData::HeroType;
+  const SlowCase cases[] = {{18, 1, 6, {29, 29, 29}, 2}, {35, 1, 4, {36, 35, 35}, 3}, {5, 2, 10, {23, 23, 23}, 1}};
+  const auto dir = (std::filesystem::temp_directory_path() / ("cg-newplayer-slow-" + std::to_string(::getpid()))).string();
+  for (const SlowCase& k : cases) {
+    autoplay::BattleCase c;
+    c.scene = 2;
+    c.round = k.round;
+    c.degree = k.degree;
+    c.seed = k.seed;
+    c.heroes = {HT::Qishi, HT::Fashi, HT::Jujishou};
+    c.heroLevels = k.levels;
+    c.cards = {1, 12, 3};
+    c.cardLevel = k.cardLevel;
+    autoplay::BattleOutcome o = autoplay::playBattle(c, dir);
+    EXPECT_TRUE(o.result == "victory" || o.result == "defeat") << "2-" << k.round << ":" << k.degree << " seed " << k.seed
+                                                               << ": " << o.json();
+    EXPECT_EQ(o.stalls, 0) << o.json();
+  }
 }
 
 // The player's own checks: a round the tables lack is an error, not a result.

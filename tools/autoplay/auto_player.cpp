@@ -1,15 +1,19 @@
 #include "auto_player.h"
 
+#include "mode_play.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "battle/crystal/ShuijingManager.h"
 #include "battle/director/SpawnManager.h"
 #include "battle/director/battle_access.h"
+#include "battle/director/battle_names.h"
 #include "battle/director/battle_start.h"
 #include "battle/hud/UIManager.h"
 #include "cards/card_rules.h"
@@ -32,7 +36,7 @@ namespace autoplay {
 namespace {
 using HT = GameData::HeroType;
 constexpr int kThinkSteps = 10;         // the player looks every 0.2 s
-constexpr float kStallSeconds = 60;     // no kill and no life lost for this long
+constexpr float kStallSeconds = 60;     // no kill, no life lost and no monster worn down for this long
 constexpr float kGroupRange = 3.0f;     // a main skill is worth it on monsters this close
 constexpr int kGroupSize = 3;
 constexpr float kGuardRange = 5.0f;     // the lead hero leaves the crystal only when nothing is this close
@@ -79,9 +83,11 @@ class AutoPlayer {
   int monstersNear(Vector3 at, float range) const;
   HeroBase* heroOf(HT kind) const;
   void noteProgress();
+  bool wornDown();
 
   const BattleCase& c_;
   BattleOutcome& out_;
+  ModePlayer mode_{c_, out_};  // the defence line and the card row
   Expect expect_ = Expect::none;
   std::string next_;       // the entry to tap once its menu is open
   Expect nextExpect_ = Expect::none;
@@ -95,6 +101,7 @@ class AutoPlayer {
   Vector3 cardAt_{};
   int cardSlot_ = 0;
   std::set<std::string> stuckPrompts_;  // prompts a tap did not close
+  std::map<int, double> lowestLife_;    // by monster instance id: the lowest life seen
   bool cardFree_ = false;
   float lastMove_ = -100;
 };
@@ -143,6 +150,7 @@ int AutoPlayer::monstersNear(Vector3 at, float range) const {
 // True once the last tap shows its effect; false while waiting. A tap that
 // shows nothing within a second is counted as refused.
 bool AutoPlayer::confirm() {
+  if (!mode_.confirm()) return false;
   if (expect_ == Expect::none) return true;
   ShuijingManager* sj = battle::crystal();
   bool done = false;
@@ -353,7 +361,9 @@ bool AutoPlayer::tryMove() {
   const float now = float(w().time().frameCount) * eng::Time::kStep;
   if (now - lastMove_ < 3 || sd().ls_hero_WtOn.empty() || !sd().canHeroMove) return false;
   HeroBase* hb = heroOf(sd().ls_hero_WtOn[0]);
-  if (!hb || hb->isMainSking || hb->isbeCtrl || hb->ifLockTarget || hb->lockHero) return false;
+  // A main skill ends with the lock dropped but the last target still named:
+  // only a held lock means the hero is busy.
+  if (!hb || hb->isMainSking || hb->isbeCtrl || hb->ifLockTarget) return false;
   if (hb->_state == GameData::QishiState::SeletGo) return false;
   SpawnManager* sp = battle::spawnMgr();
   ShuijingManager* sj = battle::crystal();
@@ -480,12 +490,33 @@ bool AutoPlayer::tryCard() {
   return false;
 }
 
+// A monster's life below the lowest it had is progress too: the last of a wave
+// worn down by the turrets while a healer tops it up, or a boss walking the
+// long way to the crystal under fire, is slow, not stuck.
+bool AutoPlayer::wornDown() {
+  SpawnManager* sp = battle::spawnMgr();
+  if (!sp) return false;
+  bool lower = false;
+  for (auto& g : sp->guaiStructList)
+    if (eng::SceneObject* o = g.obj.get())
+      if (GuaiBase* gb = o->get<GuaiBase>(); gb && gb->alive()) {
+        const double life = gb->_life_now;
+        auto [it, fresh] = lowestLife_.try_emplace(o->instanceId(), life);
+        if (!fresh && life < it->second) {
+          it->second = life;
+          lower = true;
+        }
+      }
+  return lower;
+}
+
 void AutoPlayer::noteProgress() {
   ShuijingManager* sj = battle::crystal();
   const float now = float(w().time().frameCount) * eng::Time::kStep;
   const int lives = sj ? sj->sj_life_now : 0;
   const int dead = sd().guaiDieNumWave;
-  if (dead != lastDead_ || sd().nowWave != lastWave_ || lives < lastLives_) lastProgress_ = now;
+  const bool worn = wornDown();
+  if (dead != lastDead_ || sd().nowWave != lastWave_ || lives < lastLives_ || worn) lastProgress_ = now;
   if (lives < lastLives_ && getenv("CG_AUTOPLAY_TRACE")) {
     SpawnManager* sp = battle::spawnMgr();
     const Vector3 home = sj ? sj->owner()->position() : Vector3{};
@@ -514,6 +545,7 @@ void AutoPlayer::think() {
   // skills whenever a group stands at a hero; the call when all is calm.
   if (tryOffer()) return;
   if (tryPrompt()) return;
+  if (mode_.think()) return;
   if (trySkill()) return;
   if (trySummon()) return;
   if (tryTurret()) return;
@@ -602,7 +634,8 @@ std::string BattleOutcome::json() const {
                   {"waveReached", waveReached}, {"allWave", allWave}, {"seconds", seconds},
                   {"stalls", stalls}, {"kills", kills}, {"summons", summons}, {"turrets", turrets},
                   {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves}, {"prompts", prompts}, {"offers", offers}, {"cards", cards},
-                  {"refused", refused}, {"refusedMoves", refusedMoves}};
+                  {"refused", refused}, {"refusedMoves", refusedMoves}, {"mode", mode}, {"builds", builds},
+                  {"cardPlays", cardPlays}};
   if (!error.empty()) j["error"] = error;
   return j.dump();
 }
@@ -623,14 +656,18 @@ BattleOutcome playBattle(const BattleCase& c, const std::string& dataDir) {
   choice.sceneNum = c.scene;
   choice.roundNum = c.round;
   choice.degree = GameData::EasyLv(std::clamp(c.degree, 1, 3) - 1);
+  choice.mode = modeOf(c);
+  out.mode = battle::roundModName(choice.mode);
   SingtonData& sd = SingtonData::getInstance();
   setLevels(c, sd);
+  stockSave(c, sd);
   std::string err;
   if (!battle::prepareBattle(choice, err)) {
     out.result = "error";
     out.error = err;
     return out;
   }
+  handLoadout(c, sd);
   eng::world().loadScene(scenes::kBattleScene);
   AutoPlayer(c, out).run();
   eng::resetWorld();

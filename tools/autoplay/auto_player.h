@@ -11,6 +11,12 @@
 
 namespace autoplay {
 
+// A card of a defence-line loadout and its units in stock.
+struct BuildStock {
+  int id = 0;
+  int units = 0;
+};
+
 // One battle to play: the round, the loadout and the levels the player has.
 struct BattleCase {
   int scene = 1, round = 1;
@@ -23,11 +29,14 @@ struct BattleCase {
   std::vector<int> cards;  // the hand card ids; empty keeps the save's hand
   int cardLevel = 1;
   bool freshSave = false;  // play on a fresh save as it is (first-run loadout and levels)
+  bool basicRules = false;  // play the round with the basic rules instead of its own mode
+  std::vector<BuildStock> buildings;  // a defence-line loadout; empty: what a player has by then
   float maxSeconds = 900;  // game time before the battle is called a stall
 };
 
 struct BattleOutcome {
   std::string result = "none";  // victory, defeat, stall, error
+  std::string mode = "basic";    // the rules the round was played with
   std::string error;
   int livesLeft = 0, maxLives = 0;
   int waveReached = 0, allWave = 0;
@@ -37,6 +46,8 @@ struct BattleOutcome {
   // Actions asked and those seen to take effect.
   int summons = 0, turrets = 0, upgrades = 0, skills = 0, calls = 0, moves = 0, prompts = 0, offers = 0, cards = 0, refused = 0;
   int refusedMoves = 0;  // move orders whose tap found no ground
+  int builds = 0;        // defence-line units placed from the building bar's stock
+  int cardPlays = 0;     // cards of a card round's row played
   std::string json() const;
 };
 

@@ -3,9 +3,14 @@
 // so parallel battles run in child processes, one battle each.
 //
 //   cg-autoplay --battle 1-2[:DEGREE] [--seeds 1-10] [--heroes Qishi,Fashi] [--level 5]
-//               [--skills 1] [--cards 1,3@LV] [--fresh] [--jobs 6]
-//   cg-autoplay --cases FILE [--jobs 6]    one case a line: S-R DEGREE SEED HEROES LEVEL SKILLS [CARDS]
+//               [--skills 1] [--cards 1,3@LV] [--buildings 1x10,12x3] [--basic-rules] [--fresh] [--jobs 6]
+//   cg-autoplay --cases FILE [--basic-rules] [--jobs 6]
+//                                          one case a line: S-R DEGREE SEED HEROES LEVEL SKILLS [CARDS]
 // CARDS is the hand's card ids and their level (1,3@2); without it the save's hand is kept.
+// Defence-line and card rounds are played in their own mode; --basic-rules plays
+// every round with the basic rules. --buildings is a defence-line round's
+// loadout (card x units, at most five cards); without it the player brings what
+// a player has by then.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +68,24 @@ bool parseCards(const std::string& s, autoplay::BattleCase& c) {
   return !c.cards.empty() && c.cards.size() <= 6;
 }
 
+// A defence-line loadout: 1x10,12x3 (card id x units in stock).
+bool parseBuildings(const std::string& s, autoplay::BattleCase& c) {
+  c.buildings.clear();
+  std::stringstream ss(s);
+  std::string item;
+  while (std::getline(ss, item, ',')) {
+    int id = 0, units = 0;
+    char x = 0, extra = 0;
+    if (sscanf(item.c_str(), "%d%c%d%c", &id, &x, &units, &extra) != 3 || x != 'x' || id < 1 || id > 19 ||
+        units < 1 || units > 99)
+      return false;
+    for (const auto& b : c.buildings)
+      if (b.id == id) return false;
+    c.buildings.push_back({id, units});
+  }
+  return !c.buildings.empty() && c.buildings.size() <= 5;
+}
+
 // One level for every hero, or one per hero: 12/10/5.
 bool parseLevels(const std::string& s, autoplay::BattleCase& c) {
   c.heroLevels.clear();
@@ -98,6 +121,12 @@ std::string describe(const autoplay::BattleCase& c, const std::string& heroes) {
     out += ",\"cards\":\"";
     for (size_t i = 0; i < c.cards.size(); ++i) out += (i ? "," : "") + std::to_string(c.cards[i]);
     out += "@" + std::to_string(c.cardLevel) + "\"";
+  }
+  if (!c.buildings.empty()) {
+    out += ",\"buildings\":\"";
+    for (size_t i = 0; i < c.buildings.size(); ++i)
+      out += (i ? "," : "") + std::to_string(c.buildings[i].id) + "x" + std::to_string(c.buildings[i].units);
+    out += "\"";
   }
   return out;
 }
@@ -165,8 +194,9 @@ int runAll(const std::vector<Job>& all, int jobs) {
 
 void usage() {
   fputs("usage: cg-autoplay --battle S-R[:DEGREE] [--seeds A-B] [--heroes K,K,K] [--level N] [--skills N]\n"
-        "                   [--cards 1,3@LV] [--fresh] [--jobs N]\n"
-        "       cg-autoplay --cases FILE [--jobs N]   (lines: S-R DEGREE SEED HEROES LEVEL SKILLS [CARDS])\n",
+        "                   [--cards 1,3@LV] [--buildings 1x10,12x3] [--basic-rules] [--fresh] [--jobs N]\n"
+        "       cg-autoplay --cases FILE [--basic-rules] [--jobs N]\n"
+        "                   (lines: S-R DEGREE SEED HEROES LEVEL SKILLS [CARDS])\n",
         stderr);
 }
 }  // namespace
@@ -198,6 +228,11 @@ int main(int argc, char** argv) {
       base.skillLevel = atoi(v.c_str());
     } else if (a == "--cards" && value(v)) {
       if (!parseCards(v, base)) return fprintf(stderr, "cg-autoplay: --cards takes ids 1-19 and @LEVEL: %s\n", v.c_str()), 2;
+    } else if (a == "--buildings" && value(v)) {
+      if (!parseBuildings(v, base))
+        return fprintf(stderr, "cg-autoplay: --buildings takes ID x UNITS, at most five cards: %s\n", v.c_str()), 2;
+    } else if (a == "--basic-rules") {
+      base.basicRules = true;
     } else if (a == "--fresh") {
       base.freshSave = true;
     } else if (a == "--jobs" && value(v)) {
@@ -237,6 +272,7 @@ int main(int argc, char** argv) {
         return 2;
       }
       j.c.degree = degree;
+      j.c.basicRules = base.basicRules;
       j.heroes = hs;
       all.push_back(j);
     }
