@@ -65,17 +65,18 @@ SceneObject* fill(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 s
 namespace {
 
 // Both counters share one anchor: a defence-line round moves the wave
-// counter to the currency counter's local position.
+// counter to the currency counter's local position. Each caption is a child
+// of its counter (after the number, which the HUD writes) so it moves with it.
 void buildTop(Hud& h) {
   UIManager& ui = *h.ui;
   auto* top = panel("PanelTop", h.canvas, {0, -45}, {1280, 90}, {0.05f, 0.07f, 0.1f, 0.55f}, {0.5f, 1});
-  makeText("zhaoLabel", top, "召唤币", 20, {-540, 0}, {90, 40});
   auto* zhao = panel("showZhao", top, {-420, 0}, {140, 52}, {1, 0.8f, 0.2f, 1}, {0.5f, 0.5f}, "UI/battle/zhaobi");
   label(zhao, "0", 28, {0.15f, 0.1f, 0, 1});
+  makeText("zhaoLabel", zhao, "召唤币", 20, {-120, 0}, {90, 40});
   ui.showZhao = zhao->ref();
-  makeText("waveLabel", top, "波次", 20, {-240, 0}, {80, 40});
   auto* wave = panel("showWave", top, {-140, 0}, {120, 52}, {0.5f, 0.7f, 1, 1}, {0.5f, 0.5f}, "UI/battle/boci");
   label(wave, "1/1", 28, {0.05f, 0.1f, 0.2f, 1});
+  makeText("waveLabel", wave, "波次", 20, {-100, 0}, {80, 40});
   ui.showWave = wave->ref();
   bind(button("ButtonNX", top, "下一波", {-300, 0}, {160, 66}, {1, 0.5f}), h.ui, &UIManager::ondClickNT);
   auto* pause = button("btnPause", top, "暂停", {-90, 0}, {110, 66}, {1, 0.5f});

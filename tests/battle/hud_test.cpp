@@ -43,6 +43,9 @@ TEST_F(CrystalWorld, HudSetUpByMode) {
     if (c.zhaoParked) {
       EXPECT_EQ(find("Canvas/PanelTop/showWave")->localPosition.x, zhaoHome);
     }
+    // Captions travel with their counters: a parked counter takes its caption along.
+    EXPECT_EQ(find("Canvas/PanelTop/showZhao/zhaoLabel")->get<eng::Text>()->text, "召唤币");
+    EXPECT_EQ(find("Canvas/PanelTop/showWave/waveLabel")->get<eng::Text>()->text, "波次");
     auto* wave = find("Canvas/PanelTop/showWave/Text")->get<eng::Text>();
     EXPECT_EQ(wave->text, std::to_string(data().nowWave) + "/" + std::to_string(data().allWave));
   }
