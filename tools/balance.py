@@ -25,6 +25,7 @@ TEXT = os.path.join(ROOT, "assets", "Text")
 ROUNDS_PER_DAY = 3      # first clears a day
 REPLAYS_PER_ROUND = 2   # replays of the round just cleared, at 10 % of its gold
 IDLE_HOURS_PER_DAY = 8  # idle gold collected a day (the bubble holds at most 12 h)
+STOCK = {1: 10, 12: 3}  # the defence-line stock the scripted player brings: card id -> units (the card limits)
 SUPPLY_CLAIMS = 10      # supply-strip items claimed a day (about an hour of cooldowns)
 TASKS_DONE = 6          # daily tasks done and collected (500 gold, 50 diamonds each)
 DIAMOND_WISHES = 10     # free diamond wishes a day (50 diamonds each)
@@ -142,6 +143,10 @@ def economy():
     for i, (s, r) in enumerate(order):
         if s == 1 and r == 2:
             levels.setdefault("Fashi", 1)  # the mage costs no medals: unlocked after the first round
+        if round_mode(s, r) == 1 and (s, r) != (1, 4):
+            # A defence-line round spends its building stock, bought before the battle
+            # (1-4's comes with the tutorial); what the gold cannot pay stays unbought.
+            gold -= min(gold, stock_gold(card_level(frag_total, card_frags, cards)))
         spend()
         lv = {h: levels[h] for h in HAND if h in levels}
         out[(s, r)] = {"levels": lv, "gold": gold, "day": day, "cards": list(cards),
@@ -168,6 +173,13 @@ def economy():
             new_day()
         spend()
     return out
+
+
+def stock_gold(lv):
+    """Gold of a full defence-line stock: STOCK units of each card at level lv, at the
+    card screen's price of one unit (soldier card 1: 2 lv + 48, lightning card 12: 5 lv + 195)."""
+    price = {1: 2 * lv + 48, 12: 5 * lv + 195}
+    return sum(n * price[c] for c, n in STOCK.items())
 
 
 def card_level(frag_total, card_frags, cards):
@@ -257,7 +269,9 @@ def write_report(rows, eco, args, path):
              "once chapter 1 is cleared, wins and sweeps daily challenge 1 (10 medals each). "
              "Medals name a hero index 1 to 10 uniformly, so each hero in hand gets a tenth of the expected medals "
              "(supply kind 5, video cell, box items); fragments likewise spread over cards 1 to 18, plus each round's "
-             "own fragment drop. Gold goes into the lowest hero's level (upGold); levels 29, 59, ... advance with that "
+             "own fragment drop. Before each defence-line round but 1-4 (whose stock the tutorial brings) the gold "
+             "first buys the stock the scripted player takes (10 soldiers, 3 lightning storms) at the card screen's "
+             "unit prices. Then gold goes into the lowest hero's level (upGold); levels 29, 59, ... advance with that "
              "hero's medals (50, 70, ...). The hand: the knight; the mage from 1-2 (it costs no medals); the sniper "
              "from sign-in day %d. Cards: the soldier; lightning (card 12) once three rounds are cleared; the archer "
              "from sign-in day %d; card level = 1 + fragments / 10. Rounds 1-1 to 1-3 are played as a fresh save: "
@@ -349,9 +363,23 @@ def model_case(eco, rd, scale=1.0):
         return {"heroes": "Qishi", "level": "1", "cards": "1@1"}
     e = eco[(s, r)]
     hs = list(e["levels"].keys())
+    card = max(1, int(e["cardLevel"] * scale))
+    if card == e["cardLevel"] and round_mode(s, r) == 2:
+        scale = 1.0  # a card round has no heroes: without a lower card level it has no lower case
     lv = [max(1, int(v * scale)) for v in e["levels"].values()]
     return {"heroes": ",".join(hs), "level": "/".join(str(v) for v in lv) if len(lv) > 1 else str(lv[0]),
-            "cards": "%s@%d" % (",".join(str(c) for c in e["cards"]), max(1, int(e["cardLevel"] * scale)))}
+            "cards": "%s@%d" % (",".join(str(c) for c in e["cards"]), card)}
+
+
+_MODES = {}
+
+
+def round_mode(s, r):
+    """0 basic, 1 defence line, 2 card round, from the round table."""
+    if not _MODES:
+        for row in read_table("roundData"):
+            _MODES[(int(row["scene"]), int(row["round"]))] = int(row["level_mode"])
+    return _MODES.get((s, r), 0)
 
 
 def parse_rounds(text):
@@ -391,7 +419,7 @@ def main(argv):
         rd = "%d-%d" % (s, r)
         for d in [int(x) for x in a.degrees.split(",")]:
             setups = [model_case(eco, rd)]
-            if d == 1 and not a.no_quarter and not (s == 1 and r <= 3):
+            if d == 1 and not a.no_quarter and model_case(eco, rd, 0.75) != setups[0]:
                 setups.append(model_case(eco, rd, 0.75))
             for m in setups:
                 for seed in range(1, a.seeds + 1):

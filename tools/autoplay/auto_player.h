@@ -31,7 +31,7 @@ struct BattleCase {
   bool freshSave = false;  // play on a fresh save as it is (first-run loadout and levels)
   bool basicRules = false;  // play the round with the basic rules instead of its own mode
   std::vector<BuildStock> buildings;  // a defence-line loadout; empty: what a player has by then
-  float maxSeconds = 900;  // game time before the battle is called a stall
+  float maxSeconds = 1800;  // game time before the battle is called a stall (the longest wins take about 15 min)
 };
 
 struct BattleOutcome {
