@@ -107,9 +107,11 @@ bool parseRound(const std::string& s, autoplay::BattleCase& c) {
   return sscanf(s.c_str(), "%d-%d:%d", &c.scene, &c.round, &c.degree) >= 2 && c.degree >= 1 && c.degree <= 3;
 }
 
+// The case's keys; they differ from the outcome's counts (skills, cards) so a
+// line is one object with no key twice.
 std::string describe(const autoplay::BattleCase& c, const std::string& heroes) {
   char buf[256];
-  snprintf(buf, sizeof buf, "{\"round\":\"%d-%d\",\"degree\":%d,\"seed\":%u,\"heroes\":\"%s\",\"level\":%d,\"skills\":%d",
+  snprintf(buf, sizeof buf, "{\"round\":\"%d-%d\",\"degree\":%d,\"seed\":%u,\"heroes\":\"%s\",\"level\":%d,\"skillLevel\":%d",
            c.scene, c.round, c.degree, c.seed, heroes.c_str(), c.heroLevel, c.skillLevel);
   std::string out = buf;
   if (!c.heroLevels.empty()) {
@@ -118,7 +120,7 @@ std::string describe(const autoplay::BattleCase& c, const std::string& heroes) {
     out += "\"";
   }
   if (!c.cards.empty()) {
-    out += ",\"cards\":\"";
+    out += ",\"hand\":\"";
     for (size_t i = 0; i < c.cards.size(); ++i) out += (i ? "," : "") + std::to_string(c.cards[i]);
     out += "@" + std::to_string(c.cardLevel) + "\"";
   }
