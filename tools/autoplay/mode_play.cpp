@@ -226,6 +226,16 @@ void ModePlayer::fail() {
 bool ModePlayer::confirm() {
   if (expect_ == Expect::none) return true;
   bool done = false;
+  // A placed soldier card counts once its soldiers stand on the field; anything else at once.
+  auto placed = [this](int& count) {
+    if (CommonSet::cardType(cardId_) == CT::bing) {
+      expect_ = Expect::soldiers;
+      waitSteps_ = 0;
+      return false;
+    }
+    ++count;
+    return true;
+  };
   switch (expect_) {
     case Expect::barUp:
       if (buidDrag* b = barButton(button_); b && b->ifSel) {
@@ -238,12 +248,7 @@ bool ModePlayer::confirm() {
       break;
     case Expect::barPlaced:
       if (buidDrag* b = barButton(button_); b && b->stock() < stockBefore_) {
-        if (CommonSet::cardType(cardId_) == CT::bing) {
-          expect_ = Expect::soldiers;
-          waitSteps_ = 0;
-          return false;
-        }
-        ++out_.builds;
+        if (!placed(out_.builds)) return false;
         done = true;
       }
       break;
@@ -264,12 +269,7 @@ bool ModePlayer::confirm() {
     case Expect::rowPlaced:
       // A placed card is sent to the back of the row to wait.
       if (Card_Drag2* d = rowSlot(button_); d && d->step != 2) {
-        if (CommonSet::cardType(cardId_) == CT::bing) {
-          expect_ = Expect::soldiers;
-          waitSteps_ = 0;
-          return false;
-        }
-        ++out_.cardPlays;
+        if (!placed(out_.cardPlays)) return false;
         done = true;
       }
       break;
