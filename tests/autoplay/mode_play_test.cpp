@@ -51,4 +51,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"defenceLineAsBasic", 1, 4, true, "basic", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// 2-16 opens with a rush that reaches the crystal in the first wave of five; the
+// stock of 10 soldiers and 3 storms must mostly wait for the last waves (spent
+// there, it held on the seeds where the whole stock went in the first wave lost).
+TEST(NewPlayerModesStock, AnEarlyRushDrawsOnTheReserveOnly) {
+  autoplay::BattleCase c;
+  c.scene = 2;
+  c.round = 16;
+  c.seed = 5;
+  c.heroes = {GameData::HeroType::Qishi, GameData::HeroType::Fashi, GameData::HeroType::Jujishou};
+  c.heroLevels = {28, 28, 27};
+  c.cards = {1, 12, 3};
+  c.cardLevel = 2;
+  c.buildings = {{1, 10}, {12, 3}};
+  c.maxSeconds = 30;  // the rush is at the crystal by 18 s; the last waves come after 90 s
+  const auto dir = (std::filesystem::temp_directory_path() / ("cg-modes-" + std::to_string(::getpid()) + "-rush")).string();
+  const autoplay::BattleOutcome o = autoplay::playBattle(c, dir);
+  ASSERT_NE(o.result, "error") << o.json();
+  EXPECT_GT(o.builds, 0) << o.json();
+  EXPECT_LE(o.builds, 5) << o.json();  // a quarter of each card, not all 13 units
+}
+
 }  // namespace

@@ -424,7 +424,9 @@ bool ModePlayer::think() {
 }
 
 // The defence line: the stock lasts the whole battle, so each wave may use its
-// share (all of it in the last wave or when the crystal is in danger).
+// share (all of it in the last wave). A monster at the crystal draws on a
+// quarter more, not on everything: spent in an early rush, the stock is missing
+// when the big last waves come.
 bool ModePlayer::thinkBar() {
   BuidUIMgr* m = bar();
   if (!m || sd().mysaveData.ifTchNe6) return false;  // the tutorial drives the bar first
@@ -448,7 +450,8 @@ bool ModePlayer::thinkBar() {
     // (measured: kept back this far, the stock holds the last waves best).
     const float part = float(wave) / float(all);
     const int share = last ? start : int(float(start) * part * part * part + 0.5f);
-    if (used >= share && !danger) continue;
+    const int reserve = danger ? std::max(1, (start + 2) / 4) : 0;
+    if (used >= std::min(start, share + reserve)) continue;
     // A soldier for each monster on the field at most: the rest wait for the
     // groups still to come.
     if (CommonSet::cardType(b->id) == CT::bing && soldiersOnField() > int(ms.size()) && !danger) continue;
