@@ -8,9 +8,10 @@ won on at least 7 of the seeds, at levels a quarter lower lost on most of them.
 Each iteration writes the tables, plays every round at both levels, and moves each
 round's factor: down when the model's levels lose, up when the lower levels still win.
 Each round's factor is bracketed (one known winnable, one too hard) and bisected; the
-result (the last factor measured with both conditions met, else the winnable side) is
-written back into gen_tables.py. --shape also treats a round whose margin (lives left over
-the most lives, in the wins) is off its target as too easy or too hard: the target falls
+result (the last factor measured with both conditions met, else the measured winnable factor
+whose lower case won least, else the winnable side) is written back into gen_tables.py.
+--shape also treats a round whose margin (lives left over the most lives, in the wins) is
+off its target as too easy or too hard: the target falls
 through each chapter and is lowest at the bosses. --smooth keeps a round within 35 % of its
 neighbours'. Run `python3 tools/balance.py` afterwards."""
 import argparse
@@ -112,6 +113,7 @@ def main(argv):
     tune = read_tune()
     lo, hi = {}, {}  # per round: a factor known to be too easy (or winnable), one known too hard
     ok = {}  # per round: the last factor measured with both conditions met
+    best = {}  # per round: of the factors won at the model's levels, the one a quarter lower wins least
     for it in range(a.iterations):
         write_tune(tune)
         got = play(rounds, a.seeds, a.jobs)
@@ -121,6 +123,8 @@ def main(argv):
             f = tune.get(R, 1.0)
             want = target_margin(s, r)
             hard = wm < a.win * nm
+            if not hard and (R not in best or (wq, -f) < best[R][0]):
+                best[R] = ((wq, -f), f)
             easy = not hard and nq and wq > a.lose * nq
             if not hard and not easy:
                 ok[R] = f
@@ -150,10 +154,13 @@ def main(argv):
         sys.stdout.flush()
         if not moved:
             break
-    # End on a factor measured with both conditions met, else on the winnable side of the bracket.
+    # End on a factor measured with both conditions met; else on the measured winnable factor
+    # whose quarter-lower case won least (the hardest of equals); else on the winnable side.
     for R in tune:
         if R in ok:
             tune[R] = ok[R]
+        elif R in best:
+            tune[R] = best[R][1]
         elif R in lo and tune[R] > lo[R]:
             tune[R] = lo[R]  # the last move up was never measured
     # Optionally smooth: keep each factor within 35 % of its neighbours' (log scale).

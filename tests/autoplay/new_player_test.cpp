@@ -60,7 +60,8 @@ TEST(NewPlayerHarness, PlacesTheHandCardsItOwns) {
 // Slow endings are not stalls: the last idle burrower worn down by the turrets
 // while a fire witch heals it (2-18), the wind boss walking to the crystal
 // after the heroes fell (2-35); and a knight whose main skill carried him
-// away is sent back to the burrowers standing off at the edge (2-5 hard).
+// away is sent back to the burrowers standing off at the edge (2-5 hard); a
+// laser reaper striking the last hero from hiding until one of them falls (2-4).
 struct SlowCase {
   int round, degree;
   unsigned seed;
@@ -70,7 +71,8 @@ struct SlowCase {
 
 TEST(NewPlayerHarness, SlowEndingsAreNotStalls) {
   using HT = GameData::HeroType;
-  const SlowCase cases[] = {{18, 1, 6, {29, 29, 29}, 2}, {35, 1, 4, {36, 35, 35}, 3}, {5, 2, 10, {23, 23, 23}, 1}};
+  const SlowCase cases[] = {{18, 1, 6, {29, 29, 29}, 2}, {35, 1, 4, {36, 35, 35}, 3}, {5, 2, 10, {23, 23, 23}, 1},
+                            {4, 1, 9, {23, 23, 22}, 1}};
   const auto dir = (std::filesystem::temp_directory_path() / ("cg-newplayer-slow-" + std::to_string(::getpid()))).string();
   for (const SlowCase& k : cases) {
     autoplay::BattleCase c;

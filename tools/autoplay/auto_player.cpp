@@ -36,10 +36,12 @@ namespace autoplay {
 namespace {
 using HT = GameData::HeroType;
 constexpr int kThinkSteps = 10;         // the player looks every 0.2 s
-constexpr float kStallSeconds = 60;     // no kill, no life lost and no monster worn down for this long
+constexpr float kStallSeconds = 60;     // no kill, no life lost and nobody worn down for this long
 constexpr float kGroupRange = 3.0f;     // a main skill is worth it on monsters this close
 constexpr int kGroupSize = 3;
 constexpr float kGuardRange = 5.0f;     // the lead hero leaves the crystal only when nothing is this close
+constexpr float kDoorRange = 4.0f;      // a monster this close to the crystal is worth a card at once
+constexpr float kBurrowWatch = 7.0f;    // an underground burrower this close to the crystal draws a soldier
 
 // What the player waits to see after a tap, and how long it may take.
 enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call, selected, moving, prompt, offer, cardUp, cardPlaced };
@@ -101,7 +103,7 @@ class AutoPlayer {
   Vector3 cardAt_{};
   int cardSlot_ = 0;
   std::set<std::string> stuckPrompts_;  // prompts a tap did not close
-  std::map<int, double> lowestLife_;    // by monster instance id: the lowest life seen
+  std::map<int, double> lowestLife_;    // by monster or hero instance id: the lowest life seen
   bool cardFree_ = false;
   float lastMove_ = -100;
 };
@@ -387,6 +389,10 @@ bool AutoPlayer::tryMove() {
   // Stop a little short: the tap must land on the ground, not on the monster.
   const float dx = me.x - p.x, dy = me.y - p.y, len = std::max(0.01f, std::hypot(dx, dy));
   moveTo_ = {p.x + dx / len * 0.9f, p.y + dy / len * 0.9f, 0};
+  // A monster past the field's edge (a laser burrower firing from the right)
+  // has no ground under it: go to the last ground on the way.
+  for (int i = 0; i < 60 && !CommonSet::inScene(moveTo_); ++i)
+    moveTo_ = {moveTo_.x + dx / len * 0.25f, moveTo_.y + dy / len * 0.25f, 0};
   mover_ = hb->owner()->ref();
   lastMove_ = now;
   if (hb->Selected) {
@@ -455,25 +461,41 @@ bool AutoPlayer::tryCard() {
   if (!ui || !sj || !sp || sd().roundMod != GameData::RoundMod::basic) return false;
   const Vector3 home = sj->owner()->position();
   eng::SceneObject* near = nullptr;
-  float nearD = 1e9f;
+  eng::SceneObject* burrow = nullptr;  // underground, on its way to the crystal
+  float nearD = 1e9f, burrowD = kBurrowWatch;
   for (auto& g : sp->guaiStructList)
     if (eng::SceneObject* o = g.obj.get()) {
       GuaiBase* gb = o->get<GuaiBase>();
-      if (!gb || !gb->alive() || gb->ifDown) continue;
+      if (!gb || !gb->alive()) continue;
       const Vector3 p = o->position();
       const float d = std::hypot(p.x - home.x, p.y - home.y);
-      if (d < nearD) nearD = d, near = o;
+      if (gb->ifDown) {
+        if (d < burrowD) burrowD = d, burrow = o;
+      } else if (d < nearD) {
+        nearD = d, near = o;
+      }
     }
-  if (!near || nearD > 12) return false;  // nothing on its way yet
+  // A burrower surfaces at the first unit in its way: a soldier before the
+  // crystal takes the bites the crystal's lives would.
+  const bool guard = burrow && burrowD < nearD;
+  if (!guard && (!near || nearD > 12)) return false;  // nothing on its way yet
+  // Coins go to the crystal's next level first (more lives, a stronger bolt):
+  // cards bought one by one would keep them short of its price for good. A
+  // monster at the door is served at once.
+  const int saving = sj->cry_lv < 4 && !sd().lockUpCry ? ShuijingManager::upgradePrice(sj->cry_lv) : 0;
+  const bool door = guard || nearD < kDoorRange;
   const bool cooling[3] = {ui->ifStart_card1, ui->ifStart_card2, ui->ifStart_card3};
   for (int n = 1; n <= std::min(3, ui->showNum); ++n) {
     const int id = n == 1 ? ui->CardID_1 : n == 2 ? ui->CardID_2 : ui->CardID_3;
     if (id <= 0 || cooling[n - 1]) continue;
     const bool free = n == 1 && sd().mysaveData.ifFst_zhao && CommonSet::cardType(id) == GameData::CardType::bing;
     if (!free && sd().zhaoGold < cards::priceOf(id)) continue;
-    const Vector3 p = near->position();
+    if (!free && !door && sd().zhaoGold - cards::priceOf(id) < saving) continue;
+    const bool soldier = CommonSet::cardType(id) == GameData::CardType::bing;
+    if (guard && !soldier && (!near || nearD > 12)) continue;  // a spell does not reach underground
+    const Vector3 p = (guard && soldier ? burrow : near)->position();
     Vector3 at = p;
-    if (CommonSet::cardType(id) == GameData::CardType::bing) {
+    if (soldier) {
       // A little short of the monster, on the crystal's side.
       const float dx = home.x - p.x, dy = home.y - p.y, len = std::max(0.01f, std::hypot(dx, dy));
       const float back = std::min(1.2f, len * 0.5f);
@@ -507,6 +529,17 @@ bool AutoPlayer::wornDown() {
           lower = true;
         }
       }
+  // So is a hero worn down: a reaper striking from hiding and vanishing again
+  // ends the battle slowly, through the heroes.
+  for (auto& h : sp->heroListOnline)
+    if (eng::SceneObject* o = h.obj.get())
+      if (HeroBase* hb = o->get<HeroBase>(); hb && !hb->dead && hb->_life_now > 0) {
+        auto [it, fresh] = lowestLife_.try_emplace(o->instanceId(), hb->_life_now);
+        if (!fresh && hb->_life_now < it->second) {
+          it->second = hb->_life_now;
+          lower = true;
+        }
+      }
   return lower;
 }
 
@@ -527,7 +560,7 @@ void AutoPlayer::noteProgress() {
           if (GuaiBase* gb = o->get<GuaiBase>(); gb && gb->alive()) {
             const Vector3 p = o->position();
             const float d = std::hypot(p.x - home.x, p.y - home.y);
-            if (d < 13) fprintf(stderr, " %s@%.1f", o->name.c_str(), d);
+            if (d < 13 || getenv("CG_AUTOPLAY_TRACE")[0] == '2') fprintf(stderr, " %s@%.1f", o->name.c_str(), d);
           }
     for (HT h : sd().ls_hero_WtOn)
       if (HeroBase* hb = heroOf(h)) fprintf(stderr, " hero%d:%d/%d", int(h), int(hb->_life_now), int(hb->_life_begin));
