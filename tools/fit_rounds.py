@@ -11,9 +11,9 @@ Each round's factor is bracketed (one known winnable, one too hard) and bisected
 result (the last factor measured with both conditions met, else the measured winnable factor
 whose lower case won least, else the winnable side) is written back into gen_tables.py.
 --shape also treats a round whose margin (lives left over the most lives, in the wins) is
-off its target as too easy or too hard: the target falls
-through each chapter and is lowest at the bosses. --smooth keeps a round within 35 % of its
-neighbours'. Run `python3 tools/balance.py` afterwards."""
+off its target as too easy or too hard: the target falls through each chapter and is lowest
+at the bosses. --smooth keeps a round within 35 % of its neighbours'. Run
+`python3 tools/balance.py` afterwards."""
 import argparse
 import math
 import os

@@ -553,6 +553,7 @@ void AutoPlayer::noteProgress() {
   if (lives < lastLives_ && getenv("CG_AUTOPLAY_TRACE")) {
     SpawnManager* sp = battle::spawnMgr();
     const Vector3 home = sj ? sj->owner()->position() : Vector3{};
+    const bool everyone = getenv("CG_AUTOPLAY_TRACE")[0] == '2';  // also the shooters far off
     fprintf(stderr, "t=%.1f life %d wave %d gold %d:", now, lives, sd().nowWave, sd().zhaoGold);
     if (sp)
       for (auto& g : sp->guaiStructList)
@@ -560,7 +561,7 @@ void AutoPlayer::noteProgress() {
           if (GuaiBase* gb = o->get<GuaiBase>(); gb && gb->alive()) {
             const Vector3 p = o->position();
             const float d = std::hypot(p.x - home.x, p.y - home.y);
-            if (d < 13 || getenv("CG_AUTOPLAY_TRACE")[0] == '2') fprintf(stderr, " %s@%.1f", o->name.c_str(), d);
+            if (d < 13 || everyone) fprintf(stderr, " %s@%.1f", o->name.c_str(), d);
           }
     for (HT h : sd().ls_hero_WtOn)
       if (HeroBase* hb = heroOf(h)) fprintf(stderr, " hero%d:%d/%d", int(h), int(hb->_life_now), int(hb->_life_begin));
