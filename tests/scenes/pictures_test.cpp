@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -105,15 +104,29 @@ TEST_F(Pictures, EveryTemplateAndSceneObjectHasOne) {
 // Every picture path written in the code, and the icons named by table ids.
 TEST_F(Pictures, EveryPathTheCodeNamesHasOne) {
   std::set<std::string> paths;
-  const std::regex literal("\"((?:[^\"\\\\\n]|\\\\.)*)\"");
+  // The string literals of a source text: from a quote to the next unescaped
+  // quote on the same line (an opening quote without one is skipped).
+  const auto literals = [](const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '"') continue;
+      size_t j = i + 1;
+      while (j < text.size() && text[j] != '"' && text[j] != '\n')
+        j += text[j] == '\\' && j + 1 < text.size() && text[j + 1] != '\n' ? 2 : 1;
+      if (j < text.size() && text[j] == '"') {
+        out.push_back(text.substr(i + 1, j - i - 1));
+        i = j;
+      }
+    }
+    return out;
+  };
   for (auto& e : fs::recursive_directory_iterator(fs::path(CG_TEST_DATA).parent_path().parent_path() / "src")) {
     if (!e.is_regular_file()) continue;
     std::ifstream in(e.path());
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string text = ss.str();
-    for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
-      const std::string p = (*it)[1];
+    for (const std::string& p : literals(text)) {
       for (const char* root : kPictureRoots)
         // A literal ending in '/' is a folder a path is built in, not a picture.
         if (p.rfind(root, 0) == 0 && p.back() != '/' && p.back() != '_' && p.find(".h") == std::string::npos && p.find('<') == std::string::npos) paths.insert(p);

@@ -6,7 +6,6 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "../../support/files_util.h"
 #include "../../support/log_capture.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "../data_fixture.h"
@@ -259,7 +258,14 @@ TEST_F(SpareClock, StartMgrSetsUpAndLoadsTheMenuOrTheBattle) {
 // The game's own code never includes this folder.
 TEST(SpareFolder, NothingInTheGameIncludesIt) {
   const fs::path src = fs::path(CG_TEST_DATA) / ".." / ".." / "src";
-  const std::regex include(R"(#include\s+"data/util/)");
+  // An include line naming the folder, spaces or tabs after the directive.
+  const auto includesSpare = [](const std::string& text) {
+    for (size_t at = text.find("#include"); at != std::string::npos; at = text.find("#include", at + 1)) {
+      const size_t name = text.find_first_not_of(" \t", at + 8);
+      if (name != std::string::npos && text.compare(name, 11, "\"data/util/") == 0) return true;
+    }
+    return false;
+  };
   int files = 0;
   for (const auto& e : fs::recursive_directory_iterator(src)) {
     if (!e.is_regular_file()) continue;
@@ -268,7 +274,7 @@ TEST(SpareFolder, NothingInTheGameIncludesIt) {
     std::ifstream in(e.path());
     std::stringstream ss;
     ss << in.rdbuf();
-    EXPECT_FALSE(std::regex_search(ss.str(), include)) << rel;
+    EXPECT_FALSE(includesSpare(ss.str())) << rel;
     ++files;
   }
   EXPECT_GT(files, 100);
