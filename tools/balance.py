@@ -401,6 +401,13 @@ def model_case(eco, rd, scale=1.0):
             "cards": "%s@%d" % (",".join(str(c) for c in e["cards"]), card)}
 
 
+def setups(eco, rd, quarter):
+    """The model's case of a round, and its quarter-lower case when asked and the round has one."""
+    m = model_case(eco, rd)
+    q = model_case(eco, rd, 0.75) if quarter else m
+    return [m] if q == m else [m, q]
+
+
 _MODES = {}
 
 
@@ -446,39 +453,29 @@ def main(argv):
                 s, r, e["day"], "/".join(str(v) for v in e["levels"].values()), e["medals"],
                 ",".join(str(c) for c in e["cards"]), e["cardLevel"], e["gold"]))
         return 0
+    degrees = [int(x) for x in a.degrees.split(",")]
+    holdout = a.holdout if 1 in degrees else 0
     cases = []
     for s, r in parse_rounds(a.rounds):
         rd = "%d-%d" % (s, r)
-        for d in [int(x) for x in a.degrees.split(",")]:
-            setups = [model_case(eco, rd)]
-            if d == 1 and not a.no_quarter and model_case(eco, rd, 0.75) != setups[0]:
-                setups.append(model_case(eco, rd, 0.75))
-            for m in setups:
+        for d in degrees:
+            for m in setups(eco, rd, d == 1 and not a.no_quarter):
                 for seed in range(1, a.seeds + 1):
                     cases.append({"round": "%s:%d" % (rd, d), "degree": d, "seed": seed, "skills": 1, **m})
-    results = run_cases(cases, a.jobs, a.basic_rules)
-    for x in results:
+        # Normal on further seeds, which the fitter never sees; played in the same run.
+        for m in setups(eco, rd, True) if holdout else ():
+            for seed in range(a.seeds + 1, a.seeds + holdout + 1):
+                cases.append({"round": "%s:1" % rd, "degree": 1, "seed": seed, "skills": 1, **m})
+    played = run_cases(cases, a.jobs, a.basic_rules)
+    for x in played:
         x["round"] = x["round"].split(":")[0]
+    results = [x for x in played if x["seed"] <= a.seeds]
     if a.json:
         with open(a.json, "w") as f:
             for x in results:
                 f.write(json.dumps(x) + "\n")
     rows = summarise(results)
-    hold = []
-    if a.holdout > 0 and 1 in [int(x) for x in a.degrees.split(",")]:
-        hc = []
-        for s, r in parse_rounds(a.rounds):
-            rd = "%d-%d" % (s, r)
-            setups = [model_case(eco, rd)]
-            if model_case(eco, rd, 0.75) != setups[0]:
-                setups.append(model_case(eco, rd, 0.75))
-            for m in setups:
-                for seed in range(a.seeds + 1, a.seeds + a.holdout + 1):
-                    hc.append({"round": "%s:1" % rd, "degree": 1, "seed": seed, "skills": 1, **m})
-        hres = run_cases(hc, a.jobs, a.basic_rules)
-        for x in hres:
-            x["round"] = x["round"].split(":")[0]
-        hold = summarise(hres)
+    hold = summarise([x for x in played if x["seed"] > a.seeds])
     write_report(rows, eco, a, a.out, hold)
     for x in rows:
         print("%-5s %-8s d%d L%-9s %2d/%-2d lives %.1f wave %.1f/%d time %4.0f stalls %d" % (

@@ -60,10 +60,7 @@ def play(rounds, seeds, jobs):
     cases = []
     for s, r in rounds:
         rd = "%d-%d" % (s, r)
-        for scale in (1.0, 0.75):
-            m = balance.model_case(eco, rd, scale)
-            if scale < 1 and m == balance.model_case(eco, rd):
-                continue  # no lower case
+        for m in balance.setups(eco, rd, True):
             for seed in range(1, seeds + 1):
                 cases.append({"round": "%s:1" % rd, "degree": 1, "seed": seed, "skills": 1, **m})
     res = balance.run_cases(cases, jobs)
