@@ -3,6 +3,8 @@
 // files of interrupted writes are gone after the next start.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -36,8 +38,15 @@ pid_t startGame(const fs::path& dataDir, long frames) {
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  // A loaded machine may refuse a spawn for a moment (EAGAIN, ENOMEM): try again.
   pid_t pid = -1;
-  if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid = -1;
+  for (int tries = 0; tries < 20; ++tries) {
+    const int err = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
+    if (err == 0) break;
+    pid = -1;
+    if (err != EAGAIN && err != ENOMEM) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
   posix_spawn_file_actions_destroy(&fa);
   return pid;
 }
