@@ -33,6 +33,8 @@ VIDEO_WISHES = 2        # video wishes a day (250 diamonds each)
 SHOP_VIDEO_CELL = True  # the shop's free video cell is taken every day
 BOX_PRICE = 300         # every 300 diamonds go into a diamond box
 ROUNDS = {1: 25, 2: 35}
+# Held-out seeds start here; the fitter plays seeds 1..N below it, so it never sees them.
+HOLDOUT_FROM = 101
 HEROES_BY_INDEX = 10    # medals name a hero index 1 to 10, uniformly
 ADVANCE = [(29, 50), (59, 70), (89, 100), (119, 150), (149, 200), (179, 200)]  # level, medals
 HAND = ["Qishi", "Fashi", "Jujishou"]  # the knight; the mage (free to unlock); the sniper (sign-in day 7)
@@ -317,9 +319,9 @@ def write_report(rows, eco, args, path, hold=()):
             lines.append("| %d | %d | %d | %d | %s %.0f %% | %s | %s | %d |" % (
                 ch, d, len(sel), good, bar(rate), 100 * rate, q, m, sum(x["stalls"] for x in sel)))
     if hold:
-        lines += ["", "Held out: the fitter sets each round's monster life on the seeds above, so the same seeds "
-                  "flatter it. Seeds %d to %d (which it never sees), on normal:" % (
-                      args.seeds + 1, args.seeds + args.holdout), "",
+        lines += ["", "Held out: the fitter sets each round's monster life on the first seeds, the report's among "
+                  "them, so those seeds flatter it. Seeds %d to %d (which it never sees), on normal:" % (
+                      HOLDOUT_FROM, HOLDOUT_FROM + args.holdout - 1), "",
                   "| chapter | rounds | won on ≥ 60 % of them | mean win rate | quarter lower, mean win rate "
                   "| quarter lower won on ≤ 40 % |", "|---|---|---|---|---|---|"]
         for ch in (1, 2):
@@ -444,7 +446,8 @@ def main(argv):
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "balance.md"))
     ap.add_argument("--json", help="also write every battle's line here")
     ap.add_argument("--holdout", type=int, default=30,
-                    help="normal also on this many further seeds, which the fitter never sees (0: none)")
+                    help="normal also on this many further seeds from %d, which the fitter never sees (0: none)"
+                    % HOLDOUT_FROM)
     a = ap.parse_args(argv)
     eco = economy()
     if a.economy:
@@ -464,18 +467,18 @@ def main(argv):
                     cases.append({"round": "%s:%d" % (rd, d), "degree": d, "seed": seed, "skills": 1, **m})
         # Normal on further seeds, which the fitter never sees; played in the same run.
         for m in setups(eco, rd, True) if holdout else ():
-            for seed in range(a.seeds + 1, a.seeds + holdout + 1):
+            for seed in range(HOLDOUT_FROM, HOLDOUT_FROM + holdout):
                 cases.append({"round": "%s:1" % rd, "degree": 1, "seed": seed, "skills": 1, **m})
     played = run_cases(cases, a.jobs, a.basic_rules)
     for x in played:
         x["round"] = x["round"].split(":")[0]
-    results = [x for x in played if x["seed"] <= a.seeds]
+    results = [x for x in played if x["seed"] < HOLDOUT_FROM]
     if a.json:
         with open(a.json, "w") as f:
             for x in results:
                 f.write(json.dumps(x) + "\n")
     rows = summarise(results)
-    hold = summarise([x for x in played if x["seed"] > a.seeds])
+    hold = summarise([x for x in played if x["seed"] >= HOLDOUT_FROM])
     write_report(rows, eco, a, a.out, hold)
     for x in rows:
         print("%-5s %-8s d%d L%-9s %2d/%-2d lives %.1f wave %.1f/%d time %4.0f stalls %d" % (

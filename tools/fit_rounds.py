@@ -3,7 +3,7 @@
 to the scripted player: at the economy model's levels a round of normal should be
 won on at least 7 of the seeds, at levels a quarter lower lost on most of them.
 
-    python3 tools/fit_rounds.py --rounds 1-4..25,2-1..35 --seeds 10 --iterations 8 --shape
+    python3 tools/fit_rounds.py --rounds 1-4..25,2-1..35 --seeds 20 --win 0.75 --iterations 8 --shape
 
 Each iteration writes the tables, plays every round at both levels, and moves each
 round's factor: down when the model's levels lose, up when the lower levels still win.
@@ -106,6 +106,8 @@ def main(argv):
                     help="also move a round whose margin is off its target (falling through the chapter)")
     ap.add_argument("--tolerance", type=float, default=0.1, help="margin tolerance with --shape")
     a = ap.parse_args(argv)
+    if a.seeds >= balance.HOLDOUT_FROM:
+        ap.error("--seeds must stay below %d: the report's held-out seeds start there" % balance.HOLDOUT_FROM)
     rounds = balance.parse_rounds(a.rounds)
     tune = read_tune()
     lo, hi = {}, {}  # per round: a factor known to be too easy (or winnable), one known too hard
