@@ -449,6 +449,8 @@ def main(argv):
                     help="normal also on this many further seeds from %d, which the fitter never sees (0: none)"
                     % HOLDOUT_FROM)
     a = ap.parse_args(argv)
+    if a.seeds >= HOLDOUT_FROM:
+        ap.error("--seeds must stay below %d: the held-out seeds start there" % HOLDOUT_FROM)
     eco = economy()
     if a.economy:
         for (s, r), e in sorted(eco.items()):

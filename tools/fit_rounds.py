@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fits the per-round monster-life corrections (ROUND_HP_TUNE in tools/gen_tables.py)
 to the scripted player: at the economy model's levels a round of normal should be
-won on at least 7 of the seeds, at levels a quarter lower lost on most of them.
+won on a share --win of the seeds, at levels a quarter lower on at most --lose of them.
 
     python3 tools/fit_rounds.py --rounds 1-4..25,2-1..35 --seeds 20 --win 0.75 --iterations 8 --shape
 
