@@ -116,7 +116,8 @@ void buildCardRow(Hud& h) {
   }
   for (int i = 0; i < 6; ++i) {
     const std::string n = std::to_string(i + 1);
-    auto* card = panel("card_" + n, p6, {-300 + 120 * float(i), -2}, {80, 96}, {0.75f, 0.6f, 0.4f, 1});
+    // Six cards of 80 fit the 580-wide panel with its caption clear on the left.
+    auto* card = panel("card_" + n, p6, {-205 + 86 * float(i), -2}, {80, 96}, {0.75f, 0.6f, 0.4f, 1});
     card->get<eng::Image>()->raycastTarget = true;
     makeText("name", card, "", 16, {0, 29}, {78, 22})->color = {1, 1, 1, 1};
     auto* d = card->add<Card_Drag2>();

@@ -44,6 +44,25 @@ TEST_F(RowWorld, SlotsFillOneEveryFiveSeconds) {
   for (int s = 1; s <= 6; ++s) EXPECT_NE(slot(s).cardID, 0);
 }
 
+TEST_F(RowWorld, SlotsInPlaceStayInsideTheirPanelApart) {
+  enterRow();
+  for (int i = 0; i < 28 * 50; ++i) {
+    clearMonsters();
+    step();
+  }
+  const eng::Rect panel = find("Canvas/panalCard6")->screenRect();
+  float lastRight = panel.x;
+  for (int s = 1; s <= 6; ++s) {
+    ASSERT_EQ(slot(s).step, 2) << "slot " << s;
+    const eng::Rect r = slot(s).obj().screenRect();
+    EXPECT_GE(r.x, lastRight) << "slot " << s << " overlaps the one before or leaves the panel";
+    EXPECT_GE(r.y, panel.y) << "slot " << s;
+    EXPECT_LE(r.y + r.h, panel.y + panel.h) << "slot " << s;
+    lastRight = r.x + r.w;
+  }
+  EXPECT_LE(lastRight, panel.x + panel.w);
+}
+
 TEST_F(RowWorld, ReRankTable) {
   struct Case {
     const char* name;
