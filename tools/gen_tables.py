@@ -464,8 +464,8 @@ def global_r(s, r):
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
 ROUND_HP_TUNE = {4: 16.94, 5: 7.046, 6: 5.719, 7: 7.788, 8: 5.527, 9: 3.474, 10: 4.17, 11: 5.083,
-                 12: 3.081, 13: 2.919, 14: 2.126, 15: 0.5629, 16: 1.156, 17: 1.491, 18: 0.3151, 19: 0.816,
-                 20: 1.136, 21: 0.496, 22: 0.2668, 23: 0.2768, 24: 0.519, 25: 0.1464, 26: 0.5757,
+                 12: 3.58, 13: 3.328, 14: 2.951, 15: 1.085, 16: 1.796, 17: 1.845, 18: 1.223, 19: 1.19,
+                 20: 1.164, 21: 0.8527, 22: 0.2861, 23: 0.7906, 24: 0.7633, 25: 0.408, 26: 0.5757,
                  27: 0.5357, 28: 0.6458, 29: 0.3953, 30: 0.27, 31: 0.566, 32: 0.3903, 33: 0.4956,
                  34: 0.4322, 35: 0.4069, 36: 0.2563, 37: 0.1387, 38: 0.3269, 39: 0.3571, 40: 0.3192,
                  41: 0.2525, 42: 0.2224, 43: 0.4031, 44: 0.2752, 45: 0.0773, 46: 0.4942, 47: 0.3632,
@@ -540,18 +540,19 @@ ROSTER = [
     # R from, fodder, main, elite. Each hit on the crystal takes a life; ranged monsters shoot from far
     # off and burrowers surface at the crystal, past the heroes: both stay a minority of the main pool
     # (one kind in four to six) and out of the fodder, so the heroes meet most of a wave. The barrage
-    # shooters (18, 29), whose every bullet can take a life, come only as elites, and so do the fire
-    # casters of scene 2 (30-32), which outrange the crystal's guard.
+    # shooters (18, 29), whose every bullet can take a life, come only as elites, and so do the wind
+    # demons (17): a group of five at their post can empty a new crystal in one volley, whatever the
+    # heroes' levels. So do the fire casters of scene 2 (30-32), which outrange the crystal's guard.
     (1, [1], [1], []),
     (2, [1, 2], [8], []),
     (3, [1, 2, 3], [8, 9], []),
     (5, [1, 2, 3, 7], [8, 9, 10], []),
     (6, [1, 2, 3, 7], [8, 9, 10, 15], [12]),
     (9, [2, 3, 7, 15], [9, 10, 12, 9], [19, 20]),   # breath bats (16) wait for 12: a lone knight cannot hold them
-    (12, [3, 7, 15], [10, 14, 19, 17], [13, 20, 21]),
-    (15, [7, 12, 15], [14, 19, 20, 17], [21, 26, 47]),
-    (18, [8, 12, 15], [19, 20, 39, 17, 47, 20], [26, 47, 50]),     # two far kinds in six, none in the fodder
-    (21, [9, 10, 15], [20, 21, 39, 47, 17, 21], [23, 50, 36]),
+    (12, [3, 7, 15], [10, 14, 19, 9], [13, 20, 21, 17]),
+    (15, [7, 12, 15], [14, 19, 20, 10], [21, 26, 47, 17]),
+    (18, [8, 12, 15], [19, 20, 39, 21, 47, 20], [26, 47, 50, 17]),  # one far kind in six, none in the fodder
+    (21, [9, 10, 15], [20, 21, 39, 47, 19, 21], [23, 50, 36, 17]),
     (26, [8, 9, 10], [19, 20, 21, 51, 47], [30, 33, 23]),
     (32, [8, 9, 10], [20, 21, 47, 39, 19], [23, 24, 26, 31]),
     (40, [10, 27, 47], [21, 47, 50, 51, 20, 19], [34, 36, 32]),
