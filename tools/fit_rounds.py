@@ -3,7 +3,8 @@
 to the scripted player: at the economy model's levels a round of normal should be
 won on a share --win of the seeds, at levels a quarter lower on at most --lose of them.
 
-    python3 tools/fit_rounds.py --rounds 1-4..25,2-1..35 --seeds 20 --win 0.75 --iterations 8 --shape
+    python3 tools/fit_rounds.py --shape          every round: 20 seeds, 15 won, 8 iterations
+    python3 tools/fit_rounds.py --rounds 1-12,1-25 --seeds 40 --shape
 
 Each iteration writes the tables, plays every round at both levels, and moves each
 round's factor: down when the model's levels lose, up when the lower levels still win.
@@ -96,11 +97,11 @@ def target_margin(s, r):
 def main(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("--rounds", default="1-4..25,2-1..35")
-    ap.add_argument("--seeds", type=int, default=6)
-    ap.add_argument("--iterations", type=int, default=4)
-    ap.add_argument("--jobs", type=int, default=6)
+    ap.add_argument("--seeds", type=int, default=20)
+    ap.add_argument("--iterations", type=int, default=8)
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     ap.add_argument("--smooth", action="store_true")
-    ap.add_argument("--win", type=float, default=0.7, help="least share of wins at the model's levels")
+    ap.add_argument("--win", type=float, default=0.75, help="least share of wins at the model's levels")
     ap.add_argument("--lose", type=float, default=0.4, help="most share of wins a quarter lower")
     ap.add_argument("--shape", action="store_true",
                     help="also move a round whose margin is off its target (falling through the chapter)")

@@ -464,8 +464,8 @@ def global_r(s, r):
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
 ROUND_HP_TUNE = {4: 16.94, 5: 7.046, 6: 5.719, 7: 7.788, 8: 5.527, 9: 3.474, 10: 4.17, 11: 5.083,
-                 12: 3.58, 13: 3.328, 14: 2.951, 15: 1.085, 16: 1.796, 17: 1.845, 18: 1.223, 19: 1.19,
-                 20: 1.164, 21: 0.8527, 22: 0.2861, 23: 0.7906, 24: 0.7633, 25: 0.408, 26: 0.5757,
+                 12: 2.539, 13: 2.062, 14: 2.286, 15: 0.6944, 16: 1.934, 17: 1.429, 18: 1.035, 19: 1.19,
+                 20: 1.041, 21: 0.8064, 22: 0.2668, 23: 0.6287, 24: 0.5204, 25: 0.4614, 26: 0.5757,
                  27: 0.5357, 28: 0.6458, 29: 0.3953, 30: 0.27, 31: 0.566, 32: 0.3903, 33: 0.4956,
                  34: 0.4322, 35: 0.4069, 36: 0.2563, 37: 0.1387, 38: 0.3269, 39: 0.3571, 40: 0.3192,
                  41: 0.2525, 42: 0.2224, 43: 0.4031, 44: 0.2752, 45: 0.0773, 46: 0.4942, 47: 0.3632,
@@ -540,19 +540,19 @@ ROSTER = [
     # R from, fodder, main, elite. Each hit on the crystal takes a life; ranged monsters shoot from far
     # off and burrowers surface at the crystal, past the heroes: both stay a minority of the main pool
     # (one kind in four to six) and out of the fodder, so the heroes meet most of a wave. The barrage
-    # shooters (18, 29), whose every bullet can take a life, come only as elites, and so do the wind
-    # demons (17): a group of five at their post can empty a new crystal in one volley, whatever the
-    # heroes' levels. So do the fire casters of scene 2 (30-32), which outrange the crystal's guard.
+    # shooters (18, 29), whose every bullet can take a life, come only as elites, and so do the fire
+    # casters of scene 2 (30-32), which outrange the crystal's guard. Wind demons (17) come in small
+    # groups (SMALL_GROUPS).
     (1, [1], [1], []),
     (2, [1, 2], [8], []),
     (3, [1, 2, 3], [8, 9], []),
     (5, [1, 2, 3, 7], [8, 9, 10], []),
     (6, [1, 2, 3, 7], [8, 9, 10, 15], [12]),
     (9, [2, 3, 7, 15], [9, 10, 12, 9], [19, 20]),   # breath bats (16) wait for 12: a lone knight cannot hold them
-    (12, [3, 7, 15], [10, 14, 19, 9], [13, 20, 21, 17]),
-    (15, [7, 12, 15], [14, 19, 20, 10], [21, 26, 47, 17]),
-    (18, [8, 12, 15], [19, 20, 39, 21, 47, 20], [26, 47, 50, 17]),  # one far kind in six, none in the fodder
-    (21, [9, 10, 15], [20, 21, 39, 47, 19, 21], [23, 50, 36, 17]),
+    (12, [3, 7, 15], [10, 14, 19, 17], [13, 20, 21]),
+    (15, [7, 12, 15], [14, 19, 20, 17], [21, 26, 47]),
+    (18, [8, 12, 15], [19, 20, 39, 17, 47, 20], [26, 47, 50]),     # two far kinds in six, none in the fodder
+    (21, [9, 10, 15], [20, 21, 39, 47, 17, 21], [23, 50, 36]),
     (26, [8, 9, 10], [19, 20, 21, 51, 47], [30, 33, 23]),
     (32, [8, 9, 10], [20, 21, 47, 39, 19], [23, 24, 26, 31]),
     (40, [10, 27, 47], [21, 47, 50, 51, 20, 19], [34, 36, 32]),
@@ -560,6 +560,9 @@ ROSTER = [
 ]
 
 BURROWERS = {33, 39, 51}
+# Kinds that come at most this many to a group, one such group a wave: every bullet of a wind
+# demon can take a life, and five at their post emptied a new crystal in one volley at any level.
+SMALL_GROUPS = {17: 2}
 
 # challenges: (fodder, main, elite, final group)
 CHALLENGE_ROSTER = {
@@ -646,6 +649,15 @@ def make_wave(s, r, w, W, rng):
         if R <= 25 and kind in BURROWERS and any(g[0] in BURROWERS for g in groups):
             rest = [k for k in pool if k not in BURROWERS]
             kind = rest[rng.next(len(rest))]
+        cap = SMALL_GROUPS.get(kind)
+        if cap is not None and any(g[0] == kind for g in groups):
+            cap = 0
+        if cap is not None and n > cap:
+            rest = [k for k in pool if k not in SMALL_GROUPS and k not in BURROWERS]
+            groups.append([rest[rng.next(len(rest))], n - cap, 0 if i == 0 else delay])
+            if cap:
+                groups.append([kind, cap, 0])
+            continue
         groups.append([kind, n, 0 if i == 0 else delay])
     # elite groups from the middle of the round on
     if eli and w >= max(2, (W + 1) // 2):

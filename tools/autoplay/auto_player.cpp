@@ -564,7 +564,11 @@ void AutoPlayer::noteProgress() {
             if (d < 13 || everyone) fprintf(stderr, " %s@%.1f", o->name.c_str(), d);
           }
     for (HT h : sd().ls_hero_WtOn)
-      if (HeroBase* hb = heroOf(h)) fprintf(stderr, " hero%d:%d/%d", int(h), int(hb->_life_now), int(hb->_life_begin));
+      if (HeroBase* hb = heroOf(h)) {
+        const Vector3 p = hb->owner()->position();
+        fprintf(stderr, " hero%d:%d/%d@%.1f", int(h), int(hb->_life_now), int(hb->_life_begin),
+                std::hypot(p.x - home.x, p.y - home.y));
+      }
     fprintf(stderr, "\n");
   }
   if (dead > lastDead_ && sd().nowWave == lastWave_) out_.kills += dead - lastDead_;

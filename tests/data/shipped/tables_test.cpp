@@ -321,7 +321,8 @@ const std::vector<Check> kChecks = {
        }
      }},
     {"roundCfg: consecutive waves 1..W for every round, equal waveTotle, list lengths, "
-     "monster whitelist, groups <= 10, W(1-1) = 4, tutorial minimums, basic W <= 16, bosses, test row",
+     "monster whitelist, groups <= 10, wind demons two at most, W(1-1) = 4, tutorial minimums, basic W <= 16, "
+     "bosses, test row",
      [](Ctx& c) {
        std::set<long> all;
        for (long id : ids(c.T["roundCfg"])) all.insert(id);
@@ -347,6 +348,7 @@ const std::vector<Check> kChecks = {
              if (mon.size() != amt.size() || mon.size() != del.size())
                c.fail("roundCfg: list lengths differ in " + std::to_string(id));
              long total = 0;
+             int windGroups = 0;
              for (size_t g = 0; g < mon.size() && g < amt.size() && g < del.size(); ++g) {
                if (!isInt(mon[g]) || !isInt(amt[g]) || !isInt(del[g])) {
                  c.fail("roundCfg: non-integer list entry in " + std::to_string(id));
@@ -359,6 +361,9 @@ const std::vector<Check> kChecks = {
                if (toInt(del[g]) < 0 || toInt(del[g]) > 10) c.fail("roundCfg: delay " + del[g] + " in " + std::to_string(id));
                total += a;
                kinds.insert(toInt(mon[g]));
+               // every wind-demon bullet can take a life: a big group at its post empties a new crystal
+               if (s != 9 && toInt(mon[g]) == 17 && (a > 2 || ++windGroups > 1))
+                 c.fail("roundCfg: wind demons (17) beyond one group of two in " + std::to_string(id));
              }
              // groups spawned at once must stay below half of the wave 
              if (mon.size() > 1 && amt.size() > 0 && isInt(amt[0]) && del.size() > 0 && del[0] == "0" &&
