@@ -5,6 +5,7 @@ won on a share --win of the seeds, at levels a quarter lower on at most --lose o
 
     python3 tools/fit_rounds.py --shape          every round: 20 seeds, 15 won, 8 iterations
     python3 tools/fit_rounds.py --rounds 1-12,1-25 --seeds 40 --shape
+    python3 tools/fit_rounds.py --rounds 2-4,2-15 --seeds 40 --attack 1,1.5,2 --lives 0.8,1
 
 Each iteration writes the tables, plays every round at both levels, and moves each
 round's factor: down when the model's levels lose, up when the lower levels still win.
@@ -13,7 +14,9 @@ result (the last factor measured with both conditions met, else the measured win
 whose lower case won least, else the winnable side) is written back into gen_tables.py.
 --shape also treats a round whose margin (lives left over the most lives, in the wins) is
 off its target as too easy or too hard: the target falls through each chapter and is lowest
-at the bosses. --smooth keeps a round within 35 % of its neighbours'. Run
+at the bosses. --smooth keeps a round within 35 % of its neighbours'. --attack leaves the
+fit alone and tries harder hits (ROUND_ATK_TUNE) with lower life on rounds whose lower levels
+still win: stronger blows make the heroes' life, and so their levels, count. Run
 `python3 tools/balance.py` afterwards."""
 import argparse
 import math
@@ -28,13 +31,13 @@ import balance  # noqa: E402
 GEN = os.path.join(balance.ROOT, "tools", "gen_tables.py")
 
 
-def read_tune():
+def read_tune(name="ROUND_HP_TUNE"):
     text = open(GEN, encoding="utf-8").read()
-    m = re.search(r"^ROUND_HP_TUNE = (\{.*?\})$", text, re.M | re.S)
+    m = re.search(r"^%s = (\{.*?\})$" % name, text, re.M | re.S)
     return {int(k): float(v) for k, v in eval(m.group(1)).items()} if m else {}
 
 
-def write_tune(tune):
+def write_tune(tune, name="ROUND_HP_TUNE"):
     text = open(GEN, encoding="utf-8").read()
     items = ["%d: %.4g" % (k, v) for k, v in sorted(tune.items()) if abs(v - 1.0) > 1e-3]
     lines, cur = [], ""
@@ -45,8 +48,9 @@ def write_tune(tune):
         cur += it + ", "
     if cur:
         lines.append(cur.rstrip(", "))
-    body = "{" + ("\n                 ".join(lines)) + "}"
-    text = re.sub(r"^ROUND_HP_TUNE = \{.*?\}$", lambda _: "ROUND_HP_TUNE = " + body, text, flags=re.M | re.S)
+    pad = "\n" + " " * (len(name) + 4)
+    body = "{" + pad.join(lines) + "}"
+    text = re.sub(r"^%s = \{.*?\}$" % name, lambda _: name + " = " + body, text, flags=re.M | re.S)
     with open(GEN, "w", encoding="utf-8") as f:
         f.write(text)
     subprocess.run([sys.executable, GEN], check=True, capture_output=True)
@@ -94,6 +98,41 @@ def target_margin(s, r):
     return 0.85 - 0.4 * p if s == 1 else 0.75 - 0.35 * p
 
 
+def attack_grid(rounds, seeds, jobs, lives, attacks, win, lose):
+    """Tries every pair (life x h, attack x a) of the present factors on each round at once and
+    keeps, per round, the pair that separates the two levels most with both conditions met;
+    failing that, of the pairs won at the model's levels, the one a quarter lower wins least."""
+    hp0, atk0 = read_tune(), read_tune("ROUND_ATK_TUNE")
+    keys = [global_r(s, r) for s, r in rounds]
+    seen = {R: [] for R in keys}
+    for h in lives:
+        for a in attacks:
+            hp, atk = dict(hp0), dict(atk0)
+            for R in keys:
+                hp[R] = hp0.get(R, 1.0) * h
+                atk[R] = atk0.get(R, 1.0) * a / math.sqrt(h)  # the life's square root moves it too
+            write_tune(atk, "ROUND_ATK_TUNE")
+            write_tune(hp)
+            for (s, r), (wm, nm, wq, nq, _, margin) in sorted(play(rounds, seeds, jobs).items()):
+                seen[global_r(s, r)].append((wm / nm, wq / nq if nq else 0.0, h, a, hp[global_r(s, r)],
+                                             atk[global_r(s, r)]))
+                print("life x%.2f attack x%.2f %d-%-2d model %d/%d quarter %d/%d margin %.2f" % (
+                    h, a, s, r, wm, nm, wq, nq, margin))
+            sys.stdout.flush()
+    hp, atk = dict(hp0), dict(atk0)
+    for R, got in seen.items():
+        both = [g for g in got if g[0] >= win and g[1] <= lose]
+        won = [g for g in got if g[0] >= win]
+        pick = (max(both, key=lambda g: (g[0] - g[1], -abs(g[3] - 1))) if both else
+                min(won, key=lambda g: (g[1], abs(g[3] - 1))) if won else None)
+        if pick:
+            hp[R], atk[R] = pick[4], pick[5]
+            print("R %d: life x%.2f attack x%.2f (model %.0f %%, quarter %.0f %%)" % (
+                R, pick[2], pick[3], 100 * pick[0], 100 * pick[1]))
+    write_tune(atk, "ROUND_ATK_TUNE")
+    write_tune(hp)
+
+
 def main(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("--rounds", default="1-4..25,2-1..35")
@@ -106,10 +145,17 @@ def main(argv):
     ap.add_argument("--shape", action="store_true",
                     help="also move a round whose margin is off its target (falling through the chapter)")
     ap.add_argument("--tolerance", type=float, default=0.1, help="margin tolerance with --shape")
+    ap.add_argument("--attack", metavar="A,A,...",
+                    help="instead of fitting life, try these attack multipliers (with --lives) on each round")
+    ap.add_argument("--lives", metavar="H,H,...", default="1", help="life multipliers tried with --attack")
     a = ap.parse_args(argv)
     if a.seeds >= balance.HOLDOUT_FROM:
         ap.error("--seeds must stay below %d: the report's held-out seeds start there" % balance.HOLDOUT_FROM)
     rounds = balance.parse_rounds(a.rounds)
+    if a.attack:
+        floats = lambda text: [float(x) for x in text.split(",")]
+        attack_grid(rounds, a.seeds, a.jobs, floats(a.lives), floats(a.attack), a.win, a.lose)
+        return 0
     tune = read_tune()
     lo, hi = {}, {}  # per round: a factor known to be too easy (or winnable), one known too hard
     ok = {}  # per round: the last factor measured with both conditions met

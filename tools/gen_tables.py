@@ -464,11 +464,11 @@ def global_r(s, r):
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
 ROUND_HP_TUNE = {4: 16.94, 5: 7.046, 6: 5.719, 7: 7.788, 8: 5.527, 9: 3.474, 10: 4.17, 11: 5.083,
-                 12: 2.539, 13: 2.062, 14: 2.286, 15: 0.6944, 16: 1.934, 17: 1.429, 18: 1.035, 19: 1.19,
-                 20: 1.041, 21: 0.8064, 22: 0.2668, 23: 0.6287, 24: 0.5204, 25: 0.4614, 26: 0.5757,
-                 27: 0.5357, 28: 0.6458, 29: 0.3953, 30: 0.27, 31: 0.566, 32: 0.3903, 33: 0.4956,
-                 34: 0.4322, 35: 0.4069, 36: 0.2563, 37: 0.1387, 38: 0.3269, 39: 0.3571, 40: 0.3192,
-                 41: 0.2525, 42: 0.2224, 43: 0.4031, 44: 0.2752, 45: 0.0773, 46: 0.4942, 47: 0.3632,
+                 12: 1.777, 13: 2.062, 14: 2.286, 15: 0.6944, 16: 1.934, 17: 1.429, 18: 1.035, 19: 1.19,
+                 20: 1.041, 21: 0.8064, 22: 0.2668, 23: 0.6287, 24: 0.4684, 25: 0.4614, 26: 0.403,
+                 27: 0.5357, 28: 0.6458, 29: 0.3162, 30: 0.27, 31: 0.566, 32: 0.3903, 33: 0.3965,
+                 34: 0.4322, 35: 0.4069, 36: 0.205, 37: 0.1387, 38: 0.3269, 39: 0.3571, 40: 0.2873,
+                 41: 0.1767, 42: 0.2224, 43: 0.4031, 44: 0.2752, 45: 0.0773, 46: 0.4942, 47: 0.3632,
                  48: 0.3747, 49: 0.4006, 50: 0.2876, 51: 0.3901, 52: 0.045, 53: 0.261, 54: 0.3149,
                  55: 0.2795, 56: 0.2316, 57: 0.2605, 58: 0.1908, 59: 0.2779, 60: 0.1749}
 
@@ -481,9 +481,15 @@ def round_hp_add(s, r):
     return hp_add(global_r(s, r)) * MODE_HP[mode_of(s, r)] * round_tune(s, r)
 
 
+# Per-round attack corrections on top of that square root, found by `fit_rounds.py --attack`:
+# where a quarter of the levels lower still won, harder hits make the heroes' life count.
+ROUND_ATK_TUNE = {12: 3.586, 24: 2.108, 26: 2.39, 29: 2.795, 33: 1.677, 36: 2.236, 40: 2.108, 41: 2.988}
+
+
 def round_atk_add(s, r):
     # Attack follows life by its square root, as along the curve.
-    return atk_add(global_r(s, r)) * math.sqrt(round_tune(s, r))
+    extra = ROUND_ATK_TUNE.get(global_r(s, r), 1.0) if s != 9 else 1.0
+    return atk_add(global_r(s, r)) * math.sqrt(round_tune(s, r)) * extra
 
 
 # drops: first clear on normal. Special item cycle by round number (type, detail)
