@@ -37,7 +37,7 @@ def read_tune(name="ROUND_HP_TUNE"):
     return {int(k): float(v) for k, v in eval(m.group(1)).items()} if m else {}
 
 
-def write_tune(tune, name="ROUND_HP_TUNE"):
+def write_tune(tune, name="ROUND_HP_TUNE", regen=True):
     text = open(GEN, encoding="utf-8").read()
     items = ["%d: %.4g" % (k, v) for k, v in sorted(tune.items()) if abs(v - 1.0) > 1e-3]
     lines, cur = [], ""
@@ -53,7 +53,8 @@ def write_tune(tune, name="ROUND_HP_TUNE"):
     text = re.sub(r"^%s = \{.*?\}$" % name, lambda _: name + " = " + body, text, flags=re.M | re.S)
     with open(GEN, "w", encoding="utf-8") as f:
         f.write(text)
-    subprocess.run([sys.executable, GEN], check=True, capture_output=True)
+    if regen:
+        subprocess.run([sys.executable, GEN], check=True, capture_output=True)
 
 
 def global_r(s, r):
@@ -111,7 +112,7 @@ def attack_grid(rounds, seeds, jobs, lives, attacks, win, lose):
             for R in keys:
                 hp[R] = hp0.get(R, 1.0) * h
                 atk[R] = atk0.get(R, 1.0) * a / math.sqrt(h)  # the life's square root moves it too
-            write_tune(atk, "ROUND_ATK_TUNE")
+            write_tune(atk, "ROUND_ATK_TUNE", regen=False)
             write_tune(hp)
             for (s, r), (wm, nm, wq, nq, _, margin) in sorted(play(rounds, seeds, jobs).items()):
                 seen[global_r(s, r)].append((wm / nm, wq / nq if nq else 0.0, h, a, hp[global_r(s, r)],
@@ -129,7 +130,7 @@ def attack_grid(rounds, seeds, jobs, lives, attacks, win, lose):
             hp[R], atk[R] = pick[4], pick[5]
             print("R %d: life x%.2f attack x%.2f (model %.0f %%, quarter %.0f %%)" % (
                 R, pick[2], pick[3], 100 * pick[0], 100 * pick[1]))
-    write_tune(atk, "ROUND_ATK_TUNE")
+    write_tune(atk, "ROUND_ATK_TUNE", regen=False)
     write_tune(hp)
 
 

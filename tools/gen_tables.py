@@ -473,8 +473,13 @@ ROUND_HP_TUNE = {4: 16.94, 5: 7.046, 6: 5.719, 7: 7.788, 8: 5.527, 9: 3.474, 10:
                  55: 0.2795, 56: 0.2316, 57: 0.2605, 58: 0.1908, 59: 0.2779, 60: 0.1749}
 
 
+def per_round(table, s, r):
+    """A round's entry of a per-round correction table; challenges (scene 9) take none."""
+    return table.get(global_r(s, r), 1.0) if s != 9 else 1.0
+
+
 def round_tune(s, r):
-    return ROUND_HP_TUNE.get(global_r(s, r), 1.0) if s != 9 else 1.0
+    return per_round(ROUND_HP_TUNE, s, r)
 
 
 def round_hp_add(s, r):
@@ -488,9 +493,8 @@ ROUND_ATK_TUNE = {11: 3.586, 12: 3.586, 18: 1.627, 24: 2.108, 26: 2.39, 29: 2.79
 
 
 def round_atk_add(s, r):
-    # Attack follows life by its square root, as along the curve.
-    extra = ROUND_ATK_TUNE.get(global_r(s, r), 1.0) if s != 9 else 1.0
-    return atk_add(global_r(s, r)) * math.sqrt(round_tune(s, r)) * extra
+    # Attack follows life by its square root, as along the curve, then its own correction.
+    return atk_add(global_r(s, r)) * math.sqrt(round_tune(s, r)) * per_round(ROUND_ATK_TUNE, s, r)
 
 
 # drops: first clear on normal. Special item cycle by round number (type, detail)
