@@ -35,6 +35,7 @@ BOX_PRICE = 300         # every 300 diamonds go into a diamond box
 ROUNDS = {1: 25, 2: 35}
 # Held-out seeds start here; the fitter plays seeds 1..N below it, so it never sees them.
 HOLDOUT_FROM = 101
+HOLDOUT_MAX = 100  # the held-out seeds are 101-200 at most; the fitter's check seeds lie above
 HEROES_BY_INDEX = 10    # medals name a hero index 1 to 10, uniformly
 ADVANCE = [(29, 50), (59, 70), (89, 100), (119, 150), (149, 200), (179, 200)]  # level, medals
 HAND = ["Qishi", "Fashi", "Jujishou"]  # the knight; the mage (free to unlock); the sniper (sign-in day 7)
@@ -451,6 +452,8 @@ def main(argv):
     a = ap.parse_args(argv)
     if a.seeds >= HOLDOUT_FROM:
         ap.error("--seeds must stay below %d: the held-out seeds start there" % HOLDOUT_FROM)
+    if not 0 <= a.holdout <= HOLDOUT_MAX:
+        ap.error("--holdout takes 0 to %d seeds" % HOLDOUT_MAX)
     eco = economy()
     if a.economy:
         for (s, r), e in sorted(eco.items()):

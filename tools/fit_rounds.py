@@ -5,7 +5,7 @@ won on a share --win of the seeds, at levels a quarter lower on at most --lose o
 
     python3 tools/fit_rounds.py --shape          every round: 20 seeds, 15 won, 8 iterations
     python3 tools/fit_rounds.py --rounds 1-12,1-25 --seeds 40 --shape
-    python3 tools/fit_rounds.py --rounds 2-4,2-15 --seeds 40 --attack 1,1.5,2 --lives 0.8,1
+    python3 tools/fit_rounds.py --rounds 2-4,2-15 --seeds 60 --attack 0.8,1,1.5,2 --lives 0.8,1,1.25 --check 201-260
 
 Each iteration writes the tables, plays every round at both levels, and moves each
 round's factor: down when the model's levels lose, up when the lower levels still win.
@@ -15,9 +15,10 @@ whose lower case won least, else the winnable side) is written back into gen_tab
 --shape also treats a round whose margin (lives left over the most lives, in the wins) is
 off its target as too easy or too hard: the target falls through each chapter and is lowest
 at the bosses. --smooth keeps a round within 35 % of its neighbours'. --attack leaves the
-fit alone and tries harder hits (ROUND_ATK_TUNE) with lower life on rounds whose lower levels
-still win: stronger blows make the heroes' life, and so their levels, count. Run
-`python3 tools/balance.py` afterwards."""
+fit alone and tries pairs of life and attack (ROUND_ATK_TUNE) on rounds whose lower levels
+still win: stronger blows make the heroes' life count, more life their damage, and both grow
+with their levels. --check confirms each pick on further seeds. Run `python3 tools/balance.py`
+afterwards."""
 import argparse
 import math
 import os
@@ -62,12 +63,13 @@ def global_r(s, r):
 
 
 def play(rounds, seeds, jobs):
+    """Plays each round at the model's levels and a quarter lower on the given seeds."""
     eco = balance.economy()
     cases = []
     for s, r in rounds:
         rd = "%d-%d" % (s, r)
         for m in balance.setups(eco, rd, True):
-            for seed in range(1, seeds + 1):
+            for seed in seeds:
                 cases.append({"round": "%s:1" % rd, "degree": 1, "seed": seed, "skills": 1, **m})
     res = balance.run_cases(cases, jobs)
     out = {}
@@ -99,10 +101,11 @@ def target_margin(s, r):
     return 0.85 - 0.4 * p if s == 1 else 0.75 - 0.35 * p
 
 
-def attack_grid(rounds, seeds, jobs, lives, attacks, win, lose):
+def attack_grid(rounds, seeds, jobs, lives, attacks, win, lose, check=None):
     """Tries every pair (life x h, attack x a) of the present factors on each round at once and
     keeps, per round, the pair that separates the two levels most with both conditions met;
-    failing that, of the pairs won at the model's levels, the one a quarter lower wins least."""
+    failing that, of the pairs won at the model's levels, the one a quarter lower wins least.
+    With check seeds, a pick is kept only where those seeds confirm it (confirm_picks)."""
     hp0, atk0 = read_tune(), read_tune("ROUND_ATK_TUNE")
     keys = [global_r(s, r) for s, r in rounds]
     seen = {R: [] for R in keys}
@@ -130,8 +133,36 @@ def attack_grid(rounds, seeds, jobs, lives, attacks, win, lose):
             hp[R], atk[R] = pick[4], pick[5]
             print("R %d: life x%.2f attack x%.2f (model %.0f %%, quarter %.0f %%)" % (
                 R, pick[2], pick[3], 100 * pick[0], 100 * pick[1]))
+    if check:
+        confirm_picks(rounds, check, jobs, (hp0, atk0), (hp, atk), win, lose)
     write_tune(atk, "ROUND_ATK_TUNE", regen=False)
     write_tune(hp)
+
+
+def confirm_picks(rounds, seeds, jobs, old, new, win, lose):
+    """Plays the present factors and the picks on seeds the grid never saw and puts a round
+    back (in new) unless its pick meets both conditions there, or, where neither does, is
+    still won at the model's levels with a quarter lower winning less: a grid of many
+    pairs always finds one that flatters its own seeds."""
+    got = []
+    for hp, atk in (old, new):
+        write_tune(atk, "ROUND_ATK_TUNE", regen=False)
+        write_tune(hp)
+        got.append(play(rounds, seeds, jobs))
+    for s, r in rounds:
+        R = global_r(s, r)
+        (om, on, oq, oqn, _, _), (pm, pn, pq, pqn, _, _) = got[0][(s, r)], got[1][(s, r)]
+        meets = lambda m, n, q, qn: m >= win * n and (not qn or q <= lose * qn)
+        keep = (meets(pm, pn, pq, pqn) or
+                (not meets(om, on, oq, oqn) and pm >= win * pn and pq * oqn < oq * max(1, pqn)))
+        print("check %d-%-2d present model %d/%d quarter %d/%d, pick model %d/%d quarter %d/%d: %s" % (
+            s, r, om, on, oq, oqn, pm, pn, pq, pqn, "kept" if keep else "put back"))
+        if not keep:
+            for tune, base in zip(new, old):
+                if R in base:
+                    tune[R] = base[R]
+                else:
+                    tune.pop(R, None)
 
 
 def main(argv):
@@ -149,13 +180,24 @@ def main(argv):
     ap.add_argument("--attack", metavar="A,A,...",
                     help="instead of fitting life, try these attack multipliers (with --lives) on each round")
     ap.add_argument("--lives", metavar="H,H,...", default="1", help="life multipliers tried with --attack")
+    ap.add_argument("--check", metavar="A-B",
+                    help="with --attack, keep a round's pick only where these seeds confirm it")
     a = ap.parse_args(argv)
     if a.seeds >= balance.HOLDOUT_FROM:
         ap.error("--seeds must stay below %d: the report's held-out seeds start there" % balance.HOLDOUT_FROM)
+    check = None
+    if a.check:
+        m = re.fullmatch(r"(\d+)-(\d+)", a.check)
+        check = range(int(m.group(1)), int(m.group(2)) + 1) if m else None
+        held = range(balance.HOLDOUT_FROM, balance.HOLDOUT_FROM + balance.HOLDOUT_MAX)
+        if not check or not a.attack or check.start <= a.seeds or set(check) & set(held):
+            ap.error("--check takes A-B with --attack, above the fit's seeds and apart from the "
+                     "held-out seeds %d-%d" % (held.start, held.stop - 1))
     rounds = balance.parse_rounds(a.rounds)
     if a.attack:
         floats = lambda text: [float(x) for x in text.split(",")]
-        attack_grid(rounds, a.seeds, a.jobs, floats(a.lives), floats(a.attack), a.win, a.lose)
+        attack_grid(rounds, range(1, a.seeds + 1), a.jobs, floats(a.lives), floats(a.attack), a.win, a.lose,
+                    check)
         return 0
     tune = read_tune()
     lo, hi = {}, {}  # per round: a factor known to be too easy (or winnable), one known too hard
@@ -163,7 +205,7 @@ def main(argv):
     best = {}  # per round: of the factors won at the model's levels, the one a quarter lower wins least
     for it in range(a.iterations):
         write_tune(tune)
-        got = play(rounds, a.seeds, a.jobs)
+        got = play(rounds, range(1, a.seeds + 1), a.jobs)
         moved = 0
         for (s, r), (wm, nm, wq, nq, reach, margin) in sorted(got.items()):
             R = global_r(s, r)
