@@ -144,12 +144,16 @@ def confirm_picks(rounds, seeds, jobs, old, new, win, lose):
     back (in new) unless its pick meets both conditions there, or, where neither does, is
     still won at the model's levels with a quarter lower winning less: a grid of many
     pairs always finds one that flatters its own seeds."""
+    moved = [(s, r) for s, r in rounds
+             if any(abs(t.get(global_r(s, r), 1.0) - o.get(global_r(s, r), 1.0)) > 1e-3 for t, o in zip(new, old))]
+    if not moved:
+        return
     got = []
     for hp, atk in (old, new):
         write_tune(atk, "ROUND_ATK_TUNE", regen=False)
         write_tune(hp)
-        got.append(play(rounds, seeds, jobs))
-    for s, r in rounds:
+        got.append(play(moved, seeds, jobs))
+    for s, r in moved:
         R = global_r(s, r)
         (om, on, oq, oqn, _, _), (pm, pn, pq, pqn, _, _) = got[0][(s, r)], got[1][(s, r)]
         meets = lambda m, n, q, qn: m >= win * n and (not qn or q <= lose * qn)
