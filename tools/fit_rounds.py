@@ -58,6 +58,12 @@ def write_tune(tune, name="ROUND_HP_TUNE", regen=True):
         subprocess.run([sys.executable, GEN], check=True, capture_output=True)
 
 
+def write_pair(hp, atk):
+    """Writes the life and the attack table, regenerating the tables once."""
+    write_tune(atk, "ROUND_ATK_TUNE", regen=False)
+    write_tune(hp)
+
+
 def global_r(s, r):
     return r if s == 1 else 25 + r
 
@@ -115,8 +121,7 @@ def attack_grid(rounds, seeds, jobs, lives, attacks, win, lose, check=None):
             for R in keys:
                 hp[R] = hp0.get(R, 1.0) * h
                 atk[R] = atk0.get(R, 1.0) * a / math.sqrt(h)  # the life's square root moves it too
-            write_tune(atk, "ROUND_ATK_TUNE", regen=False)
-            write_tune(hp)
+            write_pair(hp, atk)
             for (s, r), (wm, nm, wq, nq, _, margin) in sorted(play(rounds, seeds, jobs).items()):
                 seen[global_r(s, r)].append((wm / nm, wq / nq if nq else 0.0, h, a, hp[global_r(s, r)],
                                              atk[global_r(s, r)]))
@@ -135,8 +140,7 @@ def attack_grid(rounds, seeds, jobs, lives, attacks, win, lose, check=None):
                 R, pick[2], pick[3], 100 * pick[0], 100 * pick[1]))
     if check:
         confirm_picks(rounds, check, jobs, (hp0, atk0), (hp, atk), win, lose)
-    write_tune(atk, "ROUND_ATK_TUNE", regen=False)
-    write_tune(hp)
+    write_pair(hp, atk)
 
 
 def confirm_picks(rounds, seeds, jobs, old, new, win, lose):
@@ -150,8 +154,7 @@ def confirm_picks(rounds, seeds, jobs, old, new, win, lose):
         return
     got = []
     for hp, atk in (old, new):
-        write_tune(atk, "ROUND_ATK_TUNE", regen=False)
-        write_tune(hp)
+        write_pair(hp, atk)
         got.append(play(moved, seeds, jobs))
     for s, r in moved:
         R = global_r(s, r)
