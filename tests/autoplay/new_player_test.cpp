@@ -57,6 +57,25 @@ TEST(NewPlayerHarness, PlacesTheHandCardsItOwns) {
   EXPECT_EQ(o.stalls, 0) << o.json();
 }
 
+// Burrowers that surface at the crystal bite a life each: in 1-25 (seed 201)
+// a wave-1 group emptied its 5 lives in 2 s while the heroes stood elsewhere.
+// A hero sent into their way takes the bites instead.
+TEST(NewPlayerHarness, MeetsBurrowersBeforeTheCrystal) {
+  using HT = GameData::HeroType;
+  autoplay::BattleCase c;
+  c.scene = 1;
+  c.round = 25;
+  c.seed = 201;
+  c.heroes = {HT::Qishi, HT::Fashi, HT::Jujishou};
+  c.heroLevels = {33, 31, 31};
+  c.cards = {1, 12, 3};
+  c.maxSeconds = 60;  // past the first group's surfacing
+  const auto dir = (std::filesystem::temp_directory_path() / ("cg-newplayer-burrow-" + std::to_string(::getpid()))).string();
+  autoplay::BattleOutcome o = autoplay::playBattle(c, dir);
+  EXPECT_GT(o.guards, 0) << o.json();
+  EXPECT_GE(o.livesLeft, 5) << o.json();  // all it started with (an upgrade may add some)
+}
+
 // Slow endings are not stalls: the last idle burrower worn down by the turrets
 // while a fire witch heals it (2-18), the wind boss walking to the crystal
 // after the heroes fell (2-35); and a knight whose main skill carried him

@@ -42,6 +42,7 @@ constexpr int kGroupSize = 3;
 constexpr float kGuardRange = 5.0f;     // the lead hero leaves the crystal only when nothing is this close
 constexpr float kDoorRange = 4.0f;      // a monster this close to the crystal is worth a card at once
 constexpr float kBurrowWatch = 7.0f;    // an underground burrower this close to the crystal draws a soldier
+constexpr float kBurrowGuard = 8.0f;    // ... and this close, a hero into its way
 
 // What the player waits to see after a tap, and how long it may take.
 enum class Expect { none, menuOpen, summon, turret, upgrade, skill, call, selected, moving, prompt, offer, cardUp, cardPlaced };
@@ -77,6 +78,9 @@ class AutoPlayer {
   bool trySkill();
   bool tryCall();
   bool tryMove();
+  bool tryGuard();
+  bool order(HeroBase* hb, Vector3 to);
+  eng::SceneObject* burrowerNear(float range) const;
   bool tryPrompt();
   bool tryOffer();
   bool tryCard();
@@ -106,6 +110,8 @@ class AutoPlayer {
   std::map<int, double> lowestLife_;    // by monster or hero instance id: the lowest life seen
   bool cardFree_ = false;
   float lastMove_ = -100;
+  float lastGuard_ = -100;
+  bool guardOrder_ = false;  // the move under way puts a hero in a burrower's way
 };
 
 bool AutoPlayer::tapWorld(Vector3 at) {
@@ -203,7 +209,7 @@ bool AutoPlayer::confirm() {
     case Expect::moving:
       if (HeroBase* hb = mover_ ? mover_->get<HeroBase>() : nullptr)
         done = hb->_state == GameData::QishiState::SeletGo;
-      if (done) ++out_.moves;
+      if (done) ++(guardOrder_ ? out_.guards : out_.moves);
       break;
     case Expect::prompt:
       if (eng::SceneObject* o = w().find(next_); !o || !o->activeInHierarchy()) {
@@ -370,6 +376,7 @@ bool AutoPlayer::tryMove() {
   SpawnManager* sp = battle::spawnMgr();
   ShuijingManager* sj = battle::crystal();
   if (!sp || !sj) return false;
+  if (sd().roundMod == GameData::RoundMod::basic && burrowerNear(kBurrowGuard)) return false;  // wait for it at home
   const Vector3 home = sj->owner()->position();
   const Vector3 me = hb->owner()->position();
   eng::SceneObject* best = nullptr;
@@ -393,17 +400,73 @@ bool AutoPlayer::tryMove() {
   // has no ground under it: go to the last ground on the way.
   for (int i = 0; i < 60 && !CommonSet::inScene(moveTo_); ++i)
     moveTo_ = {moveTo_.x + dx / len * 0.25f, moveTo_.y + dy / len * 0.25f, 0};
-  mover_ = hb->owner()->ref();
   lastMove_ = now;
+  guardOrder_ = false;
+  return order(hb, moveTo_);
+}
+
+// Select the hero, then tap the ground it is to walk to.
+bool AutoPlayer::order(HeroBase* hb, Vector3 to) {
+  moveTo_ = to;
+  mover_ = hb->owner()->ref();
   if (hb->Selected) {
     if (!tapWorld(moveTo_)) return false;
     expect_ = Expect::moving;
   } else {
-    if (!tapWorld(me)) return false;
+    if (!tapWorld(hb->owner()->position())) return false;
     expect_ = Expect::selected;
   }
   waitSteps_ = 0;
   return true;
+}
+
+// The nearest underground burrower within range of the crystal.
+eng::SceneObject* AutoPlayer::burrowerNear(float range) const {
+  SpawnManager* sp = battle::spawnMgr();
+  ShuijingManager* sj = battle::crystal();
+  if (!sp || !sj) return nullptr;
+  const Vector3 home = sj->owner()->position();
+  eng::SceneObject* best = nullptr;
+  for (auto& g : sp->guaiStructList)
+    if (eng::SceneObject* o = g.obj.get()) {
+      GuaiBase* gb = o->get<GuaiBase>();
+      if (!gb || !gb->alive() || !gb->ifDown || gb->_gongType != 9) continue;
+      const Vector3 p = o->position();
+      const float d = std::hypot(p.x - home.x, p.y - home.y);
+      if (d < range) range = d, best = o;
+    }
+  return best;
+}
+
+// A burrower surfaces at the first unit in its way, or else at the crystal,
+// where each bite is a life: put the hero nearest its way across it.
+bool AutoPlayer::tryGuard() {
+  const float now = float(w().time().frameCount) * eng::Time::kStep;
+  // The defence line's bar puts its own units in the way.
+  if (now - lastGuard_ < 2 || !sd().canHeroMove || sd().roundMod != GameData::RoundMod::basic) return false;
+  eng::SceneObject* b = burrowerNear(kBurrowGuard);
+  ShuijingManager* sj = battle::crystal();
+  if (!b || !sj) return false;
+  const Vector3 home = sj->owner()->position(), p = b->position();
+  // Far enough out that the burrower meets the hero before it sees the crystal.
+  const float dx = p.x - home.x, dy = p.y - home.y, len = std::max(0.01f, std::hypot(dx, dy));
+  const float out = std::max(2.5f, len * 0.4f);
+  const Vector3 at = {home.x + dx / len * out, home.y + dy / len * out, 0};
+  if (!CommonSet::inScene(at)) return false;
+  HeroBase* best = nullptr;
+  float bestD = 1e9f;
+  for (HT h : sd().ls_hero_WtOn)
+    if (HeroBase* hb = heroOf(h)) {
+      const Vector3 q = hb->owner()->position();
+      const float d = std::hypot(q.x - at.x, q.y - at.y);
+      if (d < 1.2f) return false;  // one stands there already
+      if (hb->isMainSking || hb->isbeCtrl || hb->ifLockTarget || hb->_state == GameData::QishiState::SeletGo) continue;
+      if (d < bestD) bestD = d, best = hb;
+    }
+  if (!best) return false;
+  lastGuard_ = now;
+  guardOrder_ = true;
+  return order(best, at);
 }
 
 // The known prompts first, then any shown Canvas panel named like one (the
@@ -585,6 +648,7 @@ void AutoPlayer::think() {
   if (tryPrompt()) return;
   if (mode_.think()) return;
   if (trySkill()) return;
+  if (tryGuard()) return;
   if (trySummon()) return;
   if (tryTurret()) return;
   if (tryUpgrade()) return;
@@ -671,7 +735,7 @@ std::string BattleOutcome::json() const {
   plat::Json j = {{"result", result}, {"livesLeft", livesLeft}, {"maxLives", maxLives},
                   {"waveReached", waveReached}, {"allWave", allWave}, {"seconds", seconds},
                   {"stalls", stalls}, {"kills", kills}, {"summons", summons}, {"turrets", turrets},
-                  {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves}, {"prompts", prompts}, {"offers", offers}, {"cards", cards},
+                  {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves}, {"guards", guards}, {"prompts", prompts}, {"offers", offers}, {"cards", cards},
                   {"refused", refused}, {"refusedMoves", refusedMoves}, {"mode", mode}, {"builds", builds},
                   {"cardPlays", cardPlays}};
   if (!error.empty()) j["error"] = error;

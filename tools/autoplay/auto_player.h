@@ -46,6 +46,7 @@ struct BattleOutcome {
   // Actions asked and those seen to take effect.
   int summons = 0, turrets = 0, upgrades = 0, skills = 0, calls = 0, moves = 0, prompts = 0, offers = 0, cards = 0, refused = 0;
   int refusedMoves = 0;  // move orders whose tap found no ground
+  int guards = 0;        // heroes sent into an underground burrower's way
   int builds = 0;        // defence-line units placed from the building bar's stock
   int cardPlays = 0;     // cards of a card round's row played
   std::string json() const;
