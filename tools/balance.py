@@ -222,6 +222,33 @@ def run_cases(cases, jobs, basic_rules=False):
     return res
 
 
+def taken_by(results):
+    """Crystal lives lost over the battles, by the striking monster's table id."""
+    out = {}
+    for r in results:
+        for k, n in r.get("livesTakenBy", {}).items():
+            out[int(k)] = out.get(int(k), 0) + n
+    return out
+
+
+_NAMES = {}
+
+
+def monster_name(mid):
+    if not _NAMES:
+        _NAMES.update({int(row["ID"]): row["name"] for row in read_table("guaiData")})
+    return _NAMES.get(mid) or "#%d" % mid
+
+
+def shares(taken, top=None):
+    """'风魔 80 %, 黄史莱姆 20 %': each kind's share of the lives lost, largest first."""
+    total = sum(taken.values())
+    if not total:
+        return "–"
+    items = sorted(taken.items(), key=lambda kv: (-kv[1], kv[0]))[:top]
+    return ", ".join("%s %.0f %%" % (monster_name(k), 100 * n / total) for k, n in items)
+
+
 def summarise(results):
     by = {}
     for r in results:
@@ -238,6 +265,7 @@ def summarise(results):
             "stalls": sum(r["stalls"] for r in rs),
             "errors": sum(1 for r in rs if r["result"] == "error"),
             "mode": rs[0].get("mode", "basic"),
+            "takenBy": taken_by(rs),
         })
     key = lambda x: (int(x["round"].split("-")[0]), int(x["round"].split("-")[1]), x["degree"],
                      -int(x["level"].split("/")[0]))
@@ -359,16 +387,31 @@ def write_report(rows, eco, args, path, hold=()):
                     line += "   held out %3.0f %% / %s" % (100 * hm, "%3.0f %%" % (100 * hq) if hq is not None else "  –")
             lines.append(line)
         lines.append("```")
+    lines += ["", "## What takes the crystal's lives", "",
+              "On normal, every life the crystal lost over all seeds, by the monster kind that struck it: at the "
+              "model's levels and a quarter lower. A kind that takes lives at both levels alike (casters firing "
+              "from their post) makes a round hard without making its upgrades matter.", "",
+              "| chapter | levels | lives lost | by |", "|---|---|---|---|"]
+    for ch in (1, 2):
+        for name, scale in (("model", 1.0), ("quarter lower", 0.75)):
+            taken = {}
+            for x in rows:
+                if x["round"].startswith("%d-" % ch) and x["degree"] == 1 and \
+                        x["level"] == model_case(eco, x["round"], scale)["level"]:
+                    for k, n in x["takenBy"].items():
+                        taken[k] = taken.get(k, 0) + n
+            if taken:
+                lines.append("| %d | %s | %d | %s |" % (ch, name, sum(taken.values()), shares(taken, 5)))
     lines += ["", "## Results", "",
               "Levels: the heroes' levels in the battle (the model's levels; the quarter-lower levels check that "
               "upgrades matter). Lives: mean crystal lives left in the wins. Time: mean game seconds. Wave: mean "
-              "wave reached of all waves.", "",
-              "| round | mode | degree | level | wins | win rate | lives left | time s | wave | stalls |",
-              "|---|---|---|---|---|---|---|---|---|---|"]
+              "wave reached of all waves. Taken by: the kinds that took most of the lives lost over the seeds.", "",
+              "| round | mode | degree | level | wins | win rate | lives left | time s | wave | stalls | taken by |",
+              "|---|---|---|---|---|---|---|---|---|---|---|"]
     for x in rows:
-        lines.append("| %s | %s | %d | %s | %d/%d | %s | %.1f/%d | %.0f | %.1f/%d | %d |" % (
+        lines.append("| %s | %s | %d | %s | %d/%d | %s | %.1f/%d | %.0f | %.1f/%d | %d | %s |" % (
             x["round"], x["mode"], x["degree"], x["level"], x["wins"], x["n"], bar(x["wins"] / max(1, x["n"])),
-            x["lives"], x["maxLives"], x["time"], x["wave"], x["allWave"], x["stalls"]))
+            x["lives"], x["maxLives"], x["time"], x["wave"], x["allWave"], x["stalls"], shares(x["takenBy"], 2)))
     lines.append("")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))

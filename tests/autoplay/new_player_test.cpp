@@ -76,6 +76,30 @@ TEST(NewPlayerHarness, MeetsBurrowersBeforeTheCrystal) {
   EXPECT_GE(o.livesLeft, 5) << o.json();  // all it started with (an upgrade may add some)
 }
 
+// Every life the crystal loses is put down to the kind that struck: in 1-12
+// (seed 207) the wind demons fire from their post before anything else
+// comes near, and the first 30 s cost three lives, all theirs.
+TEST(NewPlayerHarness, CountsWhoTookTheCrystalsLives) {
+  using HT = GameData::HeroType;
+  autoplay::BattleCase c;
+  c.scene = 1;
+  c.round = 12;
+  c.seed = 207;
+  c.heroes = {HT::Qishi, HT::Fashi};
+  c.heroLevels = {16, 15};
+  c.cards = {3};
+  c.maxSeconds = 30;
+  const auto dir = (std::filesystem::temp_directory_path() / ("cg-newplayer-lives-" + std::to_string(::getpid()))).string();
+  autoplay::BattleOutcome o = autoplay::playBattle(c, dir);
+  ASSERT_EQ(o.upgrades, 0) << o.json();  // no lives added on the way
+  int lost = 0;
+  for (auto [id, n] : o.livesTakenBy) lost += n;
+  EXPECT_GT(lost, 0) << o.json();
+  EXPECT_EQ(lost, o.maxLives - o.livesLeft) << o.json();
+  EXPECT_EQ(o.livesTakenBy[17], lost) << o.json();  // 17: the wind demon
+  EXPECT_NE(o.json().find("\"livesTakenBy\":{\"17\":"), std::string::npos) << o.json();
+}
+
 // Slow endings are not stalls: the last idle burrower worn down by the turrets
 // while a fire witch heals it (2-18), the wind boss walking to the crystal
 // after the heroes fell (2-35); and a knight whose main skill carried him

@@ -31,7 +31,11 @@ class CrystalWorld : public BattleWorld {
     eng::world().input().queueTap(o->screenRect().center());
     step();
   }
-  void hit() { sj().beDamaged(nullptr, std::make_shared<EnemyAttackEventArgs>()); }
+  void hit(GameData::GuaiType by = GameData::GuaiType::SlameHg) {
+    auto e = std::make_shared<EnemyAttackEventArgs>();
+    e->gt = by;
+    sj().beDamaged(nullptr, e);
+  }
   bool active(const std::string& path) {
     eng::SceneObject* o = find(path);
     return o && o->activeInHierarchy();

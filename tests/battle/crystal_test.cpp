@@ -143,10 +143,15 @@ TEST_F(CrystalWorld, ShieldChargesGoBeforeInvulnerability) {
   EXPECT_FALSE(sj().zhaoShuj->activeSelf());
   hit();
   EXPECT_EQ(sj().sj_life_now, 5);  // invulnerable
+  EXPECT_TRUE(sj().livesTakenBy.empty());  // nothing was lost yet
   sj().isgod = false;
-  hit();
-  EXPECT_EQ(sj().sj_life_now, 4);
-  EXPECT_EQ(int(sj().hpList.size()) , 4);
+  hit(GameData::GuaiType::FengMo);
+  hit(GameData::GuaiType::FengMo);
+  hit(GameData::GuaiType::Huoqiu);
+  EXPECT_EQ(sj().sj_life_now, 2);
+  EXPECT_EQ(int(sj().hpList.size()) , 2);
+  const std::map<GameData::GuaiType, int> want{{GameData::GuaiType::FengMo, 2}, {GameData::GuaiType::Huoqiu, 1}};
+  EXPECT_EQ(sj().livesTakenBy, want);
 }
 
 TEST_F(CrystalWorld, DefeatThenContinue) {

@@ -692,6 +692,8 @@ void AutoPlayer::run() {
   ShuijingManager* sj = battle::crystal();
   out_.livesLeft = sj ? std::max(0, sj->sj_life_now) : 0;
   out_.maxLives = sj ? sj->sj_life_begin : 0;
+  if (sj)
+    for (auto [kind, n] : sj->livesTakenBy) out_.livesTakenBy[CommonSet::getIdByGT(kind)] += n;
   out_.waveReached = sd().nowWave;
   out_.allWave = sd().allWave;
   out_.seconds = float(w().time().frameCount) * eng::Time::kStep;
@@ -738,6 +740,9 @@ std::string BattleOutcome::json() const {
                   {"upgrades", upgrades}, {"skills", skills}, {"calls", calls}, {"moves", moves}, {"guards", guards}, {"prompts", prompts}, {"offers", offers}, {"cards", cards},
                   {"refused", refused}, {"refusedMoves", refusedMoves}, {"mode", mode}, {"builds", builds},
                   {"cardPlays", cardPlays}};
+  plat::Json by = plat::Json::object();
+  for (auto [id, n] : livesTakenBy) by[std::to_string(id)] = n;
+  j["livesTakenBy"] = by;
   if (!error.empty()) j["error"] = error;
   return j.dump();
 }

@@ -4,6 +4,7 @@
 // main skills on groups, the early next-wave call, moving the lead hero
 // to monsters that stand off), checks that every tap took
 // effect, and ends the battle on a result, a stall or the time limit.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct BattleOutcome {
   int guards = 0;        // heroes sent into an underground burrower's way
   int builds = 0;        // defence-line units placed from the building bar's stock
   int cardPlays = 0;     // cards of a card round's row played
+  std::map<int, int> livesTakenBy;  // crystal lives lost, by the striking monster's table id
   std::string json() const;
 };
 

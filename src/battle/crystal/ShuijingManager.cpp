@@ -361,6 +361,7 @@ void ShuijingManager::beDamaged(eng::SceneObject*, const EnemyArgsPtr& e) {
     }
   } else if (!isgod) {
     --sj_life_now;
+    if (e) ++livesTakenBy[e->gt];
     upHpByLife(sj_life_now, sj_life_begin);
   }
   if (sj_life_now != 0) return;

@@ -2,6 +2,7 @@
 // The crystal (shuijing): lives, levels, the crystal menu and upgrade, the
 // level-4 bolt, hits, shield, defeat and rebirth, the death mark, and the four
 // summoning circles (fazhen) around it.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class ShuijingManager : public eng::Component {
   int CardID_1 = 0, CardID_2 = 0, CardID_3 = 0;
   int sj_life_begin = 5;
   int sj_life_now = 5;  // monsters target the crystal only while above 0
+  // Lives lost, by the monster kind that struck: how a battle was lost reads
+  // off it (the scripted player's report).
+  std::map<GameData::GuaiType, int> livesTakenBy;
   HeroType ht = HeroType::ZhuShui;
   float gongtimer = 0;
   float gong_cd = 0;
