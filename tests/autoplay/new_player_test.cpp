@@ -11,6 +11,27 @@
 
 namespace {
 
+using HT = GameData::HeroType;
+
+// A chapter-1 battle with the given team and hand at card level 1.
+autoplay::BattleCase chapterOne(int round, unsigned seed, std::vector<HT> heroes, std::vector<int> levels,
+                                std::vector<int> cards, float seconds) {
+  autoplay::BattleCase c;
+  c.scene = 1;
+  c.round = round;
+  c.seed = seed;
+  c.heroes = std::move(heroes);
+  c.heroLevels = std::move(levels);
+  c.cards = std::move(cards);
+  c.maxSeconds = seconds;
+  return c;
+}
+
+autoplay::BattleOutcome play(const autoplay::BattleCase& c, const std::string& tag) {
+  const auto dir = std::filesystem::temp_directory_path() / ("cg-newplayer-" + tag + "-" + std::to_string(::getpid()));
+  return autoplay::playBattle(c, dir.string());
+}
+
 struct FirstRound {
   int round;
   unsigned seeds;
@@ -61,17 +82,9 @@ TEST(NewPlayerHarness, PlacesTheHandCardsItOwns) {
 // a wave-1 group emptied its 5 lives in 2 s while the heroes stood elsewhere.
 // A hero sent into their way takes the bites instead.
 TEST(NewPlayerHarness, MeetsBurrowersBeforeTheCrystal) {
-  using HT = GameData::HeroType;
-  autoplay::BattleCase c;
-  c.scene = 1;
-  c.round = 25;
-  c.seed = 201;
-  c.heroes = {HT::Qishi, HT::Fashi, HT::Jujishou};
-  c.heroLevels = {33, 31, 31};
-  c.cards = {1, 12, 3};
-  c.maxSeconds = 60;  // past the first group's surfacing
-  const auto dir = (std::filesystem::temp_directory_path() / ("cg-newplayer-burrow-" + std::to_string(::getpid()))).string();
-  autoplay::BattleOutcome o = autoplay::playBattle(c, dir);
+  // 60 s: past the first group's surfacing.
+  const autoplay::BattleOutcome o =
+      play(chapterOne(25, 201, {HT::Qishi, HT::Fashi, HT::Jujishou}, {33, 31, 31}, {1, 12, 3}, 60), "burrow");
   EXPECT_GT(o.guards, 0) << o.json();
   EXPECT_GE(o.livesLeft, 5) << o.json();  // all it started with (an upgrade may add some)
 }
@@ -80,17 +93,7 @@ TEST(NewPlayerHarness, MeetsBurrowersBeforeTheCrystal) {
 // (seed 207) the wind demons fire from their post before anything else
 // comes near, and the first 30 s cost three lives, all theirs.
 TEST(NewPlayerHarness, CountsWhoTookTheCrystalsLives) {
-  using HT = GameData::HeroType;
-  autoplay::BattleCase c;
-  c.scene = 1;
-  c.round = 12;
-  c.seed = 207;
-  c.heroes = {HT::Qishi, HT::Fashi};
-  c.heroLevels = {16, 15};
-  c.cards = {3};
-  c.maxSeconds = 30;
-  const auto dir = (std::filesystem::temp_directory_path() / ("cg-newplayer-lives-" + std::to_string(::getpid()))).string();
-  autoplay::BattleOutcome o = autoplay::playBattle(c, dir);
+  autoplay::BattleOutcome o = play(chapterOne(12, 207, {HT::Qishi, HT::Fashi}, {16, 15}, {3}, 30), "lives");
   ASSERT_EQ(o.upgrades, 0) << o.json();  // no lives added on the way
   int lost = 0;
   for (auto [id, n] : o.livesTakenBy) lost += n;
@@ -113,7 +116,6 @@ struct SlowCase {
 };
 
 TEST(NewPlayerHarness, SlowEndingsAreNotStalls) {
-  using HT = GameData::HeroType;
   const SlowCase cases[] = {{18, 1, 6, {29, 29, 29}, 2}, {35, 1, 4, {36, 35, 35}, 3}, {5, 2, 10, {23, 23, 23}, 1},
                             {4, 1, 9, {23, 23, 22}, 1}};
   const auto dir = (std::filesystem::temp_directory_path() / ("cg-newplayer-slow-" + std::to_string(::getpid()))).string();
