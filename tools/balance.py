@@ -388,18 +388,21 @@ def write_report(rows, eco, args, path, hold=()):
             lines.append(line)
         lines.append("```")
     lines += ["", "## What takes the crystal's lives", "",
-              "On normal, every life the crystal lost over all seeds, by the monster kind that struck it: at the "
-              "model's levels and a quarter lower. A kind that takes lives at both levels alike (casters firing "
-              "from their post) makes a round hard without making its upgrades matter.", "",
+              "On normal, in the rounds with a quarter-lower case, every life the crystal lost over all seeds, "
+              "by the monster kind that struck it: at the model's levels and a quarter lower. A kind that takes "
+              "about as many lives at both levels (casters firing from their post) makes a round hard without "
+              "making its upgrades matter.", "",
               "| chapter | levels | lives lost | by |", "|---|---|---|---|"]
     for ch in (1, 2):
-        for name, scale in (("model", 1.0), ("quarter lower", 0.75)):
+        pairs = [(x, quarter_row(rows, eco, x)) for x in rows
+                 if x["round"].startswith("%d-" % ch) and x["degree"] == 1 and
+                 x["level"] == model_case(eco, x["round"])["level"]]
+        pairs = [p for p in pairs if p[1]]
+        for name, side in (("model", 0), ("quarter lower", 1)):
             taken = {}
-            for x in rows:
-                if x["round"].startswith("%d-" % ch) and x["degree"] == 1 and \
-                        x["level"] == model_case(eco, x["round"], scale)["level"]:
-                    for k, n in x["takenBy"].items():
-                        taken[k] = taken.get(k, 0) + n
+            for p in pairs:
+                for k, n in p[side]["takenBy"].items():
+                    taken[k] = taken.get(k, 0) + n
             if taken:
                 lines.append("| %d | %s | %d | %s |" % (ch, name, sum(taken.values()), shares(taken, 5)))
     lines += ["", "## Results", "",

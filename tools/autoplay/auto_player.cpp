@@ -692,6 +692,7 @@ void AutoPlayer::run() {
   ShuijingManager* sj = battle::crystal();
   out_.livesLeft = sj ? std::max(0, sj->sj_life_now) : 0;
   out_.maxLives = sj ? sj->sj_life_begin : 0;
+  // By table id, as the report names them; the few kinds no table spawns count under 8, as the id map has it.
   if (sj)
     for (auto [kind, n] : sj->livesTakenBy) out_.livesTakenBy[CommonSet::getIdByGT(kind)] += n;
   out_.waveReached = sd().nowWave;
