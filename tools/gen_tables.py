@@ -464,8 +464,8 @@ def global_r(s, r):
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
 ROUND_HP_TUNE = {4: 16.94, 5: 7.046, 6: 5.719, 7: 7.788, 8: 5.527, 9: 3.474, 10: 4.17, 11: 3.558,
-                 12: 1.777, 13: 2.062, 14: 2.857, 15: 0.6944, 16: 1.934, 17: 1.429, 18: 0.9677, 19: 1.271,
-                 20: 1.041, 21: 0.8064, 22: 0.2668, 23: 0.6287, 24: 0.4216, 25: 0.5767, 26: 0.403,
+                 12: 2.362, 13: 3.712, 14: 3.478, 15: 0.6944, 16: 2.445, 17: 1.629, 18: 1.008, 19: 1.271,
+                 20: 1.187, 21: 0.9194, 22: 0.2668, 23: 0.7168, 24: 0.5759, 25: 0.6575, 26: 0.403,
                  27: 0.6696, 28: 0.6458, 29: 0.3162, 30: 0.27, 31: 0.566, 32: 0.5074, 33: 0.3965,
                  34: 0.4322, 35: 0.4069, 36: 0.205, 37: 0.1387, 38: 0.3269, 39: 0.3571, 40: 0.2873,
                  41: 0.1237, 42: 0.2224, 43: 0.4031, 44: 0.2752, 45: 0.0773, 46: 0.4942, 47: 0.3632,
@@ -489,8 +489,8 @@ def round_hp_add(s, r):
 # Per-round attack corrections on top of that square root, found by `fit_rounds.py --attack`:
 # where a quarter of the levels lower still won, harder hits make the heroes' life count, or
 # (below 1, with more life) softer hits leave more to the heroes' damage.
-ROUND_ATK_TUNE = {11: 3.586, 12: 3.586, 14: 0.7155, 18: 1.396, 24: 2.889, 25: 0.7155, 26: 2.39, 27: 0.7155,
-                  29: 2.795, 32: 0.5262, 33: 1.677, 36: 2.236, 40: 2.108, 41: 7.143}
+ROUND_ATK_TUNE = {11: 3.586, 12: 3.586, 14: 0.7155, 16: 0.5262, 18: 1.396, 24: 2.021, 25: 0.7155, 26: 2.39,
+                  27: 0.7155, 29: 2.795, 32: 0.5262, 33: 1.677, 36: 2.236, 40: 2.108, 41: 7.143}
 
 
 def round_atk_add(s, r):
@@ -553,18 +553,19 @@ ROSTER = [
     # off and burrowers surface at the crystal, past the heroes: both stay a minority of the main pool
     # (one kind in four to six) and out of the fodder, so the heroes meet most of a wave. The barrage
     # shooters (18, 29), whose every bullet can take a life, come only as elites, and so do the fire
-    # casters of scene 2 (30-32), which outrange the crystal's guard. Wind demons (17) come in small
-    # groups (SMALL_GROUPS).
+    # casters of scene 2 (30-32), which outrange the crystal's guard. Wind demons (17) are elites too:
+    # they shoot from their post whatever the heroes' levels, so in the main pool they decided
+    # rounds by luck; in a challenge's main pool they come in small groups (SMALL_GROUPS).
     (1, [1], [1], []),
     (2, [1, 2], [8], []),
     (3, [1, 2, 3], [8, 9], []),
     (5, [1, 2, 3, 7], [8, 9, 10], []),
     (6, [1, 2, 3, 7], [8, 9, 10, 15], [12]),
     (9, [2, 3, 7, 15], [9, 10, 12, 9], [19, 20]),   # breath bats (16) wait for 12: a lone knight cannot hold them
-    (12, [3, 7, 15], [10, 14, 19, 17], [13, 20, 21]),
-    (15, [7, 12, 15], [14, 19, 20, 17], [21, 26, 47]),
-    (18, [8, 12, 15], [19, 20, 39, 17, 47, 20], [26, 47, 50]),     # two far kinds in six, none in the fodder
-    (21, [9, 10, 15], [20, 21, 39, 47, 17, 21], [23, 50, 36]),
+    (12, [3, 7, 15], [10, 14, 19], [13, 17, 21]),
+    (15, [7, 12, 15], [14, 19, 20], [21, 26, 47, 17]),
+    (18, [8, 12, 15], [19, 20, 39, 47, 20], [26, 47, 50, 17]),     # one burrower kind in five, none in the fodder
+    (21, [9, 10, 15], [20, 21, 39, 47, 21], [23, 50, 36, 17]),
     (26, [8, 9, 10], [19, 20, 21, 51, 47], [30, 33, 23]),
     (32, [8, 9, 10], [20, 21, 47, 39, 19], [23, 24, 26, 31]),
     (40, [10, 27, 47], [21, 47, 50, 51, 20, 19], [34, 36, 32]),

@@ -4,10 +4,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "auto_player.h"
+#include "data/ExcelData.h"
+#include "data/GameData.h"
+#include "data/TextSplit.h"
+#include "data/row_ids.h"
 
 namespace {
 
@@ -89,18 +94,26 @@ TEST(NewPlayerHarness, MeetsBurrowersBeforeTheCrystal) {
   EXPECT_GE(o.livesLeft, 5) << o.json();  // all it started with (an upgrade may add some)
 }
 
-// Every life the crystal loses is put down to the kind that struck: in 1-12
-// (seed 207) the wind demons fire from their post before anything else
-// comes near, and the first 30 s cost three lives, all theirs.
+// Every life the crystal loses is put down to the kind that struck: in 1-14
+// (seed 5) heroes far below the model's levels lose all five lives, with no
+// upgrade on the way, to red slimes and black fireballs of the round's waves.
 TEST(NewPlayerHarness, CountsWhoTookTheCrystalsLives) {
-  autoplay::BattleOutcome o = play(chapterOne(12, 207, {HT::Qishi, HT::Fashi}, {16, 15}, {3}, 30), "lives");
+  const autoplay::BattleOutcome o = play(chapterOne(14, 5, {HT::Qishi, HT::Fashi}, {10, 10}, {1, 12, 3}, 90), "lives");
   ASSERT_EQ(o.upgrades, 0) << o.json();  // no lives added on the way
+  ConfigTable waves;
+  ExcelData::LoadExcelFormCSV("roundCfg", waves);
+  std::set<int> waveKinds;  // the monsters the round's waves bring
+  for (int w = 1; w <= o.allWave; ++w)
+    for (std::string_view id : splitKeep(waves.cell(GameData::zd_rd_guaiTypes, std::to_string(rowid::wave(1, 14, w))), '\\'))
+      waveKinds.insert(std::stoi(std::string(id)));
   int lost = 0;
-  for (auto [id, n] : o.livesTakenBy) lost += n;
-  EXPECT_GT(lost, 0) << o.json();
+  for (auto [id, n] : o.livesTakenBy) {
+    lost += n;
+    EXPECT_TRUE(waveKinds.count(id)) << id << " is not in 1-14's waves: " << o.json();
+  }
   EXPECT_EQ(lost, o.maxLives - o.livesLeft) << o.json();
-  EXPECT_EQ(o.livesTakenBy[17], lost) << o.json();  // 17: the wind demon
-  EXPECT_NE(o.json().find("\"livesTakenBy\":{\"17\":"), std::string::npos) << o.json();
+  EXPECT_GE(o.livesTakenBy.size(), 2u) << o.json();
+  EXPECT_NE(o.json().find("\"livesTakenBy\":{\""), std::string::npos) << o.json();
 }
 
 // Slow endings are not stalls: the last idle burrower worn down by the turrets
