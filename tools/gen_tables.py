@@ -464,7 +464,7 @@ def global_r(s, r):
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
 ROUND_HP_TUNE = {4: 16.94, 5: 7.046, 6: 5.719, 7: 7.788, 8: 5.527, 9: 3.474, 10: 4.17, 11: 3.558,
-                 12: 2.362, 13: 3.712, 14: 3.478, 15: 0.6944, 16: 2.445, 17: 1.629, 18: 1.008, 19: 1.271,
+                 12: 2.362, 13: 3.712, 14: 3.478, 15: 0.6944, 16: 2.611, 17: 1.629, 18: 1.008, 19: 1.271,
                  20: 1.187, 21: 0.9194, 22: 0.2668, 23: 0.7168, 24: 0.5759, 25: 0.6575, 26: 0.403,
                  27: 0.6696, 28: 0.6458, 29: 0.3162, 30: 0.27, 31: 0.566, 32: 0.5074, 33: 0.3965,
                  34: 0.4322, 35: 0.4069, 36: 0.205, 37: 0.1387, 38: 0.3269, 39: 0.3571, 40: 0.2873,
@@ -549,9 +549,9 @@ def gen_round_data():
 
 # monster roster: (first global round, pool) -- "fodder", "main" and "elite" pools
 ROSTER = [
-    # R from, fodder, main, elite. Each hit on the crystal takes a life; ranged monsters shoot from far
-    # off and burrowers surface at the crystal, past the heroes: both stay a minority of the main pool
-    # (one kind in four to six) and out of the fodder, so the heroes meet most of a wave. The barrage
+    # R from, fodder, main, elite. Each hit on the crystal takes a life; burrowers surface at the
+    # crystal, past the heroes: they stay a minority of the main pool (one kind in four to six) and
+    # out of the fodder, so the heroes meet most of a wave. Shooters come only as elites. The barrage
     # shooters (18, 29), whose every bullet can take a life, come only as elites, and so do the fire
     # casters of scene 2 (30-32), which outrange the crystal's guard. Wind demons (17) are elites too:
     # they shoot from their post whatever the heroes' levels, so in the main pool they decided
@@ -561,7 +561,7 @@ ROSTER = [
     (3, [1, 2, 3], [8, 9], []),
     (5, [1, 2, 3, 7], [8, 9, 10], []),
     (6, [1, 2, 3, 7], [8, 9, 10, 15], [12]),
-    (9, [2, 3, 7, 15], [9, 10, 12, 9], [19, 20]),   # breath bats (16) wait for 12: a lone knight cannot hold them
+    (9, [2, 3, 7, 15], [9, 10, 12, 9], [19, 20]),   # no breath bats (16): a lone knight cannot hold them
     (12, [3, 7, 15], [10, 14, 19], [13, 17, 21]),
     (15, [7, 12, 15], [14, 19, 20], [21, 26, 47, 17]),
     (18, [8, 12, 15], [19, 20, 39, 47, 20], [26, 47, 50, 17]),     # one burrower kind in five, none in the fodder

@@ -98,14 +98,16 @@ TEST(NewPlayerHarness, MeetsBurrowersBeforeTheCrystal) {
 // (seed 5) heroes far below the model's levels lose all five lives, with no
 // upgrade on the way, to red slimes and black fireballs of the round's waves.
 TEST(NewPlayerHarness, CountsWhoTookTheCrystalsLives) {
-  const autoplay::BattleOutcome o = play(chapterOne(14, 5, {HT::Qishi, HT::Fashi}, {10, 10}, {1, 12, 3}, 90), "lives");
+  const autoplay::BattleOutcome o =
+      play(chapterOne(14, 5, {HT::Qishi, HT::Fashi}, {10, 10}, {1, 12, 3}, 90), "lives");
   ASSERT_EQ(o.upgrades, 0) << o.json();  // no lives added on the way
   ConfigTable waves;
   ExcelData::LoadExcelFormCSV("roundCfg", waves);
   std::set<int> waveKinds;  // the monsters the round's waves bring
-  for (int w = 1; w <= o.allWave; ++w)
-    for (std::string_view id : splitKeep(waves.cell(GameData::zd_rd_guaiTypes, std::to_string(rowid::wave(1, 14, w))), '\\'))
-      waveKinds.insert(std::stoi(std::string(id)));
+  for (int w = 1; w <= o.allWave; ++w) {
+    const std::string& kinds = waves.cell(GameData::zd_rd_guaiTypes, std::to_string(rowid::wave(1, 14, w)));
+    for (std::string_view id : splitKeep(kinds, '\\')) waveKinds.insert(std::stoi(std::string(id)));
+  }
   int lost = 0;
   for (auto [id, n] : o.livesTakenBy) {
     lost += n;

@@ -3,7 +3,8 @@
 // so parallel battles run in child processes, one battle each.
 //
 //   cg-autoplay --battle 1-2[:DEGREE] [--seeds 1-10] [--heroes Qishi,Fashi] [--level 5]
-//               [--skills 1] [--cards 1,3@LV] [--buildings 1x10,12x3] [--basic-rules] [--fresh] [--seconds S] [--jobs 6]
+//               [--skills 1] [--cards 1,3@LV] [--buildings 1x10,12x3] [--basic-rules] [--fresh]
+//               [--seconds S] [--jobs 6]
 //   cg-autoplay --cases FILE [--basic-rules] [--jobs 6]
 //                                          one case a line: S-R DEGREE SEED HEROES LEVEL SKILLS [CARDS]
 // CARDS is the hand's card ids and their level (1,3@2); without it the save's hand is kept.
@@ -240,7 +241,8 @@ int main(int argc, char** argv) {
       base.freshSave = true;
     } else if (a == "--seconds" && value(v)) {
       base.maxSeconds = float(atof(v.c_str()));  // a short probe: after S s of game time it ends as a stall
-      if (!(base.maxSeconds > 0)) return fprintf(stderr, "cg-autoplay: --seconds takes a time above 0: %s\n", v.c_str()), 2;
+      if (!(base.maxSeconds > 0))
+        return fprintf(stderr, "cg-autoplay: --seconds takes a time above 0: %s\n", v.c_str()), 2;
     } else if (a == "--jobs" && value(v)) {
       jobs = std::max(1, atoi(v.c_str()));
     } else if (a == "--cases" && value(v)) {
