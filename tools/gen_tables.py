@@ -551,11 +551,11 @@ def gen_round_data():
 ROSTER = [
     # R from, fodder, main, elite. Each hit on the crystal takes a life; burrowers surface at the
     # crystal, past the heroes: they stay a minority of the main pool (one kind in four to six) and
-    # out of the fodder, so the heroes meet most of a wave. Shooters come only as elites. The barrage
-    # shooters (18, 29), whose every bullet can take a life, come only as elites, and so do the fire
-    # casters of scene 2 (30-32), which outrange the crystal's guard. Wind demons (17) are elites too:
-    # they shoot from their post whatever the heroes' levels, so in the main pool they decided
-    # rounds by luck; in a challenge's main pool they come in small groups (SMALL_GROUPS).
+    # out of the fodder, so the heroes meet most of a wave. Shooters come only as elites: the fire
+    # casters of scene 2 (30-32), which outrange the crystal's guard, and the wind demons (17), which
+    # shoot from their post whatever the heroes' levels (in the main pool they decided rounds by
+    # luck). The barrage shooters (18, 29), whose every bullet can take a life, come only in
+    # challenge 3, where the wind demons come in small groups (SMALL_GROUPS).
     (1, [1], [1], []),
     (2, [1, 2], [8], []),
     (3, [1, 2, 3], [8, 9], []),
