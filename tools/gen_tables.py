@@ -470,7 +470,7 @@ ROUND_HP_TUNE = {4: 16.94, 5: 7.046, 6: 5.719, 7: 7.788, 8: 5.527, 9: 3.474, 10:
                  20: 1.187, 21: 0.9194, 22: 0.2668, 23: 0.7168, 24: 0.5759, 25: 0.8, 26: 0.403,
                  27: 0.6696, 28: 0.6458, 29: 0.3162, 30: 0.27, 31: 0.566, 32: 0.5074, 33: 0.3965,
                  34: 0.4322, 35: 0.4069, 36: 0.205, 37: 0.1387, 38: 0.3269, 39: 0.3571, 40: 0.2873,
-                 41: 0.1237, 42: 0.2224, 43: 0.4031, 44: 0.2752, 45: 0.0773, 46: 0.4942, 47: 0.3632,
+                 41: 0.3302, 42: 0.2224, 43: 0.4031, 44: 0.2752, 45: 0.0773, 46: 0.4942, 47: 0.3632,
                  48: 0.3747, 49: 0.4006, 50: 0.2876, 51: 0.3901, 52: 0.045, 53: 0.261, 54: 0.3149,
                  55: 0.2795, 56: 0.2316, 57: 0.2605, 58: 0.1908, 59: 0.2779, 60: 0.1749}
 
@@ -492,7 +492,7 @@ def round_hp_add(s, r):
 # where a quarter of the levels lower still won, harder hits make the heroes' life count, or
 # (below 1, with more life) softer hits leave more to the heroes' damage.
 ROUND_ATK_TUNE = {11: 3.586, 12: 3.586, 14: 0.7155, 16: 0.5262, 18: 1.396, 24: 2.021, 25: 0.7155, 26: 2.39,
-                  27: 0.7155, 29: 2.795, 32: 0.5262, 33: 1.677, 36: 2.236, 40: 2.108, 41: 7.143}
+                  27: 0.7155, 29: 2.795, 32: 0.5262, 33: 1.677, 36: 2.236, 40: 2.108, 41: 1.129}
 
 
 def round_atk_add(s, r):
@@ -578,6 +578,9 @@ BURROWERS = {33, 39, 51}
 # Kinds that come at most this many to a group, one such group a wave: every bullet of a wind
 # demon can take a life, and five at their post emptied a new crystal in one volley at any level.
 SMALL_GROUPS = {17: 2}
+# Elites that come one to a wave: a spider nest pours out five fast spiders a cast, and three of
+# them flooded the crystal at any level.
+ELITE_ALONE = {36}
 
 # challenges: (fodder, main, elite, final group)
 CHALLENGE_ROSTER = {
@@ -677,7 +680,7 @@ def make_wave(s, r, w, W, rng):
     # elite groups from the middle of the round on
     if eli and w >= max(2, (W + 1) // 2):
         e = eli[rng.next(len(eli))]
-        n = 1 + (w == W) + (R >= 30 and w == W)
+        n = 1 if e in ELITE_ALONE else 1 + (w == W) + (R >= 30 and w == W)
         groups.append([e, n, GROUP_DELAY + 1])
     # boss rounds and challenge finales
     if w == W:

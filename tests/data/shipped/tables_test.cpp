@@ -321,7 +321,7 @@ const std::vector<Check> kChecks = {
        }
      }},
     {"roundCfg: consecutive waves 1..W for every round, equal waveTotle, list lengths, "
-     "monster whitelist, groups <= 10, wind demons two at most, W(1-1) = 4, tutorial minimums, basic W <= 16, "
+     "monster whitelist, groups <= 10, wind demons two at most, one spider nest a wave, W(1-1) = 4, tutorial minimums, basic W <= 16, "
      "bosses, test row",
      [](Ctx& c) {
        std::set<long> all;
@@ -349,6 +349,7 @@ const std::vector<Check> kChecks = {
                c.fail("roundCfg: list lengths differ in " + std::to_string(id));
              long total = 0;
              int windGroups = 0;
+             long nests = 0;
              for (size_t g = 0; g < mon.size() && g < amt.size() && g < del.size(); ++g) {
                if (!isInt(mon[g]) || !isInt(amt[g]) || !isInt(del[g])) {
                  c.fail("roundCfg: non-integer list entry in " + std::to_string(id));
@@ -364,6 +365,9 @@ const std::vector<Check> kChecks = {
                // every wind-demon bullet can take a life: a big group at its post empties a new crystal
                if (s != 9 && toInt(mon[g]) == 17 && (a > 2 || ++windGroups > 1))
                  c.fail("roundCfg: wind demons (17) beyond one group of two in " + std::to_string(id));
+               // each nest pours out spiders faster than the heroes' levels matter
+               if (toInt(mon[g]) == 36 && (nests += a) > 1)
+                 c.fail("roundCfg: more than one spider nest (36) in " + std::to_string(id));
              }
              // groups spawned at once must stay below half of the wave 
              if (mon.size() > 1 && amt.size() > 0 && isInt(amt[0]) && del.size() > 0 && del[0] == "0" &&
