@@ -466,7 +466,7 @@ def global_r(s, r):
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
 ROUND_HP_TUNE = {4: 16.94, 5: 7.046, 6: 5.719, 7: 7.788, 8: 5.527, 9: 3.474, 10: 4.17, 11: 3.558,
-                 12: 2.362, 13: 3.712, 14: 3.478, 15: 0.6944, 16: 2.611, 17: 1.629, 18: 1.008, 19: 1.271,
+                 12: 3.92, 13: 3.712, 14: 3.478, 15: 0.6944, 16: 2.611, 17: 1.629, 18: 1.008, 19: 1.271,
                  20: 1.187, 21: 0.9194, 22: 0.2668, 23: 0.7168, 24: 0.5759, 25: 0.8, 26: 0.403,
                  27: 0.6696, 28: 0.6458, 29: 0.3162, 30: 0.27, 31: 0.566, 32: 0.5074, 33: 0.3965,
                  34: 0.4322, 35: 0.4069, 36: 0.205, 37: 0.1387, 38: 0.3269, 39: 0.3571, 40: 0.2873,
@@ -491,8 +491,8 @@ def round_hp_add(s, r):
 # Per-round attack corrections on top of that square root, found by `fit_rounds.py --attack`:
 # where a quarter of the levels lower still won, harder hits make the heroes' life count, or
 # (below 1, with more life) softer hits leave more to the heroes' damage.
-ROUND_ATK_TUNE = {11: 3.586, 12: 3.586, 14: 0.7155, 16: 0.5262, 18: 1.396, 24: 2.021, 25: 0.7155, 26: 2.39,
-                  27: 0.7155, 29: 2.795, 32: 0.5262, 33: 1.677, 36: 2.236, 40: 2.108, 41: 1.129}
+ROUND_ATK_TUNE = {11: 3.586, 12: 0.7087, 14: 0.7155, 16: 0.5262, 18: 1.396, 24: 2.021, 25: 0.7155,
+                  26: 2.39, 27: 0.7155, 29: 2.795, 32: 0.5262, 33: 1.677, 36: 2.236, 40: 2.108, 41: 1.129}
 
 
 def round_atk_add(s, r):
