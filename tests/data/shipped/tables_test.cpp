@@ -321,8 +321,8 @@ const std::vector<Check> kChecks = {
        }
      }},
     {"roundCfg: consecutive waves 1..W for every round, equal waveTotle, list lengths, "
-     "monster whitelist, groups <= 10, wind demons two at most, one spider nest a wave, W(1-1) = 4, tutorial minimums, basic W <= 16, "
-     "bosses, test row",
+     "monster whitelist, groups <= 10, wind demons two at most, one spider nest a wave, W(1-1) = 4, "
+     "tutorial minimums, basic W <= 16, bosses, test row",
      [](Ctx& c) {
        std::set<long> all;
        for (long id : ids(c.T["roundCfg"])) all.insert(id);
