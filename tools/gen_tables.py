@@ -575,12 +575,10 @@ ROSTER = [
 ]
 
 BURROWERS = {33, 39, 51}
-# Kinds that come at most this many to a group, one such group a wave: every bullet of a wind
-# demon can take a life, and five at their post emptied a new crystal in one volley at any level.
-SMALL_GROUPS = {17: 2}
-# Elites that come one to a wave: a spider nest pours out five fast spiders a cast, and three of
-# them flooded the crystal at any level.
-ELITE_ALONE = {36}
+# Kinds that come at most this many to a group, one such group a wave, whatever the pool: every
+# bullet of a wind demon can take a life, and five at their post emptied a new crystal in one volley
+# at any level; a spider nest pours out five fast spiders a cast, and three flooded it likewise.
+SMALL_GROUPS = {17: 2, 36: 1}
 
 # challenges: (fodder, main, elite, final group)
 CHALLENGE_ROSTER = {
@@ -680,7 +678,7 @@ def make_wave(s, r, w, W, rng):
     # elite groups from the middle of the round on
     if eli and w >= max(2, (W + 1) // 2):
         e = eli[rng.next(len(eli))]
-        n = 1 if e in ELITE_ALONE else 1 + (w == W) + (R >= 30 and w == W)
+        n = min(SMALL_GROUPS.get(e, 3), 1 + (w == W) + (R >= 30 and w == W))
         groups.append([e, n, GROUP_DELAY + 1])
     # boss rounds and challenge finales
     if w == W:
