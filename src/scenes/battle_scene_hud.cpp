@@ -64,6 +64,13 @@ SceneObject* fill(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 s
 
 namespace {
 
+// A counter's sprite has its icon in the left third: the number is centred in
+// the rest, so "12/12" or four-digit coins stay clear of the dark icon.
+void counterNumber(SceneObject* counter, const std::string& text, eng::Color c) {
+  const float icon = counter->size.x / 3;
+  makeText("Text", counter, text, 28, {icon / 2, 0}, {counter->size.x - icon, counter->size.y})->color = c;
+}
+
 // Both counters share one anchor: a defence-line round moves the wave
 // counter to the currency counter's local position. Each caption is a child
 // of its counter (after the number, which the HUD writes) so it moves with it.
@@ -71,11 +78,11 @@ void buildTop(Hud& h) {
   UIManager& ui = *h.ui;
   auto* top = panel("PanelTop", h.canvas, {0, -45}, {1280, 90}, {0.05f, 0.07f, 0.1f, 0.55f}, {0.5f, 1});
   auto* zhao = panel("showZhao", top, {-420, 0}, {140, 52}, {1, 0.8f, 0.2f, 1}, {0.5f, 0.5f}, "UI/battle/zhaobi");
-  label(zhao, "0", 28, {0.15f, 0.1f, 0, 1});
+  counterNumber(zhao, "0", {0.15f, 0.1f, 0, 1});
   makeText("zhaoLabel", zhao, "召唤币", 20, {-120, 0}, {90, 40});
   ui.showZhao = zhao->ref();
   auto* wave = panel("showWave", top, {-140, 0}, {120, 52}, {0.5f, 0.7f, 1, 1}, {0.5f, 0.5f}, "UI/battle/boci");
-  label(wave, "1/1", 28, {0.05f, 0.1f, 0.2f, 1});
+  counterNumber(wave, "1/1", {0.05f, 0.1f, 0.2f, 1});
   makeText("waveLabel", wave, "波次", 20, {-100, 0}, {80, 40});
   ui.showWave = wave->ref();
   bind(button("ButtonNX", top, "下一波", {-300, 0}, {160, 66}, {1, 0.5f}), h.ui, &UIManager::ondClickNT);
