@@ -347,8 +347,7 @@ def write_report(rows, eco, args, path, hold=()):
                 m = "%.2f / %.2f / %.2f" % (sum(mg[:10]) / len(mg[:10]), sum(mg[-10:]) / len(mg[-10:]), mg[-1])
             lines.append("| %d | %d | %d | %d | %s %.0f %% | %s | %s | %d |" % (
                 ch, d, len(sel), good, bar(rate), 100 * rate, q, m, sum(x["stalls"] for x in sel)))
-    cards = ["%d-%d" % k for k in sorted(eco) if round_mode(*k) == 2 and
-             model_case(eco, "%d-%d" % k, 0.75) != model_case(eco, "%d-%d" % k)]
+    cards = ["%d-%d" % k for k in sorted(eco) if round_mode(*k) == 2 and len(setups(eco, "%d-%d" % k, True)) > 1]
     if cards:
         lines += ["", "Card rounds (%s) are counted like the others, but their lower case differs only in the hand "
                   "cards' level: the deck is the round's own, and the hand's cards are few of its draws. So "
