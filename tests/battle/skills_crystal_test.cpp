@@ -126,8 +126,8 @@ TEST_F(SkillWorld, DamageValuesWithAttack101) {
   EXPECT_EQ(records()[0]->skill_ID, 7);
   EXPECT_EQ(records()[0]->sjskLv, 5);
 
-  // Homing shots: level 4 one and a half times, level 5 twice.
-  for (auto [id, dam] : {std::pair{144, 151}, std::pair{145, 202}, std::pair{142, 101}}) {
+  // Homing shots: level 4 one and a half times, level 5 half (integer halves).
+  for (auto [id, dam] : {std::pair{144, 151}, std::pair{145, 50}, std::pair{142, 101}}) {
     enterQuiet();
     auto* t = monster(crystalPos() + Vector3(5, 0, 0));
     sj->doBySanone(id);

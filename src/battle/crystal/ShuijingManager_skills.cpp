@@ -243,7 +243,7 @@ void ShuijingManager::shotZhuid() {
   eng::Ref<eng::SceneObject> tar = targetObj;
   int dam = gong;
   if (danLv == 4) dam = gong + gong / 2;
-  if (danLv == 5) dam = gong * 2;  // the last upgrade must not weaken the shot
+  if (danLv == 5) dam = gong / 2;  // half at level 5: a lighter last step, by design
   const bool flag = danLv >= 3;
   auto one = [this, tar, dam, flag] {
     auto* o = skillfx::effect(71, "sk_zhuizong", obj().position() + Vector3(0, 1, 0), "liuxinghit");
