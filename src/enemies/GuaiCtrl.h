@@ -33,7 +33,8 @@ class GuaiCtrl : public GuaiBase {
   // ---- targeting and attacks (monsters)
   eng::SceneObject* getTarget();
   EnemyArgsPtr getNowArgs(int skiId);
-  void castAttack(eng::SceneObject* thisObj, const EnemyArgsPtr& arg);
+  // Returns the object struck, or none.
+  eng::SceneObject* castAttack(eng::SceneObject* thisObj, const EnemyArgsPtr& arg);
 
   // ---- damage taken (monsters)
   void beDamaged(eng::SceneObject* sender, const AttackArgsPtr& e);
@@ -155,9 +156,9 @@ class GuaiCtrl : public GuaiBase {
   void stateReaper();       // states owned by kind 7
   void danmuJump();         // Danmu's move to another height
   void casterCastTest();
-  // Fuse blast of the rollers and the bomb: crystal (when `withCrystal`) and
-  // units within 2 of pos.
-  void fuseBlast(Vector3 pos, bool withCrystal);
+  // Blast of the exploding kinds: the locked target (when the crystal is within
+  // 2 and `nearCrystal`), then the units within 2 of pos.
+  void fuseBlast(Vector3 pos, bool nearCrystal);
   void fenmoAttackClip();
   // A ring of ten slow wind blades turned by angl degrees, after tm seconds.
   void castDanmu(int angl, float tm);

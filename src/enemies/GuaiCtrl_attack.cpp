@@ -162,9 +162,11 @@ EnemyArgsPtr GuaiCtrl::getNowArgs(int skiId) {
                                                 isMagic, std::move(msg), lockHero, obj().ref());
 }
 
-void GuaiCtrl::castAttack(eng::SceneObject* thisObj, const EnemyArgsPtr& arg) {
-  if (_gongType != 1 && _gongType != 3 && _gongType != 4) return;
-  if (eng::SceneObject* t = liveUnit(lockHero)) hitUnit(t, thisObj, arg);
+eng::SceneObject* GuaiCtrl::castAttack(eng::SceneObject* thisObj, const EnemyArgsPtr& arg) {
+  if (_gongType != 1 && _gongType != 3 && _gongType != 4) return nullptr;
+  eng::SceneObject* t = liveUnit(lockHero);
+  if (t) hitUnit(t, thisObj, arg);
+  return t;
 }
 
 eng::SceneObject* GuaiCtrl::getNoHp() {

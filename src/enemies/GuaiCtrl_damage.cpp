@@ -17,9 +17,7 @@ using FT = GameData::JifeiType;
 
 void GuaiCtrl::handle_damage(float damage, bool isMagic_, Vector3 damPos) {
   if (damage <= 0) {
-    // A heal never fills the bar past full.
-    _life_now -= damage;
-    if (_life_now > _life_begin) _life_now = _life_begin;
+    _life_now -= damage;  // a heal, not capped: the bar may show more than full
   } else {
     bool lands = true;
     if (!isMagic_) {

@@ -16,8 +16,8 @@ using GT = GameData::GuaiType;
 }  // namespace
 
 void GuaiCtrl::killBranch() {
-  // Hits on a monster already dying neither roll the bonus nor count again.
-  if (dead) return;
+  // Every hit that leaves no life gives the killer's bonus its chance, also on
+  // a monster already dying; the death itself starts once.
   if (!sington) sington = &SingtonData::getInstance();
   if (sington->soFKilGod102 && CommonSet::ifThisHero(whoKill))
     if (auto* sp = spm.get())
@@ -27,7 +27,7 @@ void GuaiCtrl::killBranch() {
         auto* hb = u ? u->get<HeroBase>() : nullptr;
         if (hb && hb->isOnline) hb->soFKillGod();
       }
-  handle_dead();
+  if (!dead) handle_dead();
 }
 
 void GuaiCtrl::countKill() {

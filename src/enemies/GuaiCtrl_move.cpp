@@ -156,23 +156,7 @@ void GuaiCtrl::explodeAtEnd() {
     if (k == GT::zhizhu_xiao) au->playEff2(28);
     else au->playEffct(8);
   }
-  // The blast reaches the crystal through its router like any unit, and
-  // strikes each target once even when it was also the locked one.
-  auto args = getNowArgs(1);
-  std::vector<eng::SceneObject*> struck;
-  if (auto* cr = crystalNow(); cr && CommonSet::GetDistance(cr->obj().position(), pos) < 2) {
-    hitUnit(&cr->obj(), &obj(), args);
-    struck.push_back(&cr->obj());
-  }
-  if (auto* sp = spm.get()) {
-    for (auto& h : sp->heroListOnline) {
-      auto* u = liveUnit(h.obj);
-      if (!u || CommonSet::GetDistance(u->position(), pos) >= 2) continue;
-      if (std::find(struck.begin(), struck.end(), u) != struck.end()) continue;
-      struck.push_back(u);
-      hitUnit(u, &obj(), args);
-    }
-  }
+  fuseBlast(pos, true);
   if (auto* sh = battle::shake()) sh->shake_xiao();
 }
 

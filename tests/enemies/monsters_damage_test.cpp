@@ -24,7 +24,7 @@ TEST_F(MonsterWorld, HandleDamageTable) {
       {"giant, physical", GT::FengJuRen, 100, 30, false, -1, 94},
       {"giant, magic", GT::FengJuRen, 100, 30, true, -1, 70},
       {"heal", GT::SlameHg, 50, -30, true, 0, 80},
-      {"heal stops at full", GT::SlameHg, 50, -80, true, 0, 100},
+      {"heal past full", GT::SlameHg, 50, -80, true, 0, 130},  // the bar shows more than full
   };
   for (const auto& c : cases) {
     auto g = spawn(c.gt, {5, 0, 0}, 100);

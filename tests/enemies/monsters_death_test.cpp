@@ -1,6 +1,8 @@
 // Death steps, rewards, the exploders' blast, counting a kill once, the save.
 #include "battle/effects/cam_shake.h"
+#include "heroes/base/HeroBase.h"
 #include "monsters_fixture.h"
+#include "platform/random.h"
 
 namespace {
 int coinsOnField() {
@@ -91,6 +93,28 @@ TEST_F(MonsterWorld, AKillIsCountedOnce) {
   step();
   EXPECT_FALSE(g);
   EXPECT_EQ(data().douNum, energy + 3);  // paid once, by the swallow
+}
+
+TEST_F(MonsterWorld, EveryLethalHitRollsTheKillBonusButTheKillCountsOnce) {
+  // Hits on a monster already dying still give the killer's kind its chance
+  // (24 in 100 each) of invulnerability.
+  data().soFKilGod102 = true;
+  auto* hb = unit({2, 0, 0}, HT::Qishi, true)->get<HeroBase>();
+  plat::seedRandom(11);
+  auto& task = data().mysaveData.lsJobs[4].fishNum;
+  const int before = task;
+  auto g = spawn(GT::SlameHg, {5, 0, 0}, 40);
+  g->whoKill = HT::Qishi;
+  int granted = 0;
+  for (int i = 0; i < 40; ++i) {
+    hb->isGod = false;
+    g->handle_damage(50, false, {});
+    if (hb->isGod) ++granted;
+  }
+  EXPECT_TRUE(g->dead);
+  EXPECT_GT(granted, 1);  // more than the killing blow's own chance
+  EXPECT_LT(granted, 40);
+  EXPECT_EQ(task, before + 1);
 }
 
 TEST_F(MonsterWorld, SwallowDuringTheDeathClipPaysNothingMore) {

@@ -104,6 +104,49 @@ TEST_F(SpecialWorld, RollerBlastsAtTheFuseEndAndAgainAfterItsDeathClip) {
   EXPECT_EQ(crystal().sj_life_now, 48);
 }
 
+TEST_F(SpecialWorld, BlastNextToTheCrystalGoesToTheLockedTarget) {
+  // Next to the crystal a blast strikes the locked target wherever it stands,
+  // then the units within 2; nobody is struck twice by one blast. The bat's
+  // bomb never asks about the crystal.
+  enum Lock { kCrystal, kFarUnit, kNearUnit };
+  struct Case {
+    const char* name;
+    float blastX;  // from the crystal
+    Lock lock;
+    bool nearCrystal;
+    int crystalHits, lockedHits;
+  } cases[] = {
+      {"locked crystal in reach", 1.5f, kCrystal, true, 1, 0},
+      {"locked crystal out of reach", 3.0f, kCrystal, true, 0, 0},
+      {"far locked unit, crystal in reach", 1.5f, kFarUnit, true, 0, 1},
+      {"far locked unit, crystal out of reach", 3.0f, kFarUnit, true, 0, 0},
+      {"locked unit inside the blast", 1.5f, kNearUnit, true, 0, 1},
+      {"bomb beside a locked crystal", 1.5f, kCrystal, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearField();
+    crystal().sj_life_now = 50;
+    const Vector3 cp = crystal().obj().position();
+    const Vector3 at = cp + Vector3{c.blastX, 0, 0};
+    auto* bystander = unit(at + Vector3{1, 0, 0});
+    auto* far = unit(cp + Vector3{8, 2, 0});
+    auto* near = unit(at + Vector3{-0.5f, 0.3f, 0});
+    auto g = make(GT::Huoqiu, at);
+    g->herGong = 10;
+    g->lockHero = c.lock == kCrystal ? &crystal().obj() : c.lock == kFarUnit ? far : near;
+    auto* locked = g->lockHero.get();
+    const double one = lifeOf(bystander), lockedBefore = c.lock == kCrystal ? 0 : lifeOf(locked);
+    g->fuseBlast(at, c.nearCrystal);
+    const double perHit = one - lifeOf(bystander);
+    ASSERT_GT(perHit, 0);  // the bystander stands in every blast
+    EXPECT_EQ(50 - crystal().sj_life_now, c.crystalHits);
+    if (c.lock != kCrystal) {
+      EXPECT_NEAR((lockedBefore - lifeOf(locked)) / perHit, c.lockedHits, 1e-6);
+    }
+  }
+}
+
 TEST_F(SpecialWorld, BossZuandiCycle) {
   setClip("bossZuan", "钻出地面", 0.7f);       // 0.5 s at speed 1.4
   setClip("bossZuan", "弹幕三连射", 1.1f);     // 1 s at speed 1.1

@@ -144,14 +144,15 @@ void GuaiCtrl::updateRoller() {
   _state = GS::HuoZhui;
 }
 
-void GuaiCtrl::fuseBlast(Vector3 pos, bool withCrystal) {
+void GuaiCtrl::fuseBlast(Vector3 pos, bool nearCrystal) {
   auto args = getNowArgs(1);
+  // Next to the crystal the blast goes to the locked target, wherever it
+  // stands; then every unit close by. A unit struck as the locked target is
+  // not struck again by the same blast.
   std::vector<eng::SceneObject*> struck;
-  if (withCrystal)
-    if (auto* cr = crystalNow(); cr && CommonSet::GetDistance(cr->obj().position(), pos) < 2) {
-      hitUnit(&cr->obj(), &obj(), args);
-      struck.push_back(&cr->obj());
-    }
+  if (nearCrystal)
+    if (auto* cr = crystalNow(); cr && CommonSet::GetDistance(cr->obj().position(), pos) < 2)
+      if (eng::SceneObject* t = castAttack(&obj(), args)) struck.push_back(t);
   SpawnManager* sp = spm.get();
   if (!sp) return;
   for (auto& h : sp->heroListOnline) {
