@@ -1,5 +1,6 @@
 // Hero base: monster hits by kind, the amount rule, buffs and their undo,
 // once-per-battle bonuses, the side effects of a death and the clip moment.
+#include <algorithm>
 #include <vector>
 
 #include "hero_fixture.h"
@@ -94,11 +95,20 @@ TEST_F(HeroWorld, DefenceBuffRefreshAndExactUndo) {
   EXPECT_FLOAT_EQ(buff3()->timer, 0);
   h->soFFang20();  // a bonus on top is kept when the buff ends
   EXPECT_EQ(h->wfang, 72);
+  // It counts updates, not game time: 250 paused updates are 5 s of it,
+  // while a buff on game time (invulnerability) holds.
+  h->addGod();
   eng::world().setTimeScale(0);
-  step(1000);  // paused: the buff holds
-  EXPECT_NE(buff3(), nullptr);
+  step(250);
+  ASSERT_NE(buff3(), nullptr);
+  EXPECT_NEAR(buff3()->timer, 5, 1e-3);
+  for (auto& b : h->lsBuff) {
+    if (b.id == 1) {
+      EXPECT_FLOAT_EQ(b.timer, 0);
+    }
+  }
   eng::world().setTimeScale(1);
-  run(9.9f);
+  run(4.9f);
   EXPECT_NE(buff3(), nullptr);
   run(0.2f);
   EXPECT_EQ(buff3(), nullptr);
@@ -233,4 +243,41 @@ TEST(ClipMoment, FiresOnceOnTheStepThatPassesTheMoment) {
   float t = 0;
   for (int i = 0; i < 13; ++i) HeroBase::clipMoment(t, 0.25f, 0.02f);
   EXPECT_FLOAT_EQ(t, HeroBase::kMomentParked);  // the default park
+}
+
+TEST_F(HeroWorld, LastStandIsForABlowTheHeroSurvives) {
+  // Armed at skill level 7: a heal over time and 3 s of invulnerability when
+  // life falls under 20 %. A blow that kills neither spends nor applies it.
+  struct Case {
+    const char* what;
+    double lifeBefore;
+    int damage;
+    bool dies, fires;
+  } cases[] = {
+      {"survives under 20 %", 300, 200, false, true},
+      {"killed", 100, 200, true, false},
+      {"stays above 20 %", 900, 200, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeroBase* h = field(HT::Fashi, {0, 0, 0});
+    h->_life_begin = 1000;
+    h->_life_now = c.lifeBefore;
+    h->wfang = 0;
+    h->dead = false;
+    h->isOnline = true;
+    h->isGod = false;
+    h->lsBuff.clear();
+    h->skLv2 = 7;
+    h->ifBuffOn = true;
+    h->handle_damage(c.damage);
+    EXPECT_EQ(h->dead, c.dies);
+    EXPECT_EQ(h->ifBuffOn, !c.fires);
+    auto has = [&](int id) {
+      return std::any_of(h->lsBuff.begin(), h->lsBuff.end(), [&](const BuffBean& b) { return b.id == id; });
+    };
+    EXPECT_EQ(has(2), c.fires);
+    EXPECT_EQ(has(1), c.fires);
+    EXPECT_EQ(h->isGod, c.fires);
+  }
 }

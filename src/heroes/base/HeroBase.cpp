@@ -165,7 +165,9 @@ void HeroBase::handle_damage(int damage) {
   } else if (damage < 0) {
     _life_now = std::min(_life_begin, _life_now - damage);
   }
-  if (ifBuffOn && _life_now < 0.2 * _life_begin) {
+  // The last stand is for the living: a blow that kills neither spends it nor
+  // puts its buffs on a dead hero.
+  if (ifBuffOn && _life_now > 0 && _life_now < 0.2 * _life_begin) {
     static const float kTime[] = {10, 15, 20, 20, 25, 30, 30};
     static const float kShare[] = {0.02f, 0.02f, 0.02f, 0.03f, 0.03f, 0.03f, 0.03f};
     ifBuffOn = false;

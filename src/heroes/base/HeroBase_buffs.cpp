@@ -109,12 +109,13 @@ void HeroBase::handBuffs(BuffBean bf) {
 
 void HeroBase::updateBuffs() {
   std::erase_if(lsEffs, [](const eng::ObjRef& r) { return !r; });
-  // Game time: a paused battle (time scale 0) holds every buff.
+  // Game time: a paused battle (time scale 0) holds these buffs; the attack
+  // and defence buffs count updates instead, 0.02 each, and run on in a pause.
   const float dt = eng::world().deltaTime();
   std::vector<int> heals, burns;
   for (size_t i = 0; i < lsBuff.size();) {
     BuffBean& b = lsBuff[i];
-    b.timer += dt;
+    b.timer += b.id == 3 || b.id == 4 ? 0.02f : dt;
     bool ended = b.timer > b.goTime;
     switch (b.id) {
       case 1:
