@@ -26,15 +26,30 @@ TEST_F(UnitWorld, ArrowTowerSpreadsItsShots) {
   EXPECT_EQ(t->getTar(), &b->obj());  // all chosen: the nearest again
 }
 
-TEST_F(UnitWorld, TowersSkipDeadAndBuriedMonsters) {
-  GuaiBase* dead = monster({1, 0, 0}, 0);
-  GuaiBase* buried = monster({2, 0, 0});
-  buried->ifDown = true;
-  GuaiBase* ok = monster({7, 0, 0});
-  auto* t = make<ToweCtrl>("eff_62", {-4, 0, 0});
-  step();
-  EXPECT_EQ(t->getTar(), &ok->obj());
-  (void)dead;
+TEST_F(UnitWorld, TowersAndTurretsAimAtBuriedMonstersButNotDeadOnes) {
+  // Neither asks whether a monster is underground; a dying one is left out.
+  for (bool turret : {false, true}) {
+    SCOPED_TRACE(turret ? "turret" : "tower");
+    spm->guaiStructList.clear();
+    GuaiBase* dead = monster({1, 0, 0}, 0);
+    GuaiBase* buried = monster({2, 0, 0});
+    buried->ifDown = true;
+    monster({7, 0, 0});
+    eng::SceneObject* aimed = nullptr;
+    if (turret) {
+      auto* f = eng::world().create("ta")->add<fu_crystle>();
+      f->obj().setPosition({-4, 0, 0});
+      step();
+      f->castAttack();
+      aimed = f->targetObj.get();
+    } else {
+      auto* t = make<ToweCtrl>("eff_62", {-4, 0, 0});
+      step();
+      aimed = t->getTar();
+    }
+    EXPECT_EQ(aimed, &buried->obj());
+    EXPECT_NE(aimed, &dead->obj());
+  }
 }
 
 TEST_F(UnitWorld, CrossbowTurnsToItsTarget) {

@@ -17,10 +17,12 @@ namespace units {
 
 GuaiBase* guai(eng::SceneObject* o) { return o && !o->destroyRequested() ? o->get<GuaiBase>() : nullptr; }
 
-bool targetable(eng::SceneObject* o) {
+bool alive(eng::SceneObject* o) {
   GuaiBase* g = guai(o);
-  return g && g->_life_now > 0 && !g->dead && !g->ifDown;
+  return g && g->_life_now > 0 && !g->dead;
 }
+
+bool targetable(eng::SceneObject* o) { return alive(o) && !guai(o)->ifDown; }
 
 std::vector<eng::SceneObject*> monsters() {
   std::vector<eng::SceneObject*> out;

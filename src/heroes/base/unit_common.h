@@ -21,7 +21,9 @@ inline eng::SceneObject* live(const eng::Ref<eng::SceneObject>& r) {
   return o && !o->destroyRequested() ? o : nullptr;
 }
 GuaiBase* guai(eng::SceneObject* o);
-// Alive (life above 0, not dead) and above ground.
+// Alive: life above 0, not dead (burrowed or not).
+bool alive(eng::SceneObject* o);
+// Alive and above ground.
 bool targetable(eng::SceneObject* o);
 // The live monsters of the director's list, in list order.
 std::vector<eng::SceneObject*> monsters();

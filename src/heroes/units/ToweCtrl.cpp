@@ -43,10 +43,10 @@ eng::SceneObject* ToweCtrl::getTar() {
   lslock.clear();
   lsInEye.clear();
   const Vector3 me = obj().position();
-  // Only monsters that are alive and above ground: a shot at a dying or
-  // buried one is wasted.
+  // Burrowed monsters are aimed at too (the shot then does nothing); dying
+  // ones are left out, a shot at them is wasted for certain.
   eng::SceneObject* t = units::pickSpread(me, [&](eng::SceneObject* m) {
-    if (!units::targetable(m)) return false;
+    if (!units::alive(m)) return false;
     if (CommonSet::GetDistance(me, m->position()) >= gongRange || !CommonSet::inScene(m->position())) return false;
     lsInEye.push_back(m);
     (m->get<GuaiBase>()->ifBeLock ? lslock : lsnoLk).push_back(m);

@@ -79,7 +79,7 @@ void fu_crystle::castAttack() {
   eng::SceneObject* t = nullptr;
   if (!units::monsters().empty()) {
     t = units::pickSpread(me, [&](eng::SceneObject* m) {
-      if (!units::targetable(m)) return false;
+      if (!units::alive(m)) return false;  // burrowed ones too, as towers
       if (CommonSet::GetDistance(me, m->position()) >= gongRange || !CommonSet::inScene(m->position()))
         return false;
       lsInEye.push_back(m);
@@ -91,7 +91,7 @@ void fu_crystle::castAttack() {
   } else {
     // With the field empty only a previous target that still lives is shot at.
     t = units::live(targetObj);
-    if (!units::targetable(t)) return;
+    if (!units::alive(t)) return;
   }
   if (eng::SceneObject* s = units::effect(isMagic ? 15 : 29, me + Vector3{0, 0, 0.1f})) {
     if (auto* z = s->get<zidan_crystl>()) {
