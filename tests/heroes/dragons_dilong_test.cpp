@@ -43,26 +43,30 @@ TEST_F(Dilong, ChargeOutOfTheFieldIsCutAndWalksBackWithout31) {
   for (int i = 0; i < 40 && d->_state != QS::SeletGo; ++i) step();
   ASSERT_EQ(d->_state, QS::SeletGo);
   EXPECT_EQ(raisedCount(31), 0);
-  EXPECT_FLOAT_EQ(d->TogoThere.x, r.x2 - 0.5f);
-  run(2);
+  EXPECT_FLOAT_EQ(d->TogoThere.x, 9.5f);
+  run(3);
   EXPECT_EQ(raisedCount(31), 0);
   EXPECT_TRUE(CommonSet::inScene(d->obj().position()));
 }
 
-TEST_F(Dilong, WalkBackTargetStaysInsideTheFieldOnBothEdgesAndInHeight) {
+TEST_F(Dilong, WalksBackToFixedPointsAtItsOwnHeight) {
+  // x 9.5 on the right, -5.5 on the left, its height kept; a height off the
+  // field is brought inside, or it would stay out there.
   const FatRect& r = warRect();
   struct Case {
     Vector3 at;
     float x, y;
-  } cases[] = {{{r.x2 + 1, 0, 0}, r.x2 - 0.5f, 0},
-               {{r.x1 - 1, 0, 0}, r.x1 + 0.5f, 0},
-               {{2, r.y2 + 2, 0}, r.x2 - 0.5f, r.y2 - 0.5f}};
+  } cases[] = {{{r.x2 + 1, 1.2f, 0}, 9.5f, 1.2f},
+               {{r.x1 - 1, -2.0f, 0}, -5.5f, -2.0f},
+               {{r.x1 - 1, r.y1 + 0.2f, 0}, -5.5f, r.y1 + 0.2f},
+               {{2, r.y2 + 2, 0}, 9.5f, r.y2 - 0.5f}};
   for (const Case& c : cases) {
     DilongCtrl* d = fielded(c.at);
     step();
     EXPECT_EQ(d->_state, QS::SeletGo);
     EXPECT_FLOAT_EQ(d->TogoThere.x, c.x);
     EXPECT_FLOAT_EQ(d->TogoThere.y, c.y);
+    EXPECT_TRUE(CommonSet::inScene(d->TogoThere));
     quietField();
   }
 }

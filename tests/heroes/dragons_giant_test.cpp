@@ -132,7 +132,7 @@ TEST_F(Giant, YuanguLeapLandings) {
     if (c.dropFirst) spm->guaiStructList.front().obj->destroy();
     y->doByMSG(4);
     run(1);
-    EXPECT_FALSE(listed(y)) << "not a target while parked";
+    EXPECT_TRUE(listed(y)) << "still one of the units on the field while parked";
     EXPECT_FLOAT_EQ(y->obj().position().y, 100);
     run(2.2f);
     if (std::isnan(c.landX)) {

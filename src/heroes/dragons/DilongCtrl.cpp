@@ -22,11 +22,13 @@ void DilongCtrl::start() {
 void DilongCtrl::beforeTaps() {
   const Vector3 p = obj().position();
   if (CommonSet::inScene(p) || _state == QS::WT_bdSkill1) return;
-  // Back to 0.5 inside the nearer side edge, at a height inside the field.
+  // Back to x 9.5 or -5.5 at its own height. A height off the field is
+  // brought inside, or the dragon would stand there for good, turned back
+  // every frame.
   const FatRect& r = SingtonData::getInstance().warRect;
   Vector3 t = p;
-  t.x = p.x > 0 ? r.x2 - 0.5f : r.x1 + 0.5f;
-  t.y = std::clamp(p.y, r.y1 + 0.5f, r.y2 - 0.5f);
+  t.x = p.x > 0 ? 9.5f : -5.5f;
+  if (p.y <= r.y1 || p.y >= r.y2) t.y = std::clamp(p.y, r.y1 + 0.5f, r.y2 - 0.5f);
   TogoThere = t;
   face(t);
   clearLock();

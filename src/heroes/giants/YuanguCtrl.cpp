@@ -90,23 +90,6 @@ Vector3 YuanguCtrl::leapLanding() const {
   return best->position() + Vector3{-0.1f, 0, 0};
 }
 
-void YuanguCtrl::leaveField() {
-  // Out of the monsters' reach while above the field.
-  airborne_ = true;
-  SpawnManager* sm = battle::spawnMgr();
-  if (!sm) return;
-  for (auto& h : sm->heroListOnline)
-    if (h.obj.get() == &obj()) parked_ = true;
-  if (parked_) sm->reMoveHeroLs(obj().instanceId());
-}
-
-void YuanguCtrl::backOnField() {
-  airborne_ = false;
-  if (!parked_) return;
-  parked_ = false;
-  if (SpawnManager* sm = battle::spawnMgr()) sm->reAddHeroInLs(&obj(), ht);
-}
-
 void YuanguCtrl::mainStep(float dt) {
   switch (_state) {
     case QS::Skill_1:
@@ -121,8 +104,7 @@ void YuanguCtrl::mainStep(float dt) {
       ka_main_Timer += dt;
       if (ka_main_Timer <= 3) {
         if (clipOn()) break;
-        if (!airborne_) leaveField();
-        obj().setPosition(kParked);
+        obj().setPosition(kParked);  // out of sight, still one of the units on the field
         break;
       }
       if (anim) anim->speed = 2;
@@ -131,7 +113,6 @@ void YuanguCtrl::mainStep(float dt) {
         obj().setPosition({to.x, to.y, obj().position().z});
         updateDir();
       }
-      backOnField();
       ka_main_Timer = 0;
       _state = QS::Skill_2;
       break;

@@ -26,8 +26,4 @@ class YuanguCtrl : public HeroCycle {
 
  private:
   void flurry(float dt);
-  void leaveField();
-  void backOnField();
-  bool airborne_ = false;  // parked above the field during the leap
-  bool parked_ = false;    // and taken off the units on the field meanwhile
 };
