@@ -128,7 +128,6 @@ class SpawnManager : public eng::Component {
   BattleResult result_ = BattleResult::none;
   bool victoryPending_ = false;
   int pendingGroups_ = 0;
-  int waveToken_ = 0;  // which wave the pending group routines belong to
   eng::Ref<eng::SceneObject> nextBtn_;  // Canvas/PanelTop/ButtonNX
   // Units parked by OffAllHero and where they stood; back on the field after onLineCfgHero.
   struct Parked {
