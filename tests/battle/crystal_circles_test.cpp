@@ -74,12 +74,18 @@ TEST_F(Circles, TooLittleGoldKeepsTheCircle) {
   EXPECT_TRUE(active("shuijing/fazhen1"));
 }
 
-TEST_F(Circles, EmptyLoadoutEntryIsRefused) {
+TEST_F(Circles, EmptyLoadoutEntryOpensItsMenuButSummonsNobody) {
   data().ls_hero_WtOn[2] = HT::Nobody;
   data().zhaoGold = 200;
+  sj().priceZh_hero = 77;
+  auto* label = sj().youquan2->getInChildren<eng::Text>(true);
+  ASSERT_NE(label, nullptr);
+  label->text = "77";
   tapWorld("shuijing/fazhen2");
-  EXPECT_FALSE(active("shuijing/fazhen2/youquan2"));
-  sj().handleCircleTap("hero_2");  // even if the entry were reached
+  EXPECT_TRUE(active("shuijing/fazhen2/youquan2"));
+  EXPECT_EQ(label->text, "77");  // price label as it was
+  EXPECT_EQ(sj().priceZh_hero, 77);
+  sj().handleCircleTap("hero_2");  // its summon entry refuses
   EXPECT_EQ(data().zhaoGold, 200);
   EXPECT_FALSE(sj().ifZhaoOneHero);
 }
@@ -171,10 +177,11 @@ TEST_F(Circles, TutorialSummonsCostNothing) {
   sj().teachFsZhao();
   EXPECT_EQ(data().zhaoGold, 0);
   EXPECT_TRUE(sj().ifZhaoOneHero);
-  // Without its show step the second summon still pays itself.
+  // Without its show step the second summon pays itself 100 and charges the
+  // price last shown: 40 leaves 60 over.
   sj().priceZh_hero = 40;
   sj().teachJjZhao();
-  EXPECT_EQ(data().zhaoGold, 0);
+  EXPECT_EQ(data().zhaoGold, 60);
   data().douNum = 0;
   run(2.1f);
   // Two timed +30s, each spent at once on the summoned hero's main skill;

@@ -52,13 +52,14 @@ bool ShuijingManager::handleCircleTap(const std::string& name) {
 void ShuijingManager::tapCircleHero(int which) {
   const bool locked = which == 1 ? singlData->lockZhen1 : singlData->lockZhen2;
   if (locked) return;
-  // An empty loadout entry has nobody to summon: its menu stays shut.
-  if (loadout(size_t(which)) == HeroType::Nobody) return;
   ObjRef& menu = which == 1 ? youquan1 : youquan2;
   show(menu, true);
   show(which == 1 ? youquan2 : youquan1, false);
   const std::string routine = which == 1 ? "HideQuan1" : "HideQuan2";
   delayNamed(routine, 1.5f, [this, which] { show(which == 1 ? youquan1 : youquan2, false); });
+  // An empty loadout entry opens the menu but leaves its price as it was (its
+  // summon entry refuses the tap).
+  if (loadout(size_t(which)) == HeroType::Nobody) return;
   priceZh_hero = ifZhaoOneHero ? 100 : 40;
   setTexts(menu, priceZh_hero);
 }

@@ -58,7 +58,8 @@ void ShuijingManager::teachFsShow() {
 void ShuijingManager::teachFsZhao() {
   show(youquan1, false);
   show(youquan2, false);
-  priceZh_hero = 40;  // the step pays itself exactly what it charges
+  // Pays itself 40 and charges the price last shown: after teachFsShow the
+  // summon is free.
   singlData->zhaoGold += 40;
   if (priceZh_hero > singlData->zhaoGold) {
     if (UIManager* ui = battle::ui()) ui->showBuzu();
@@ -86,7 +87,8 @@ void ShuijingManager::teachJjShow() {
 void ShuijingManager::teachJjZhao() {
   show(youquan1, false);
   show(youquan2, false);
-  priceZh_hero = 100;  // the step pays itself exactly what it charges
+  // Pays itself 100 and charges the price last shown: after teachJjShow the
+  // summon is free.
   singlData->zhaoGold += 100;
   if (priceZh_hero > singlData->zhaoGold) {
     if (UIManager* ui = battle::ui()) ui->showBuzu();
