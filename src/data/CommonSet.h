@@ -19,6 +19,7 @@
 struct AttackEventArgs;
 struct CardEventArgs;
 class HeroData;
+class HeroBase;
 namespace eng { class SceneObject; }
 
 class CommonSet : public eng::Component {
@@ -162,7 +163,13 @@ class CommonSet : public eng::Component {
                                                      const std::string& message, eng::Ref<eng::SceneObject> target);
   static std::shared_ptr<CardEventArgs> GetCardEvent(int id, int lv, int damage, float per, Vector3 pos);
   // The battle's hero object of a kind (found by the kind's tag), or null.
+  // Molong has no object of its own and gives the knight's.
   static eng::SceneObject* heroObj(HeroType ht);
+  // The unit behaviour of the object tagged herTag. The first hero kind that
+  // ht equals, or whose tag herTag is, chooses the behaviour class; with none
+  // it is the soldier's, looked up by "Bing". Null when the object found does
+  // not carry that class.
+  static HeroBase* getHero(HeroType ht, const std::string& herTag);
   // Is any interface element under this screen point (pixels)?
   static bool IsPointerOverUIObject(Vector2 screenPos);
   static Vector2 WorldPointToScreenPoint(Vector3 pos);

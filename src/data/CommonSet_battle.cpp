@@ -6,6 +6,16 @@
 #include "engine/camera.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "heroes/base/IdleHero.h"
+#include "heroes/dragons/DilongCtrl.h"
+#include "heroes/dragons/TianlongCtrl.h"
+#include "heroes/giants/HeroCtrl.h"
+#include "heroes/giants/YuanguCtrl.h"
+#include "heroes/knight/QishiCtrl.h"
+#include "heroes/ranged/FashiCtrl.h"
+#include "heroes/ranged/Jujishou.h"
+#include "heroes/ranged/Zhongjian.h"
+#include "heroes/units/cry_bing.h"
 
 std::shared_ptr<AttackEventArgs> CommonSet::getNowArgs(int skillId, HeroType ht, const HeroData* data, float range,
                                                        int damage, Vector3 pos, bool toRight,
@@ -21,10 +31,36 @@ std::shared_ptr<CardEventArgs> CommonSet::GetCardEvent(int id, int lv, int damag
 
 eng::SceneObject* CommonSet::heroObj(HeroType ht) {
   if (ht == HeroType::Nobody) return nullptr;
-  const std::string tag = GetHeroTag(ht);
+  const std::string tag = ht == HeroType::Molong ? GameData::heroTagQishi : GetHeroTag(ht);
   if (tag == GameData::heroTagBing) return nullptr;  // soldiers are many; no kind object
   eng::SceneObject* o = eng::world().findWithTag(tag);
   return o && !o->destroyRequested() ? o : nullptr;
+}
+
+namespace {
+template <class T>
+HeroBase* componentAs(const std::string& tag) {
+  eng::SceneObject* o = eng::world().findWithTag(tag);
+  if (!o || o->destroyRequested()) return nullptr;
+  return o->get<T>();
+}
+}  // namespace
+
+HeroBase* CommonSet::getHero(HeroType ht, const std::string& herTag) {
+  using HT = HeroType;
+  auto is = [&](HT kind) { return ht == kind || herTag == GetHeroTag(kind); };
+  // The kind only chooses the class; the object is the one tagged herTag.
+  if (is(HT::Qishi)) return componentAs<QishiCtrl>(herTag);
+  if (is(HT::Dilong)) return componentAs<DilongCtrl>(herTag);
+  if (is(HT::Tiejuren)) return componentAs<HeroCtrl>(herTag);
+  if (is(HT::Tianlong)) return componentAs<TianlongCtrl>(herTag);
+  if (is(HT::Yuangu)) return componentAs<YuanguCtrl>(herTag);
+  if (is(HT::Cike)) return componentAs<IdleHero>(herTag);  // kinds without a class of their own idle
+  if (is(HT::Zhongjian)) return componentAs<Zhongjian>(herTag);
+  if (is(HT::Guiwu)) return componentAs<IdleHero>(herTag);
+  if (is(HT::Jujishou)) return componentAs<Jujishou>(herTag);
+  if (is(HT::Fashi)) return componentAs<FashiCtrl>(herTag);
+  return componentAs<cry_bing>(GameData::heroTagBing);
 }
 
 bool CommonSet::IsPointerOverUIObject(Vector2 screenPos) { return eng::uiPick(screenPos) != nullptr; }

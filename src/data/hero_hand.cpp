@@ -39,4 +39,12 @@ bool fillFirstEmpty(std::vector<HT>& h, HT hero) {
   return true;
 }
 
+void walkUnlockedIntoEmpty(std::vector<HT>& h, const std::vector<HT>& unlocked) {
+  for (HT& slot : h) {
+    if (slot != HT::Nobody) continue;
+    for (HT u : unlocked)
+      if (u != HT::Nobody && std::find(h.begin(), h.end(), u) == h.end()) slot = u;
+  }
+}
+
 }  // namespace hand

@@ -19,4 +19,10 @@ std::vector<std::string> normaliseHand(std::vector<GameData::HeroType>& hand,
 // `h` is Nobody, already in the hand, or no slot is empty.
 bool fillFirstEmpty(std::vector<GameData::HeroType>& hand, GameData::HeroType h);
 
+// The start-up walk: each empty slot in order walks `unlocked` in order and
+// takes every hero not then in the hand, so it ends with the last such one
+// (Qishi, Nobody, Nobody with Qishi, Fashi, Jujishou unlocked gives Qishi,
+// Jujishou, Fashi). Never puts a hero in twice.
+void walkUnlockedIntoEmpty(std::vector<GameData::HeroType>& hand, const std::vector<GameData::HeroType>& unlocked);
+
 }  // namespace hand

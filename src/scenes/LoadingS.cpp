@@ -24,10 +24,10 @@ float LoadingS::bgScale(GameData::scType t) {
 
 void LoadingS::fillHeroSlots(std::vector<HT>& slots, const std::vector<HT>& unlocked) {
   // Always three slots, also from an empty list; with three or more heroes
-  // unlocked each empty slot takes the next unlocked hero not yet in the hand.
+  // unlocked the empty slots take the unlocked heroes not yet in the hand.
   while (slots.size() < 3) slots.push_back(HT::Nobody);
   if (unlocked.size() <= 2) return;
-  for (HT h : unlocked) hand::fillFirstEmpty(slots, h);
+  hand::walkUnlockedIntoEmpty(slots, unlocked);
 }
 
 void LoadingS::start() {

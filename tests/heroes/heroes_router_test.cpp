@@ -2,6 +2,7 @@
 #include "battle/director/HeroHandlMSG.h"
 #include "hero_fixture.h"
 #include "heroes/dragons/Xiaolong.h"
+#include "heroes/units/cry_bing.h"
 
 namespace {
 struct Unit {
@@ -126,4 +127,30 @@ TEST_F(HeroWorld, RouterTellsWhetherTheUnitIsOnTheField) {
   }
   eng::SceneObject* other = eng::world().create("turret");
   EXPECT_TRUE(other->add<HeroHandlMSG>()->onField());
+}
+
+TEST_F(HeroWorld, HeroLookupByTagTheKindOnlyChoosesTheClass) {
+  eng::SceneObject* soldier = eng::world().create("bing");
+  soldier->tag = GameData::heroTagBing;
+  auto* bing = soldier->add<cry_bing>();
+  struct Case {
+    HT kind;
+    std::string tag;
+    HeroBase* want;
+  } cases[] = {
+      {HT::Nobody, "Fashi", hero(HT::Fashi)},          // the tag alone selects
+      {HT::Fashi, "Fashi", hero(HT::Fashi)},
+      {HT::Fashi, "Qishi", hero(HT::Qishi)},            // the knight's check comes first
+      {HT::Qishi, "Fashi", nullptr},                   // knight class, mage object
+      {HT::Dilong, GameData::heroTagDilong, hero(HT::Dilong)},
+      {HT::Bing_jian, "anything", bing},               // no hero: the soldier, by "Bing"
+      {HT::Nobody, "Xiaolong", bing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(int(c.kind)));
+    EXPECT_EQ(CommonSet::getHero(c.kind, c.tag), c.want);
+  }
+  // Molong has no object of its own: the knight's.
+  EXPECT_EQ(CommonSet::heroObj(HT::Molong), CommonSet::heroObj(HT::Qishi));
+  ASSERT_NE(CommonSet::heroObj(HT::Qishi), nullptr);
 }

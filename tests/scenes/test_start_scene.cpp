@@ -106,16 +106,22 @@ TEST_F(StartScene, FirstRunPreparesTheTutorialBattleElseTheMenu) {
 }
 
 TEST(HeroSlots, FillFromUnlockedHeroes) {
+  // Each empty slot walks the unlocked heroes and keeps the last one not yet
+  // in the hand, so later slots take earlier heroes.
   struct Case {
     std::vector<HT> slots, unlocked, want;
   } cases[] = {
-      {{HT::Qishi}, {HT::Qishi, HT::Fashi, HT::Jujishou}, {HT::Qishi, HT::Fashi, HT::Jujishou}},
+      {{HT::Qishi}, {HT::Qishi, HT::Fashi, HT::Jujishou}, {HT::Qishi, HT::Jujishou, HT::Fashi}},
       {{HT::Qishi}, {HT::Qishi, HT::Fashi}, {HT::Qishi, HT::Nobody, HT::Nobody}},
       {{}, {HT::Qishi}, {HT::Nobody, HT::Nobody, HT::Nobody}},  // padded to three, not two
       {{HT::Qishi, HT::Fashi, HT::Nobody}, {HT::Qishi, HT::Fashi, HT::Dilong, HT::Tianlong},
-       {HT::Qishi, HT::Fashi, HT::Dilong}},
+       {HT::Qishi, HT::Fashi, HT::Tianlong}},
       {{HT::Nobody, HT::Nobody, HT::Nobody}, {HT::Qishi, HT::Fashi, HT::Dilong},
-       {HT::Qishi, HT::Fashi, HT::Dilong}},
+       {HT::Dilong, HT::Fashi, HT::Qishi}},
+      {{HT::Nobody, HT::Fashi, HT::Nobody}, {HT::Qishi, HT::Fashi, HT::Dilong, HT::Tianlong},
+       {HT::Tianlong, HT::Fashi, HT::Dilong}},
+      {{HT::Qishi, HT::Fashi, HT::Dilong}, {HT::Qishi, HT::Fashi, HT::Dilong, HT::Tianlong},
+       {HT::Qishi, HT::Fashi, HT::Dilong}},  // a full hand is left alone
   };
   for (auto& c : cases) {
     auto slots = c.slots;
