@@ -43,7 +43,11 @@ struct CardIcons {
   const std::string* yes;
   const std::string* no;
 };
-// Card 17 is a thunder spell too and shares card 12's icons.
+const std::string kLiansuoUp = "图标/升级图标/连锁闪电";
+const std::string kLiansuoYes = "界面/卡牌界面/可用/连锁闪电";
+const std::string kLiansuoNo = "界面/卡牌界面/不可用/连锁闪电";
+// Card 17, the chain lightning (liansuo), has faces of its own; its fragments are card 12's
+// (they count as card 12's), so it shows card 12's fragment icon.
 const CardIcons* cardIcons(int id) {
   static const std::array<CardIcons, 19> t = {{
       {&GD::posKa_jian, &GD::psCdSp_jian, &GD::pscd_jian, &GD::pscdN_jian},
@@ -62,7 +66,7 @@ const CardIcons* cardIcons(int id) {
       {&GD::posKa_gunmu, &GD::psCdSp_gunmu, &GD::pscd_gunmu, &GD::pscdN_gunmu},
       {&GD::posKa_mofaq, &GD::psCdSp_mofaq, &GD::pscd_mofaq, &GD::pscdN_mofaq},
       {&GD::posKa_jianci, &GD::psCdSp_jianci, &GD::pscd_jianci, &GD::pscdN_jianci},
-      {&GD::posKa_leibao, &GD::psCdSp_leibao, &GD::pscd_leibao, &GD::pscdN_leibao},
+      {&kLiansuoUp, &GD::psCdSp_leibao, &kLiansuoYes, &kLiansuoNo},
       {&GD::posKa_mabijing, &GD::psCdSp_mabijing, &GD::pscd_mabijing, &GD::pscdN_mabijing},
       {&GD::posKa_dujing, &GD::psCdSp_dujing, &GD::pscd_dujing, &GD::pscdN_dujing},
   }};

@@ -232,8 +232,11 @@ TEST(Text, NumbersAndSplitting) {
 // ---- id maps ----
 
 TEST(IdMaps, Fallbacks) {
-  EXPECT_EQ(CommonSet::getCardLogo(17), GD::posKa_leibao);
+  // The chain lightning (17) has its own faces but shows the thunder storm's (12) fragments, which it shares.
+  EXPECT_EQ(CommonSet::getCardLogo(17), "图标/升级图标/连锁闪电");
   EXPECT_EQ(CommonSet::getCardLogo(12), GD::posKa_leibao);
+  EXPECT_EQ(CommonSet::getCdYesLg(17), "界面/卡牌界面/可用/连锁闪电");
+  EXPECT_EQ(CommonSet::getCdSpLogo(17), CommonSet::getCdSpLogo(12));
   for (int id : {20, 0, -1}) {
     EXPECT_EQ(CommonSet::getCardLogo(id), "");
     EXPECT_EQ(CommonSet::getCdYesLg(id), "");

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -143,4 +145,81 @@ TEST_F(Pictures, EveryPathTheCodeNamesHasOne) {
   for (int n = 0; std::getline(equips, line); ++n)
     if (n >= 2 && !line.empty() && std::isdigit((unsigned char)line[0])) paths.insert(CommonSet::getEquipLogo(std::stoi(line)));
   EXPECT_EQ(missing(paths), "") << "pictures missing under " << plat::assetsDir();
+}
+
+namespace {
+// A picture's drawing with its colours taken out: two pictures with the same
+// drawing differ only in colour (one shape recoloured).
+std::string drawingOf(const std::string& path) {
+  std::ifstream in(fs::u8path(sdlfront::pictureFile(path)), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string text = ss.str(), out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t j = i + 1;
+    while (text[i] == '#' && j < text.size() && j - i <= 6 && std::isxdigit((unsigned char)text[j])) ++j;
+    if (j - i == 4 || j - i == 7) {
+      out += '#';
+      i = j - 1;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+}  // namespace
+
+// Each card, currency, material, skill, medal, relic and piece of equipment
+// shows a picture of its own: two paths naming different things are never the
+// same file nor the same drawing in other colours. A thing may show one
+// picture under several paths (a card's battle icon and its face).
+TEST_F(Pictures, DifferentThingsNeverShareAPicture) {
+  std::vector<std::pair<std::string, std::string>> named;  // (thing, path)
+  for (int id = 1; id <= 19; ++id) {
+    const std::string card = "card " + std::to_string(id);
+    named.push_back({card, CommonSet::getCardLogo(id)});
+    named.push_back({card, CommonSet::getCdYesLg(id)});
+    named.push_back({card + " fragments", CommonSet::getCdSpLogo(id)});
+  }
+  const std::pair<const char*, std::string> coins[] = {
+      {"gold", GameData::uiPos_coin_gold}, {"diamonds", GameData::uiPos_coin_zuan}, {"skill stones", GameData::uiPos_coin_skTone},
+      {"crystal marks", GameData::uiPos_coin_crystl}, {"lucky coins", GameData::uiPos_coin_lucky}};
+  for (auto& [thing, path] : coins) named.push_back({thing, path});
+  for (int id = 1; id <= 14; ++id) named.push_back({"material " + std::to_string(id), CommonSet::getCaiLogo(id)});
+  for (int id = 1; id <= 68; ++id) named.push_back({"equipment " + std::to_string(id), CommonSet::getEquipLogo(id)});
+  using HT = GameData::HeroType;
+  for (HT ht : {HT::Qishi, HT::Dilong, HT::Tianlong, HT::Tiejuren, HT::Yuangu, HT::Jujishou, HT::Fashi, HT::Zhongjian}) {
+    for (int skill = 1; skill <= 3; ++skill) {
+      const std::string path = CommonSet::getSkLogo(ht, skill, true);
+      named.push_back({"skill " + path, path});
+    }
+    named.push_back({"hero " + std::to_string(int(ht)), CommonSet::getHeroLogo(ht)});
+  }
+  for (int tp = 1; tp <= 10; ++tp) named.push_back({"medal " + std::to_string(tp), CommonSet::getHerCard(tp)});
+  for (int n = 1; n <= 11; ++n) named.push_back({"relic " + std::to_string(n), "图标/圣物图标/" + std::to_string(n)});
+  for (const std::string& p : {GameData::so_buffLogo_gong, GameData::so_buffLogo_fang, GameData::so_buffLogo_fu})
+    named.push_back({"offer group " + p, p});
+  // The heroes' own pieces, named in the tables of the hero panel.
+  for (const char* hero : {"骑士", "地龙", "天龙", "狙击手", "法师", "铁巨人", "远古骑士", "重剑士", "刺客", "鬼武者"})
+    for (auto& e : fs::directory_iterator(fs::u8path(plat::assetsDir() + "/图标/装备图标/" + hero))) {
+      const std::u8string stem = e.path().stem().u8string();
+      const std::string p = std::string("图标/装备图标/") + hero + "/" + std::string(stem.begin(), stem.end());
+      named.push_back({p, p});
+    }
+
+  std::map<std::string, std::string> drawings;  // path -> drawing
+  for (auto& [thing, path] : named) {
+    ASSERT_FALSE(path.empty()) << thing << " names no picture";
+    ASSERT_FALSE(sdlfront::pictureFile(path).empty()) << path;
+    drawings.emplace(path, drawingOf(path));
+  }
+  std::string shared;
+  for (size_t i = 0; i < named.size(); ++i)
+    for (size_t j = i + 1; j < named.size(); ++j) {
+      const auto& [ta, pa] = named[i];
+      const auto& [tb, pb] = named[j];
+      if (ta == tb || pa == pb) continue;
+      if (drawings[pa] == drawings[pb]) shared += "  " + ta + " (" + pa + ") and " + tb + " (" + pb + ")\n";
+    }
+  EXPECT_EQ(shared, "") << "different things drawn alike";
 }

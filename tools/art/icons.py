@@ -4,6 +4,8 @@ and the round map."""
 import math
 
 from svg import circle, doc, ellipse, grad, grey, hue_of, line, path, poly, rect, rgb, shade, star
+import gear
+import skills
 import units
 
 QUALITY = {"普通": "#b0b0b0", "优秀": "#5ac85a", "精良": "#4a90e2", "史诗": "#a05ad8", "传说": "#f0a030"}
@@ -161,19 +163,85 @@ def g_hands(col):
     return circle(50, 50, 30, "none", col, 8) + poly(star(50, 50, 18, 8, 4), col)
 
 
+def g_crossed_swords():
+    return (poly([(14, 20), (22, 12), (80, 70), (72, 78)], "#e8eef5", "#5a6470", 2) + poly([(86, 20), (78, 12), (20, 70), (28, 78)], "#e8eef5", "#5a6470", 2) +
+            line(64, 88, 88, 64, "#c9a040", 7) + line(36, 88, 12, 64, "#c9a040", 7))
+
+
+def g_chain_bolt():
+    """Lightning leaping between three struck foes."""
+    return (path("M18 26 L40 44 L30 50 L56 70 L48 74 L82 84", "none", "#ffe45c", 7, cap=True) +
+            path("M18 26 L40 44 L30 50 L56 70 L48 74 L82 84", "none", "#ffffff", 2, cap=True) +
+            "".join(circle(x, y, 10, "#7ac8ff", "#1a4a8a", 3) for x, y in ((18, 24), (46, 60), (84, 86))))
+
+
+def g_lucky_coin():
+    """A green-gold coin with a four-leaf clover."""
+    leaves = "".join(circle(50 + dx, 50 + dy, 11, "#5ac85a", "#1a6a2a", 2) for dx, dy in ((-9, -9), (9, -9), (-9, 9), (9, 9)))
+    return circle(50, 50, 40, "#e8d060", "#6a7a20", 5) + circle(50, 50, 32, "none", "#a0b040", 3) + leaves + line(50, 58, 58, 80, "#1a6a2a", 4)
+
+
+def g_skill_stone(col="#5ad0ff"):
+    """A rounded rune stone with an arrow carved upwards: what raises skills."""
+    return (path("M24 30 Q26 12 50 12 Q76 12 78 32 L82 72 Q80 90 50 90 Q20 90 18 72 Z", col, shade(col, 0.45), 4) +
+            poly([(50, 24), (68, 46), (57, 46), (57, 74), (43, 74), (43, 46), (32, 46)], "#ffffff", shade(col, 0.45), 2, op=0.9))
+
+
+def g_crystal_mark():
+    """A cluster of three crystal shards."""
+    return (poly([(30, 88), (18, 44), (30, 30), (42, 46), (42, 88)], "#b08aff", "#4a2a9a", 3) +
+            poly([(58, 88), (58, 42), (70, 26), (82, 44), (72, 88)], "#b08aff", "#4a2a9a", 3) +
+            poly([(38, 90), (40, 24), (50, 8), (60, 24), (62, 90)], "#d8c8ff", "#4a2a9a", 3) + line(50, 14, 50, 86, "#ffffff", 3, op=0.6))
+
+
+def g_diamond(col="#ff3a5a"):
+    """A cut diamond: table, crown facets and pavilion."""
+    d = shade(col, 0.45)
+    return (poly([(28, 24), (72, 24), (92, 42), (50, 92), (8, 42)], col, d, 3) + line(8, 42, 92, 42, d, 2) +
+            poly([(28, 24), (40, 42), (50, 24), (60, 42), (72, 24)], shade(col, 1.4), d, 2) + poly([(40, 42), (50, 92), (60, 42)], shade(col, 1.25), op=0.6))
+
+
+def g_ice_stone():
+    return (poly([(50, 8), (86, 28), (86, 72), (50, 92), (14, 72), (14, 28)], "#bfefff", "#3a8ab0", 3) +
+            poly([(50, 8), (86, 28), (50, 48), (14, 28)], "#e8fbff", "#3a8ab0", 2) + line(50, 48, 50, 92, "#3a8ab0", 2) +
+            "".join(line(32 + dx, 66 - dx, 40 + dx, 74 - dx, "#ffffff", 3) for dx in (0, 18)))
+
+
+def g_seal_stone():
+    return (circle(50, 50, 40, "#5a2a9a", "#2a0a4a", 4) + circle(50, 50, 30, "none", "#f0d060", 3) +
+            poly(star(50, 50, 26, 26 * 0.38, 5), "none", "#f0d060", 3) + circle(50, 50, 6, "#f0d060"))
+
+
+def g_holy_stone():
+    return (circle(50, 50, 44, "#fff3b0", op=0.35) + poly(star(50, 50, 40, 18, 4), "#ffe45c", "#a07a00", 3) +
+            poly(star(50, 50, 22, 10, 4, rot=-45), "#ffffff", op=0.8))
+
+
+def g_paralysis_trap():
+    return g_trap("#ffe45c").replace(circle(50, 28, 14, "#ffe45c", shade("#ffe45c", 0.5), 3), "") + poly(
+        [(56, 4), (36, 32), (50, 32), (42, 52), (66, 24), (52, 24), (60, 4)], "#ffe45c", "#806000", 2)
+
+
+def g_poison_trap():
+    return (g_trap("#7bd34a").replace(circle(50, 28, 14, "#7bd34a", shade("#7bd34a", 0.5), 3), "") +
+            path("M50 6 Q64 24 60 36 Q56 46 50 46 Q44 46 40 36 Q36 24 50 6 Z", "#7bd34a", "#2a6a10", 3) +
+            circle(30, 22, 5, "#7bd34a") + circle(72, 18, 4, "#7bd34a"))
+
+
 GLYPHS = [
-    (("剑兵",), lambda c: g_sword()), (("枪兵", "长矛"), lambda c: g_spear()), (("弓兵",), lambda c: g_bow()),
-    (("法兵", "法杖", "魔法杖"), lambda c: g_staff()), (("妖兵",), lambda c: g_club()), (("巨兵",), lambda c: g_fist()),
+    (("剑兵",), lambda c: g_sword()), (("枪兵", "长矛"), lambda c: g_spear()), (("弓兵", "弓箭兵"), lambda c: g_bow()),
+    (("法兵", "法杖", "魔法杖"), lambda c: g_staff()), (("妖兵",), lambda c: g_club()), (("巨兵", "巨人兵"), lambda c: g_fist()),
+    (("连锁闪电",), lambda c: g_chain_bolt()),
     (("箭塔", "初级炮塔"), lambda c: g_tower()), (("连弩",), lambda c: g_crossbow()), (("魔法塔", "魔塔"), lambda c: g_tower(True)),
     (("通天炮", "中级炮塔", "高级炮塔", "炮塔"), lambda c: g_cannon()), (("治疗",), lambda c: g_heart()), (("雷暴",), lambda c: g_bolt()),
     (("冰冻",), lambda c: g_snow()), (("滚木",), lambda c: g_log()), (("魔法墙",), lambda c: g_wall()),
-    (("麻痹",), lambda c: g_trap("#ffe45c")), (("中毒",), lambda c: g_trap("#7bd34a")), (("尖刺",), lambda c: g_spikes()),
+    (("麻痹",), lambda c: g_paralysis_trap()), (("中毒",), lambda c: g_poison_trap()), (("尖刺",), lambda c: g_spikes()),
     (("刷新",), lambda c: g_refresh()), (("狂暴",), lambda c: g_rage()), (("问号", "未知"), lambda c: g_question()),
     (("枪",), lambda c: g_gun()), (("剑", "刃", "刀"), lambda c: g_sword()), (("铠", "甲", "装束"), lambda c: g_armour(c)),
     (("袍",), lambda c: g_robe(c)), (("戒",), lambda c: g_ring(c)), (("链",), lambda c: g_necklace(c)),
-    (("金币", "幸运币"), lambda c: g_coin()), (("技能石", "等级石"), lambda c: g_gem("#5ad0ff")), (("红钻",), lambda c: g_gem("#ff3a5a")),
-    (("水晶",), lambda c: g_gem("#8fe0ff")), (("物理",), lambda c: g_sword()), (("法术",), lambda c: poly(star(50, 50, 40, 16), "#b08aff", "#5a2a9a", 3)),
-    (("攻击",), lambda c: g_sword()), (("防御", "防守"), lambda c: g_shield("#4a90e2")), (("辅助",), lambda c: g_hands("#5ae07a")),
+    (("幸运币",), lambda c: g_lucky_coin()), (("金币",), lambda c: g_coin()), (("技能石", "等级石"), lambda c: g_skill_stone()),
+    (("红钻",), lambda c: g_diamond()), (("水晶之痕",), lambda c: g_crystal_mark()), (("水晶",), lambda c: g_gem("#8fe0ff")), (("物理",), lambda c: g_sword()), (("法术",), lambda c: poly(star(50, 50, 40, 16), "#b08aff", "#5a2a9a", 3)),
+    (("攻击",), lambda c: g_crossed_swords()), (("防御", "防守"), lambda c: g_shield("#4a90e2")), (("辅助",), lambda c: g_hands("#5ae07a")),
 ]
 
 
@@ -228,17 +296,8 @@ def level_crystal(col, done, boss=False):
     return units.greyed(text).replace("#5aff7a", "#5aff7a") if done else text
 
 
-def equip_kind(eid):
-    return "weapon" if eid <= 34 else "armour" if eid <= 51 else "trinket"
-
-
 def equip_icon(eid, quality, name=""):
-    col = QUALITY.get(quality, "#b0b0b0")
-    hue = rgb(eid / 23.0, 0.5, 0.9)
-    k = equip_kind(eid)
-    weapon = g_staff() if "杖" in name else g_sword(shade(hue, 1.3))
-    inner = weapon if k == "weapon" else g_armour(hue) if k == "armour" else (g_ring(hue) if eid % 2 else g_necklace(hue))
-    return framed(inner, col, "card")
+    return gear.equip_icon(eid, quality, name)
 
 
 GOODS = ["原矿", "秘银", "凤凰羽毛", "龙牙", "大叔的胡渣", "冰魔石", "龙爪", "封魔石", "月之花露", "骷髅头", "圣魔石", "龙鳞", "暗物质", "星之沙"]
@@ -265,9 +324,9 @@ def goods_icon(gid):
         "凤凰羽毛": path("M24 88 Q30 30 78 12 Q70 60 24 88 Z", "#ff7a2a", "#a03a10", 3) + line(24, 88, 70, 22, "#ffd54a", 3),
         "龙牙": path("M40 10 Q70 40 52 92 Q34 60 40 10 Z", "#f5ecd0", "#8a7a5a", 3),
         "大叔的胡渣": path("M16 40 Q50 96 84 40 Q70 56 50 54 Q30 56 16 40 Z", "#5a3a20", "#2a1a10", 3),
-        "冰魔石": g_gem("#9fe3ff"), "龙爪": path("M20 80 Q30 30 60 14 M40 86 Q50 40 76 26 M60 88 Q68 56 86 44", "none", "#e8dcc0", 8, cap=True),
-        "封魔石": g_gem("#8a4ad8"), "月之花露": path("M50 12 Q80 52 70 74 Q60 92 50 92 Q40 92 30 74 Q20 52 50 12 Z", "#bfe0ff", "#4a7ab0", 3) + path("M56 40 q10 14 4 28", "none", "#fff", 3),
-        "骷髅头": g_skull(), "圣魔石": g_gem("#ffe45c"), "龙鳞": path("M50 10 Q86 30 80 70 Q66 92 50 92 Q34 92 20 70 Q14 30 50 10 Z", "#4caf50", "#1a5a20", 3) + path("M30 50 Q50 64 70 50", "none", "#a0e0a0", 3),
+        "冰魔石": g_ice_stone(), "龙爪": path("M20 80 Q30 30 60 14 M40 86 Q50 40 76 26 M60 88 Q68 56 86 44", "none", "#e8dcc0", 8, cap=True),
+        "封魔石": g_seal_stone(), "月之花露": path("M50 12 Q80 52 70 74 Q60 92 50 92 Q40 92 30 74 Q20 52 50 12 Z", "#bfe0ff", "#4a7ab0", 3) + path("M56 40 q10 14 4 28", "none", "#fff", 3),
+        "骷髅头": g_skull(), "圣魔石": g_holy_stone(), "龙鳞": path("M50 10 Q86 30 80 70 Q66 92 50 92 Q34 92 20 70 Q14 30 50 10 Z", "#4caf50", "#1a5a20", 3) + path("M30 50 Q50 64 70 50", "none", "#a0e0a0", 3),
         "暗物质": circle(50, 50, 30, "#2a1a3a", "#8a4ad8", 4) + circle(50, 50, 40, "#8a4ad8", op=0.25) + poly(star(50, 50, 14, 5), "#c9a0ff"),
         "星之沙": poly(star(38, 40, 20, 8), "#ffe45c") + poly(star(66, 66, 14, 6), "#ffd54a") + poly(star(70, 28, 8, 3), "#fff"),
     }
@@ -292,21 +351,27 @@ def icon(p, equip_quality):
         return framed(g_question(), "#5a6a8a")
     if folder == "图标/勋章图标":
         kind, _ = hero_key(leaf)
-        c = units.kind_style(kind)[1] if kind else "#7a7f88"
-        inner = poly(star(50, 56, 34, 15), c, shade(c, 0.5), 3) if kind else g_question()
+        if kind:  # the hero's own head on the medal
+            a, t, skin, hk = units.kind_style(kind)[:4]
+            inner = f'<g transform="translate(-6 22) scale(1.25)">{units.head(hk, a, t, skin)}</g>'
+        else:
+            inner = f'<g transform="translate(20 26) scale(0.6)">{g_question()}</g>'
         return doc(100, 100, poly([(30, 2), (44, 2), (50, 30), (56, 2), (70, 2), (60, 40), (40, 40)], "#c0392b") +
-                   circle(50, 60, 36, "url(#bg)", "#8a6a10", 4) + f'<g transform="translate(20 26) scale(0.6)">{inner}</g>',
+                   circle(50, 60, 36, "url(#bg)", "#8a6a10", 4) + inner,
                    defs=grad("bg", "#ffe27a", "#c08a20", radial=True))
     if folder == "图标/圣物图标":
         n = int(leaf) if leaf.isdigit() else 0
         c = rgb(n / 11.0, 0.6, 0.95)
-        inner = [g_gem(c), g_ring(c), g_necklace(c), g_shield(c), poly(star(50, 50, 40, 16, 6), c, shade(c, 0.5), 3), g_cup(c)][n % 6]
-        return framed(inner, shade(c, 0.6), "round")
+        return framed(relic_glyph(n, c), shade(c, 0.6), "round")
     if folder.startswith("图标/装备图标"):
         hero = parts[2] if len(parts) > 3 else ""
         kind, _ = hero_key(hero)
         c = units.kind_style(kind)[0] if kind else col
-        return framed(glyph(leaf, c) or g_gem(c), "#5a4a3a", "card")
+        badge = ""
+        if kind:  # whose piece it is: the hero's head in the corner
+            a, t, skin, hk = units.kind_style(kind)[:4]
+            badge = circle(80, 80, 17, "#1a2232", "#f5d76e", 2) + f'<g transform="translate(63 68) scale(0.4)">{units.head(hk, a, t, skin)}</g>'
+        return framed(glyph(leaf, c) or g_gem(c), "#5a4a3a", "card").replace("</svg>", badge + "</svg>")
     if folder == "图标/新装备":
         if leaf.lstrip("-").isdigit() and int(leaf) in EMPTY_SLOTS:
             return empty_slot_icon(int(leaf))
@@ -327,7 +392,7 @@ def icon(p, equip_quality):
         if leaf.startswith("按钮"):
             return button({"按钮_大": "#3a8ad8", "按钮_绿": "#4ab04a", "按钮_灰": "#8a8f98"}.get(leaf, col))
         if "技能点" in leaf or "等级石" in leaf:
-            return doc(100, 100, g_gem("#8a8f98" if "灰" in leaf else "#5ad0ff"))
+            return doc(100, 100, g_skill_stone("#8a8f98" if "灰" in leaf else "#5ad0ff"))
         return by_keyword(leaf) or doc(100, 100, g_gem(col))
     if folder == "界面/结束界面":
         if leaf.startswith("胜利"):
@@ -360,8 +425,26 @@ def icon(p, equip_quality):
     if folder == "新资源":
         return framed(g_plus("#fff"), "#4ab04a", "round")
     if folder.startswith("图标/技能图标"):
-        return framed(skill_glyph(leaf), shade(hue_of(leaf), 0.7), "round", grey_out=folder.endswith("不可用"))
+        return framed(skills.skill_glyph(leaf) or skill_glyph(leaf), shade(hue_of(leaf), 0.7), "round", grey_out=folder.endswith("不可用"))
+    if p == "图标/水晶之痕":  # the same crystal marks as in the currency row
+        return doc(100, 100, g_crystal_mark())
     return by_keyword(leaf)
+
+
+def relic_glyph(n, c):
+    """Each relic its own object: gem, ring, pendant, shield, star, cup, crown, orb, horn, scroll, amulet."""
+    d = shade(c, 0.5)
+    shapes = [
+        lambda: g_gem(c), lambda: g_ring(c), lambda: g_necklace(c), lambda: g_shield(c) + circle(50, 48, 10, "#ffffff", d, 3),
+        lambda: poly(star(50, 50, 40, 16, 6), c, d, 3), lambda: g_cup(c),
+        lambda: poly([(14, 80), (14, 30), (32, 50), (50, 20), (68, 50), (86, 30), (86, 80)], c, d, 3) + rect(14, 74, 72, 12, shade(c, 0.8), 3, d, 2),
+        lambda: circle(50, 56, 30, c, d, 3) + circle(40, 46, 9, "#ffffff", op=0.6) + rect(30, 84, 40, 8, "#8a6a2a", 3),
+        lambda: path("M16 84 Q20 30 80 14 Q60 40 64 84 Z", c, d, 3) + path("M24 76 Q40 70 58 76", "none", d, 3),
+        lambda: rect(24, 14, 52, 72, "#f5ecd0", 4, "#8a7a5a", 3) + rect(18, 10, 64, 10, c, 5, d, 2) + rect(18, 80, 64, 10, c, 5, d, 2) +
+        path("M34 36 L66 36 M34 50 L66 50 M34 64 L56 64", "none", d, 3),
+        lambda: path("M30 12 Q50 40 70 12", "none", "#e0c060", 4) + circle(50, 60, 26, c, d, 3) + poly(star(50, 60, 14, 6, 8), "#ffffff", op=0.8),
+    ]
+    return shapes[n % len(shapes)]()
 
 
 def skill_glyph(name):
