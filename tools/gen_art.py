@@ -23,6 +23,7 @@ sys.path.insert(0, str(HERE / "art"))
 import effects  # noqa: E402
 import field  # noqa: E402
 import icons  # noqa: E402
+import lobby  # noqa: E402
 import monsters  # noqa: E402
 import units  # noqa: E402
 from svg import circle, doc, grad, group, hue_of, path, poly, rect, shade, star  # noqa: E402
@@ -88,7 +89,7 @@ def sprite_picture(name):
 
 
 def ui_picture(p, quality):
-    s = icons.icon(p, quality)
+    s = lobby.picture(p) or icons.icon(p, quality)
     if s:
         return s
     leaf = p.split("/")[-1]
@@ -250,6 +251,9 @@ def main():
         paths |= {"图标/技能图标/" + skill, "图标/技能图标/不可用/" + skill}
     paths |= {f"UI/hero/{s}Btn_{i}" for s in ("left", "right") for i in (1, 2, 3)}
     paths |= {f"图标/新装备/{i}" for i in (-11, -12, -13)}  # the empty equipment slots
+    # Built from a prefix in the code: the main buttons' faces, the notice's and the challenges' pictures.
+    paths |= {f"界面/主界面/{k}按钮_{label}" for k in ("图标", "横") for label in lobby.MAIN_ICONS}
+    paths |= {f"界面/公告/页_{n}" for n in (1, 2, 3)} | {f"界面/挑战/挑战_{n}" for n in range(1, 6)}
     paths |= {f"UI/sanone/{n}" for n in ("gongLogo", "fangLogo", "fuLogo", "zuoBiao", "midBiao", "youBiao")}
     for p in sorted(paths):
         if p.startswith("sprites/"):

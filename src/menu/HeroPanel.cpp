@@ -233,6 +233,7 @@ void HeroPanel::upAllLogo() {
                                                             : eng::Color{0.35f, 0.35f, 0.4f, 1};
     if (auto* t = b->getInChildren<eng::Text>(true))
       t->text = d.getData(std::max(1, d.s_dataObj(ht).hero_lv), ht, GameData::zd_name);
+    if (auto* logo = b->find("logo"); logo && logo->get<eng::Image>()) logo->get<eng::Image>()->sprite = CommonSet::getHeroLogo(ht, on);
   }
 }
 

@@ -122,6 +122,10 @@ void UISetting::upChapterLabels() {
   const SaveData& s = sington->mysaveData;
   setText(jindu1, chapterLabel(s.ifPassCom_1, 25, s.unlock_sc1_lv1));
   setText(jindu2, chapterLabel(s.ifPassCom_2, 35, s.unlock_sc2_lv1));
+  // Chapter 2's padlock (beside its progress on the button) shows while it is locked.
+  eng::SceneObject* chapter2 = jindu2 ? jindu2->parent() : nullptr;
+  if (eng::SceneObject* lock = chapter2 ? chapter2->find("lock") : nullptr)
+    lock->setActive(!s.ifPassCom_2 && s.unlock_sc2_lv1 < 0);
 }
 
 bool UISetting::shown(const ObjRef& p) const {

@@ -83,6 +83,19 @@ void buildSupply(Menu& m) {
   mgr->tmObj1 = tm->ref();
 }
 
+// The picture of a sign-in reward by its item kind (empty: none).
+std::string signIcon(int item) {
+  switch (item) {
+    case 1: return GameData::uiPos_coin_zuan;
+    case 2: return GameData::uiPos_coin_skTone;
+    case 3: return GameData::uiPos_coin_crystl;
+    case 4: return CommonSet::getHeroLogo(GameData::HeroType::Jujishou);
+    case 5: return CommonSet::getCdYesLg(3);
+    case 7: return "界面/通用界面/宝箱钥匙";
+    default: return {};
+  }
+}
+
 // One day of the sign-in: day, reward, and the states' marks.
 SceneObject* signDay(SceneObject* grid, QianMgr* mgr, int day, Vec2 pos) {
   SingtonData& sd = SingtonData::getInstance();
@@ -92,7 +105,8 @@ SceneObject* signDay(SceneObject* grid, QianMgr* mgr, int day, Vec2 pos) {
   auto* bean = o->add<qianBean>();
   bean->day = day;
   bean->qian = mgr->ref<QianMgr>();
-  makeText("date", o, "第" + std::to_string(day) + "天", 20, {0, 30}, {140, 26})->color = {1, 0.9f, 0.6f, 1};
+  makeText("date", o, "第" + std::to_string(day) + "天", 20, {-22, 28}, {96, 26})->color = {1, 0.9f, 0.6f, 1};
+  if (const std::string icon = signIcon(item); !icon.empty()) panel("icon", o, {46, 26}, {36, 36}, {1, 1, 1, 1}, icon);
   // A tap on the reward shows what it is.
   auto* logo = button("logo", o, name.empty() ? "奖励" : name, {0, -6}, {140, 40}, {0.16f, 0.2f, 0.3f, 1});
   if (auto* t = logo->getInChildren<eng::Text>(true)) t->fontSize = 18;

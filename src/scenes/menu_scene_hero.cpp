@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "data/CommonSet.h"
 #include "data/GameData.h"
 #include "engine/ui.h"
 #include "menu/EquipHuan.h"
@@ -47,8 +48,11 @@ void buildList(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
   for (int i = 0; i < 10; ++i) {
     const Vec2 at{i % 2 == 0 ? -505.0f : -405.0f, 200.0f - float(i / 2) * 92};
     auto* b = button(names[i], box, "", at, {92, 82}, {0.3f, 0.5f, 0.8f, 1});
-    b->child(0)->get<eng::Text>()->fontSize = 18;
+    b->child(0)->get<eng::Text>()->fontSize = 16;
+    b->child(0)->localPosition = {0, -14, 0};
     const GameData::HeroType ht = HeroPanel::kOrder[i];
+    // The hero's face over its name (grey while not obtained; the panel sets it).
+    panel("logo", b, {0, 19}, {42, 42}, {1, 1, 1, 1}, CommonSet::getHeroLogo(ht, true));
     onTap(b, call<HeroPanel>(r, [ht](HeroPanel& p) { p.selectHero(ht); }));
     hp.lslogoNorm.push_back(b->ref());
   }

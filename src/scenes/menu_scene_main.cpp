@@ -19,6 +19,19 @@ SceneObject* counter(const std::string& name, SceneObject* parent, float x, cons
   return o;
 }
 
+// A main button's face shows its icon: above the label on the tall buttons,
+// left of it on the wide ones.
+void iconFace(SceneObject* b, const std::string& label, bool wide) {
+  b->get<eng::Image>()->sprite = std::string(wide ? "界面/主界面/横按钮_" : "界面/主界面/图标按钮_") + label;
+  auto* t = b->child(0);
+  if (wide) {
+    t->localPosition = {b->size.y * 0.42f, 0, 0};
+  } else {
+    t->localPosition = {0, -b->size.y * 0.26f, 0};
+    t->get<eng::Text>()->fontSize = 26;
+  }
+}
+
 struct Main {
   const char* name;
   const char* label;
@@ -29,7 +42,7 @@ struct Main {
 
 void buildMain(Menu& m) {
   UISetting& ui = *m.ui;
-  auto* bg = panel("bg", m.canvas, {0, 0}, {1280, 720}, {0.15f, 0.2f, 0.32f, 1});
+  auto* bg = panel("bg", m.canvas, {0, 0}, {1280, 720}, {1, 1, 1, 1}, "界面/主界面/背景");
   ui.mainBg = bg->ref();
 
   auto* top = panel("title", m.canvas, {0, -40}, {1280, 80}, {0.05f, 0.07f, 0.12f, 0.8f}, {}, {0.5f, 1});
@@ -37,8 +50,9 @@ void buildMain(Menu& m) {
   name->color = {1, 0.9f, 0.55f, 1};
   ui.outGold = counter("outGold", top, 180, GameData::uiPos_coin_gold, {1, 0.8f, 0.2f, 1})->ref();
   ui.outZuan = counter("outZuan", top, 410, GameData::uiPos_coin_zuan, {0.95f, 0.3f, 0.35f, 1})->ref();
-  bind(button("btnSetting", top, "设置", {-70, 0}, {110, 56}, {0.35f, 0.4f, 0.5f, 1}, {1, 0.5f}), m.ui,
-       &UISetting::mainSettingClick);
+  auto* setting = button("btnSetting", top, "设置", {-70, 0}, {110, 56}, {1, 1, 1, 1}, {1, 0.5f});
+  iconFace(setting, "设置", true);
+  bind(setting, m.ui, &UISetting::mainSettingClick);
 
   // The two chapters, with the round reached in each.
   struct Chapter { const char* name; const char* label; float x; void (UISetting::*fn)(); eng::Ref<SceneObject>* jindu; int total; };
@@ -47,8 +61,8 @@ void buildMain(Menu& m) {
       {"scene_btn_2", "第二章", 170, &UISetting::scene_btn_2, &ui.jindu2, 35},
   };
   for (const Chapter& c : chapters) {
-    auto* b = button(c.name, m.canvas, c.label, {c.x, 40}, {280, 200}, {0.25f, 0.45f, 0.75f, 1});
-    b->get<eng::Image>()->sprite = "界面/主界面/章节按钮";
+    auto* b = button(c.name, m.canvas, c.label, {c.x, 40}, {280, 200}, {1, 1, 1, 1});
+    b->get<eng::Image>()->sprite = c.x < 0 ? "界面/主界面/章节1" : "界面/主界面/章节2";
     b->child(0)->localPosition = {0, 50, 0};
     b->child(0)->get<eng::Text>()->fontSize = 40;
     makeText("jinduLabel", b, "当前关卡", 20, {0, -20}, {200, 30});
@@ -58,6 +72,8 @@ void buildMain(Menu& m) {
     *c.jindu = j->ref();
     bind(b, m.ui, c.fn);
   }
+  // Chapter 2 shows a padlock until chapter 1 is complete (it still opens, every round closed).
+  panel("lock", m.canvas->find("scene_btn_2"), {0, 0}, {280, 200}, {1, 1, 1, 1}, "界面/主界面/章节锁");
 
   const Main left[] = {
       {"btnHero", "英雄", {-560, 190}, &UISetting::mainHeroClick},
@@ -78,14 +94,15 @@ void buildMain(Menu& m) {
       {"btnQun", "玩家群", {250, -290}, &UISetting::gotoQQ},
       {"btnQuit", "退出", {560, -300}, &UISetting::quitGame},
   };
-  auto make = [&](const Main& b, eng::Vec2 size) {
-    auto* o = button(b.name, m.canvas, b.label, b.pos, size, {0.2f, 0.55f, 0.5f, 1});
+  auto make = [&](const Main& b, eng::Vec2 size, bool wide) {
+    auto* o = button(b.name, m.canvas, b.label, b.pos, size, {1, 1, 1, 1});
+    iconFace(o, b.label, wide);
     bind(o, m.ui, b.fn);
     return o;
   };
-  for (const Main& b : left) make(b, {130, 100});
-  for (const Main& b : right) make(b, {130, 100});
-  for (const Main& b : bottom) make(b, {150, 64});
+  for (const Main& b : left) make(b, {130, 100}, false);
+  for (const Main& b : right) make(b, {130, 100}, false);
+  for (const Main& b : bottom) make(b, {150, 64}, true);
 
   // Child 1 of each feature button is its lock mark.
   auto lockMark = [&](const char* name, const char* text, eng::Ref<SceneObject>* field) {

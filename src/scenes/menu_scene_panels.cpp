@@ -152,7 +152,8 @@ void buildNotice(Menu& m) {
   for (int i = 0; i < n; ++i) {
     auto* p = panel("page" + std::to_string(i + 1), content, {w * float(i), 0}, {w - 20, h},
                     {0.18f, 0.22f, 0.32f, 1});
-    makeText("Text", p, pages[i], 26, {0, 0}, {w - 80, h - 40});
+    panel("pic", p, {0, 62}, {300, 180}, {1, 1, 1, 1}, "界面/公告/页_" + std::to_string(i + 1));
+    makeText("Text", p, pages[i], 26, {0, -96}, {w - 80, 110});
   }
   for (int i = 0; i < n; ++i) {
     auto* dot = eng::makeUI("dot" + std::to_string(i + 1), box, {float(i - 1) * 40, -210}, {24, 24});

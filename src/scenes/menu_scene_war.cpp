@@ -223,7 +223,9 @@ void buildChallenges(SceneObject* root, SceneObject* war) {
   // Four daily challenges and a fifth that is not open yet (its button only sounds).
   for (int n = 1; n <= 5; ++n) {
     const float x = -440 + float(n - 1) * 220;
-    panel("card" + std::to_string(n), box, {x, 20}, {200, 380}, {0.2f, 0.24f, 0.34f, 1});
+    auto* card = panel("card" + std::to_string(n), box, {x, 20}, {200, 380}, {0.2f, 0.24f, 0.34f, 1});
+    // The challenge's foe over its ground, between the name and the tries left.
+    panel("pic", card, {0, 30}, {170, 180}, {1, 1, 1, 1}, "界面/挑战/挑战_" + std::to_string(n));
     const std::string name = n <= 4 ? GameData::tzNames[size_t(n - 1)] : "新挑战";
     makeText("name" + std::to_string(n), box, name, 24, {x, 160}, {190, 36})->color = kGold;
     auto left = text("txtLeft" + std::to_string(n), box, n <= 4 ? "剩余次数：1" : "敬请期待", 18, {x, -60}, {190, 30});
