@@ -44,7 +44,7 @@ eng::SceneObject* frame(Menu& m, const std::string& name, const std::string& tit
   auto* root = eng::makeUI(name, m.canvas, {0, 0}, {1280, 720});
   auto* shade = panel("shade", root, {0, 0}, {1280, 720}, {0, 0, 0, 0.55f});
   shade->get<eng::Image>()->raycastTarget = true;
-  auto* box = panel("box", root, {0, -20}, size, {0.13f, 0.16f, 0.24f, 0.97f});
+  auto* box = panel("box", root, {0, -20}, size, {0.13f, 0.16f, 0.24f, 1});  // opaque: hides what lies under it
   box->get<eng::Image>()->raycastTarget = true;
   auto* t = makeText("title", box, title, 34, {0, -34}, {600, 50});
   t->owner()->anchor = {0.5f, 1};

@@ -53,13 +53,20 @@ View viewOf(eng::World& w) {
 
 void Painter::draw(eng::World& w) {
   screenH_ = w.screenHeight();
+  screenW_ = w.screenWidth();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
-  drawWorld(w);
   SDL_Rect full{0, 0, w.screenWidth(), w.screenHeight()};
-  for (eng::SceneObject* canvas : canvasesInOrder(w)) drawUiNode(w, *canvas, full);
+  const auto canvases = canvasesInOrder(w);
+  cover_ = -1;
+  occluders_.clear();
+  int index = 0;
+  for (eng::SceneObject* canvas : canvases) findOccluders(*canvas, full, index);
+  if (cover_ < 0) drawWorld(w);
+  node_ = 0;
+  for (eng::SceneObject* canvas : canvases) drawUiNode(w, *canvas, full);
   SDL_RenderSetClipRect(r_, nullptr);
   text_.endFrame();
   pictures_.endFrame();
@@ -156,11 +163,22 @@ void Painter::picture(const std::string& path, eng::Vec2 c, eng::Vec2, int pw, i
   const int turn = int(std::lround(deg / 5)) * 5;
   Pictures::Found f = pictures_.get(path, pw, ph, mirror, turn);
   if (!f.tex) return;
+  // A raster a few percent off the size asked for is copied at its own size
+  // around the same centre: an unscaled copy costs a fraction of a stretched one.
+  if (f.stretched && std::abs(f.madeW - f.fullW) <= std::max(2, f.fullW / 12) &&
+      std::abs(f.madeH - f.fullH) <= std::max(2, f.fullH / 12))
+    f.crop = f.madeCrop, f.fullW = f.madeW, f.fullH = f.madeH;
   const float left = std::round(c.x - f.fullW / 2.0f), top = std::round(c.y - f.fullH / 2.0f);
   SDL_FRect d{left + f.crop.x, top + f.crop.y, float(f.crop.w), float(f.crop.h)};
   if (f.placeholder) d = {left, top, float(f.fullW), float(f.fullH)};
-  SDL_SetTextureAlphaMod(f.tex, Uint8(std::clamp(alpha, 0.0f, 1.0f) * 255));
+  const Uint8 a = Uint8(std::clamp(alpha, 0.0f, 1.0f) * 255);
+  SDL_SetTextureAlphaMod(f.tex, a);
+  // An opaque raster is copied without blending, which would ignore a fade.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(f.tex, &mode);
+  if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(r_, f.tex, nullptr, &d);
+  SDL_SetTextureBlendMode(f.tex, mode);
   if (flash > 0.01f) {
     // A hit or a strike: the same picture once more, added in white.
     SDL_BlendMode was = SDL_BLENDMODE_BLEND;

@@ -38,12 +38,20 @@ class Painter {
  private:
   void drawWorld(eng::World& w);
   void drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip);
+  // Large interface nodes that paint their rectangle with opaque pixels, in
+  // drawing order: what an earlier node draws wholly inside one of them never
+  // shows and is skipped (the software renderer pays for every blended pixel).
+  void findOccluders(eng::SceneObject& o, SDL_Rect clip, int& index);
+  bool opaqueRect(eng::SceneObject& o, SDL_Rect clip, SDL_Rect& out);
+  bool occludedAfter(int index, SDL_Rect r) const;
+  // A see-through fill drawn around the largest later occluder inside it.
+  void fillAround(eng::Rect r, eng::Color c, SDL_Rect clip);
   void drawOverlay(const void* view, float ppu);
   // A picture centred at `c` (window pixels), rasterised at pw x ph.
   void picture(const std::string& path, eng::Vec2 c, eng::Vec2 half, int pw, int ph, float deg, bool mirror,
                float alpha, float flash);
   void drawImage(eng::SceneObject& o, eng::Rect r, float k);
-  void drawPictureImage(const eng::Image& img, const eng::Button* b, eng::Rect r);
+  void drawPictureImage(const eng::Image& img, const eng::Button* b, eng::Rect r, bool still);
   void drawText(eng::SceneObject& o, eng::Rect r, float k);
   void drawSlider(eng::SceneObject& o, eng::Rect r);
   void drawField(eng::World& w, eng::SceneObject& o, eng::Rect r, float k);
@@ -62,7 +70,14 @@ class Painter {
   std::string composition_;
   std::vector<SpriteItem> items_;
   std::vector<eng::SceneObject*> texts_;
-  int screenH_ = 0;
+  int screenH_ = 0, screenW_ = 0;
+  struct Occluder {
+    int index;
+    SDL_Rect r;
+  };
+  std::vector<Occluder> occluders_;
+  int cover_ = -1;  // the last occluder of the whole screen: the world under it is not drawn
+  int node_ = 0;    // the index of the node being drawn
 };
 
 }  // namespace sdlfront

@@ -30,12 +30,93 @@ TextAlign alignOf(eng::Text::Align a) {
 }
 }  // namespace
 
+void Painter::findOccluders(eng::SceneObject& o, SDL_Rect clip, int& index) {
+  if (!o.activeSelf() || o.destroyRequested()) return;
+  if (clip.w <= 0 || clip.h <= 0) return;
+  const int me = index++;
+  if (!o.get<eng::Canvas>()) {
+    SDL_Rect r{};
+    // Only large ones: each drawn node is checked against all of them.
+    if (opaqueRect(o, clip, r) && long(r.w) * r.h * 10 >= long(screenW_) * screenH_) {
+      occluders_.push_back({me, r});
+      if (r.x <= 0 && r.y <= 0 && r.x + r.w >= screenW_ && r.y + r.h >= screenH_) cover_ = me;
+    }
+    if (auto* sv = o.get<eng::ScrollView>(); sv && sv->enabled()) clip = intersect(clip, toWindow(o.screenRect(), screenH_));
+  }
+  for (auto& ch : o.children()) findOccluders(*ch, clip, index);
+}
+
+// The window pixels o's image paints opaquely (its rectangle inside the clip,
+// a pixel in from each edge for rounding), or false when it leaves any showing.
+bool Painter::opaqueRect(eng::SceneObject& o, SDL_Rect clip, SDL_Rect& out) {
+  auto* img = o.get<eng::Image>();
+  if (!img || !img->enabled() || img->filled || img->color.a < 0.999f || o.get<eng::Button>()) return false;
+  const eng::Vec3 sc = o.lossyScale();
+  const bool still = std::fabs(sc.x - 1) < 1e-3f && std::fabs(sc.y - 1) < 1e-3f;
+  const eng::Rect r = toWindow(o.screenRect(), screenH_);
+  if (r.w < 4 || r.h < 4) return false;
+  if (!img->sprite.empty()) {
+    if (!still) return false;
+    const int pw = std::max(1, int(std::lround(r.w))), ph = std::max(1, int(std::lround(r.h)));
+    Pictures::Found f = pictures_.get(img->sprite, pw, ph, false, 0, true);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (!f.tex || f.placeholder || f.stretched || SDL_GetTextureBlendMode(f.tex, &mode) != 0) return false;
+    // Copied without blending, and the visible part is the whole raster.
+    if (mode != SDL_BLENDMODE_NONE || f.crop.x != 0 || f.crop.y != 0 || f.crop.w != f.fullW || f.crop.h != f.fullH) return false;
+  }
+  out = intersect(clip, {r.x + 1, r.y + 1, r.w - 2, r.h - 2});
+  return out.w > 0 && out.h > 0;
+}
+
+bool Painter::occludedAfter(int index, SDL_Rect r) const {
+  for (const Occluder& oc : occluders_)
+    if (oc.index > index && r.x >= oc.r.x && r.y >= oc.r.y && r.x + r.w <= oc.r.x + oc.r.w && r.y + r.h <= oc.r.y + oc.r.h)
+      return true;
+  return false;
+}
+
+void Painter::fillAround(eng::Rect r, eng::Color c, SDL_Rect clip) {
+  const SDL_Rect in = intersect(clip, r);
+  const Occluder* best = nullptr;
+  for (const Occluder& oc : occluders_) {
+    const SDL_Rect& o = oc.r;
+    if (oc.index <= node_ - 1 || o.x < in.x || o.y < in.y || o.x + o.w > in.x + in.w || o.y + o.h > in.y + in.h) continue;
+    if (!best || long(o.w) * o.h > long(best->r.w) * best->r.h) best = &oc;
+  }
+  if (!best) {
+    shapes_.rect(r, c);
+    return;
+  }
+  // Four strips around the hole, in whole pixels so they neither overlap nor leave a seam.
+  const SDL_Rect& h = best->r;
+  const float x0 = float(in.x), y0 = float(in.y), x1 = float(in.x + in.w), y1 = float(in.y + in.h);
+  shapes_.rect({x0, y0, x1 - x0, float(h.y) - y0}, c);
+  shapes_.rect({x0, float(h.y + h.h), x1 - x0, y1 - float(h.y + h.h)}, c);
+  shapes_.rect({x0, float(h.y), float(h.x) - x0, float(h.h)}, c);
+  shapes_.rect({float(h.x + h.w), float(h.y), x1 - float(h.x + h.w), float(h.h)}, c);
+}
+
 void Painter::drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip) {
   if (!o.activeSelf() || o.destroyRequested()) return;
   if (clip.w <= 0 || clip.h <= 0) return;
-  SDL_RenderSetClipRect(r_, &clip);
+  const int me = node_++;
+  bool hidden = me < cover_;  // under the screen's cover: not drawn
   const float k = float(screenH_) / eng::Canvas::kReferenceHeight;
-  if (!o.get<eng::Canvas>()) {
+  if (!hidden && !o.get<eng::Canvas>() && !occluders_.empty()) {
+    // Wholly under a later opaque node: not drawn (a text may spill out of its box by a line).
+    eng::Rect r = toWindow(o.screenRect(), screenH_);
+    if (auto* t = o.get<eng::Text>()) {
+      const float m = float(t->fontSize) * k;
+      r = {r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m};
+    }
+    const SDL_Rect own = intersect(clip, r);
+    hidden = own.w > 0 && own.h > 0 && occludedAfter(me, own);
+  }
+  SDL_RenderSetClipRect(r_, &clip);
+  if (hidden) {
+    if (auto* sv = o.get<eng::ScrollView>(); sv && sv->enabled() && !o.get<eng::Canvas>())
+      clip = intersect(clip, toWindow(o.screenRect(), screenH_));
+  } else if (!o.get<eng::Canvas>()) {
     eng::Rect r = toWindow(o.screenRect(), screenH_);
     if (auto* img = o.get<eng::Image>(); img && img->enabled()) drawImage(o, r, k);
     if (auto* sl = o.get<eng::Slider>(); sl && sl->enabled()) drawSlider(o, r);
@@ -44,7 +125,7 @@ void Painter::drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip) {
     if (auto* sv = o.get<eng::ScrollView>(); sv && sv->enabled()) clip = intersect(clip, r);
   }
   for (auto& ch : o.children()) drawUiNode(w, *ch, clip);
-  if (auto* ft = o.get<eng::FloatTexts>(); ft && ft->enabled()) drawFloatTexts(*ft, k);
+  if (auto* ft = o.get<eng::FloatTexts>(); ft && !hidden && ft->enabled()) drawFloatTexts(*ft, k);
 }
 
 void Painter::drawFloatTexts(const eng::FloatTexts& ft, float k) {
@@ -63,7 +144,10 @@ void Painter::drawImage(eng::SceneObject& o, eng::Rect r, float k) {
   eng::Color c = img.color;
   auto* b = o.get<eng::Button>();
   if (!img.sprite.empty()) {
-    drawPictureImage(img, b, r);
+    // A picture at its own scale holds still: it is made at its exact size and
+    // copied 1:1. A scaled one (a pulse, a pop-in) takes the rounded sizes.
+    const eng::Vec3 sc = o.lossyScale();
+    drawPictureImage(img, b, r, std::fabs(sc.x - 1) < 1e-3f && std::fabs(sc.y - 1) < 1e-3f);
     return;
   }
   if (b && !b->interactable) c = greyed(c);
@@ -79,7 +163,13 @@ void Painter::drawImage(eng::SceneObject& o, eng::Rect r, float k) {
     return;
   }
   if (!b) {
-    shapes_.rect(r, c);
+    if (c.a < 0.999f && !occluders_.empty()) {
+      SDL_Rect clip{};
+      SDL_RenderGetClipRect(r_, &clip);
+      fillAround(r, c, clip);
+    } else {
+      shapes_.rect(r, c);
+    }
   } else {
     eng::Color edge{1, 1, 1, c.a * (b->pressed() ? 0.9f : 0.45f)};
     shapes_.roundedBox({r.x + r.w / 2, r.y + r.h / 2}, {r.w / 2, r.h / 2}, 6 * k, 0, c, edge);
@@ -88,17 +178,23 @@ void Painter::drawImage(eng::SceneObject& o, eng::Rect r, float k) {
 
 // An image with a picture: its colour's alpha fades it, a disabled button is
 // greyed, a pressed one darker; a filled image shows only its filled part.
-void Painter::drawPictureImage(const eng::Image& img, const eng::Button* b, eng::Rect r) {
+void Painter::drawPictureImage(const eng::Image& img, const eng::Button* b, eng::Rect r, bool still) {
   const int pw = std::max(1, int(std::lround(r.w))), ph = std::max(1, int(std::lround(r.h)));
   if (img.color.a <= 0.01f || r.w < 1 || r.h < 1) return;
-  Pictures::Found f = pictures_.get(img.sprite, pw, ph);
+  Pictures::Found f = pictures_.get(img.sprite, pw, ph, false, 0, still);
   if (!f.tex) return;
   Uint8 mod = b && !b->interactable ? 130 : b && b->pressed() ? 170 : 255;
   SDL_SetTextureColorMod(f.tex, mod, mod, mod);
-  SDL_SetTextureAlphaMod(f.tex, Uint8(std::clamp(img.color.a, 0.0f, 1.0f) * 255));
+  const Uint8 alpha = Uint8(std::clamp(img.color.a, 0.0f, 1.0f) * 255);
+  SDL_SetTextureAlphaMod(f.tex, alpha);
+  // An opaque raster is copied without blending, which would ignore a fade.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(f.tex, &mode);
+  if (alpha < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_BLEND);
   // The texture holds the raster's visible part (crop) only.
   const float kx = r.w / float(std::max(1, f.fullW)), ky = r.h / float(std::max(1, f.fullH));
   SDL_FRect d{std::round(r.x + f.crop.x * kx), std::round(r.y + f.crop.y * ky), f.crop.w * kx, f.crop.h * ky};
+  if (!f.stretched) d = {std::round(r.x) + float(f.crop.x), std::round(r.y) + float(f.crop.y), float(f.crop.w), float(f.crop.h)};
   if (f.placeholder) d = {std::round(r.x), std::round(r.y), float(pw), float(ph)};
   int tw = pw, th = ph;
   SDL_QueryTexture(f.tex, nullptr, nullptr, &tw, &th);
@@ -120,6 +216,7 @@ void Painter::drawPictureImage(const eng::Image& img, const eng::Button* b, eng:
   }
   SDL_SetTextureColorMod(f.tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(f.tex, 255);
+  SDL_SetTextureBlendMode(f.tex, mode);
 }
 
 void Painter::drawText(eng::SceneObject& o, eng::Rect r, float k) {

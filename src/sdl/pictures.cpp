@@ -177,7 +177,7 @@ Pictures::Found Pictures::rasterise(Source& s, const std::string& path, int w, i
   return f;
 }
 
-Pictures::Found Pictures::get(const std::string& path, int w, int h, bool mirror, int degrees) {
+Pictures::Found Pictures::get(const std::string& path, int w, int h, bool mirror, int degrees, bool exact) {
   w = std::clamp(w, 1, 2048);
   h = std::clamp(h, 1, 2048);
   degrees = ((degrees % 360) + 360) % 360;
@@ -191,12 +191,14 @@ Pictures::Found Pictures::get(const std::string& path, int w, int h, bool mirror
     return f;
   };
   if (s.bad) return placeholderAt();
-  int rw = quantised(w), rh = quantised(h);
+  int rw = exact ? w : quantised(w), rh = exact ? h : quantised(h);
   if (s.stretch) rw = 32, mirror = false, degrees = 0;
   if (!s.svg) mirror = false, degrees = 0;
   // A raster made at rw x rh (or another size) is placed as if made at w x h.
   auto fitted = [&](Found f, int madeW, int madeH) {
     if (!s.svg || (madeW == w && madeH == h)) return f;
+    f.stretched = true;
+    f.madeCrop = f.crop, f.madeW = f.fullW, f.madeH = f.fullH;
     const float kx = float(w) / float(std::max(1, madeW)), ky = float(h) / float(std::max(1, madeH));
     f.crop = {int(std::floor(f.crop.x * kx)), int(std::floor(f.crop.y * ky)), std::max(1, int(std::ceil(f.crop.w * kx))),
               std::max(1, int(std::ceil(f.crop.h * ky)))};

@@ -29,12 +29,19 @@ class Pictures {
     bool placeholder = false;
     SDL_Rect crop{0, 0, 0, 0};
     int fullW = 0, fullH = 0;
+    // The raster as made, when it was made at another size and the fields above
+    // stretch it: a copy at its own size is an unscaled blit, much cheaper.
+    bool stretched = false;
+    SDL_Rect madeCrop{0, 0, 0, 0};
+    int madeW = 0, madeH = 0;
   };
   // The picture at `path` rasterised at w x h pixels (clamped to 1..2048),
   // mirrored left to right and turned by `degrees` (counter-clockwise; the
   // raster grows to hold the turned picture). Mirror and turn are drawn into
-  // the raster, so the copy to the screen is a plain one.
-  Found get(const std::string& path, int w, int h, bool mirror = false, int degrees = 0);
+  // the raster, so the copy to the screen is a plain one. Sizes are rounded to
+  // a few percent so that a growing sprite does not make a raster every frame;
+  // `exact` asks for the size itself (still interface pictures: copied 1:1).
+  Found get(const std::string& path, int w, int h, bool mirror = false, int degrees = 0, bool exact = false);
   // Drops rasters not used for a while and opens the next frame's budget; once a frame.
   void endFrame();
   // How many files failed to load (tests read it).

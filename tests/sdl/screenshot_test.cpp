@@ -266,3 +266,47 @@ TEST_F(ScreenshotTest, LabelsOverlayIsOffByDefault) {
   backend->setLabels(true);
   EXPECT_GT(bright(), 20) << "the overlay writes the name";
 }
+
+// What lies under a picture that hides the whole screen is not drawn; a
+// picture that leaves any of it showing (see-through, with a clear part,
+// smaller, clipped or scaled) must not hide it.
+TEST_F(ScreenshotTest, OnlyAnOpaqueFullScreenPictureHidesWhatLiesUnder) {
+  struct Case { const char* name; float alpha; bool clearHalf; Vec2 size; bool clipped; float scale; bool redShows; };
+  const Case cases[] = {
+      {"opaque, the whole screen", 1, false, {1280, 720}, false, 1, false},
+      {"see-through", 0.5f, false, {1280, 720}, false, 1, true},
+      {"with a clear half", 1, true, {1280, 720}, false, 1, true},
+      {"smaller than the screen", 1, false, {1200, 660}, false, 1, true},
+      {"inside a narrower scroll view", 1, false, {1280, 720}, true, 1, true},
+      {"scaled down", 1, false, {1280, 720}, false, 0.9f, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TearDown();
+    SetUp();
+    const std::string half = k.clearHalf ? "5" : "10";
+    writeFile("cover.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 10 10\">"
+                           "<rect x=\"0\" y=\"0\" width=\"" + half + "\" height=\"10\" fill=\"#0000ff\"/></svg>");
+    auto* c = canvas();
+    makeUI("under", c, {0, 0}, {1280, 720})->add<Image>()->color = {1, 0, 0, 1};
+    SceneObject* parent = c;
+    if (k.clipped) {
+      parent = makeUI("view", c, {0, 0}, {600, 300});
+      parent->add<ScrollView>();
+    }
+    auto* over = makeUI("over", parent, {0, 0}, k.size);
+    over->localScale = {k.scale, k.scale, 1};
+    auto* img = over->add<Image>();
+    img->sprite = "cover";
+    img->color = {1, 1, 1, k.alpha};
+    auto* after = makeUI("after", c, {0, 0}, {100, 100});
+    after->add<Image>()->color = {0, 1, 0, 1};
+    // Twice: the first frame makes the rasters.
+    shoot();
+    auto pic = shoot();
+    ASSERT_TRUE(pic->s);
+    EXPECT_TRUE(near(pic->at(320, 180), {0, 255, 0, 255})) << "what comes after the cover is drawn";
+    const SDL_Color edge = pic->at(kW - 3, 3);
+    EXPECT_EQ(edge.r > 100, k.redShows) << int(edge.r) << "," << int(edge.g) << "," << int(edge.b);
+  }
+}
