@@ -223,6 +223,7 @@ Pictures::Found Pictures::get(const std::string& path, int w, int h, bool mirror
   }
   // A png has one size; an svg is rasterised anew unless this frame has made enough.
   if (nearest < s.sizes.size() && (!s.svg || rasteredThisFrame_ >= kRasterBudget)) {
+    if (s.svg) ++deferred_;
     s.lastUsed[nearest] = frame_;
     const uint64_t k = s.sizes[nearest].first;
     return fitted(s.sizes[nearest].second, keyW(k), keyH(k));
@@ -238,6 +239,8 @@ Pictures::Found Pictures::get(const std::string& path, int w, int h, bool mirror
 void Pictures::endFrame() {
   ++frame_;
   rasteredThisFrame_ = 0;
+  deferredLast_ = deferred_;
+  deferred_ = 0;
   if (frame_ % 60) return;
   for (auto& [p, s] : sources_) {
     for (size_t i = s.sizes.size(); i-- > 0;) {

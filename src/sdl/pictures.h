@@ -46,6 +46,9 @@ class Pictures {
   void endFrame();
   // How many files failed to load (tests read it).
   int failures() const { return failures_; }
+  // How many pictures the last frame drew from a raster of another size because
+  // its budget was spent (they get their own raster on later frames).
+  int deferredLastFrame() const { return deferredLast_; }
 
  private:
   struct Source {
@@ -67,6 +70,7 @@ class Pictures {
   SDL_Texture* placeholder_ = nullptr;
   long frame_ = 0;
   long rasteredThisFrame_ = 0;  // pixels
+  int deferred_ = 0, deferredLast_ = 0;
   int failures_ = 0;
 };
 

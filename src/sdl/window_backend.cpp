@@ -179,6 +179,9 @@ bool SdlBackend::screenshot(eng::World& w, const std::string& path) {
   fitTo(w);
   if (!painter_) return false;
   painter_->draw(w);
+  // The window makes the rasters a frame cannot afford on the next frames; a
+  // screenshot shows the screen as it settles a few frames later.
+  for (int i = 0; i < 30 && painter_->pictures().deferredLastFrame() > 0; ++i) painter_->draw(w);
   if (offscreen_) {
     if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
     plat::logError("IMG_SavePNG: ", IMG_GetError());
