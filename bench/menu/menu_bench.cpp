@@ -1,6 +1,6 @@
 // Drawing the menu scene "0508" at 1280x720 with the software renderer: the
-// main screen, then with the round map open, then with the task list open
-// over it. Prints ms per drawn frame of each (the window loop has 20 ms).
+// main screen, then with the round map open, then with each panel open over
+// it (tasks, achievements, heroes, shop, cards, forge, ...). Prints ms per drawn frame of each (the window loop has 20 ms).
 #include <SDL.h>
 
 #include <chrono>
@@ -67,6 +67,28 @@ int main(int argc, char** argv) {
     ui->mainCheJiuClick();
     w.step();
     measure("with the achievements open");
+    ui->minorChaChej();
+    // Every other panel of the main buttons, each over the main screen.
+    struct Panel { const char* what; void (UISetting::*open)(); void (UISetting::*close)(); };
+    const Panel panels[] = {
+        {"with the hero panel open", &UISetting::mainHeroClick, &UISetting::minorChaHero},
+        {"with the shop open", &UISetting::mainShopClick, &UISetting::minorChaShop},
+        {"with the cards open", &UISetting::mainKapaiClick, &UISetting::minorChaKapai},
+        {"with the forge open", &UISetting::mainZhuzaoClick, &UISetting::minochaZhuzao},
+        {"with the challenges open", &UISetting::mainTiaozhClick, &UISetting::minochaTiaozhan},
+        {"with the sign-in open", &UISetting::mainQiandaoClick, &UISetting::minochaQiandao},
+        {"with the blessing open", &UISetting::mainQiyuanClick, &UISetting::minorChaQiyuan},
+        {"with the supply strip open", &UISetting::mainZhiyClick, &UISetting::minochaZhiy},
+        {"with the notice open", &UISetting::mainGongClick, &UISetting::chaGongao},
+        {"with the settings open", &UISetting::mainSettingClick, &UISetting::minorChaSetting},
+    };
+    for (const Panel& p : panels) {
+      (ui->*p.open)();
+      w.step();
+      measure(p.what);
+      (ui->*p.close)();
+      w.step();
+    }
     eng::resetWorld();
   }
   std::filesystem::remove_all(dir);

@@ -44,17 +44,17 @@ void Shapes::fan(eng::Vec2 c, const std::vector<SDL_FPoint>& ring, eng::Color fi
 
 bool Shapes::stamp(bool circle, eng::Vec2 c, eng::Vec2 half, float radius, float degrees, eng::Color fill,
                    eng::Color edge) {
-  constexpr int kMax = 160;
-  auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
-  if (std::fabs(degrees) > 0.01f || !near(edge.r, fill.r * 0.5f) || !near(edge.g, fill.g * 0.5f) ||
-      !near(edge.b, fill.b * 0.5f) || !near(edge.a, fill.a))
-    return false;
+  constexpr int kMax = 320;
+  if (std::fabs(degrees) > 0.01f) return false;
   int w = int(std::ceil(2 * half.x)), h = int(std::ceil(2 * half.y)), r = int(std::lround(radius));
   if (w < 2 || h < 2 || w > kMax || h > kMax) return false;
-  // Tinted once per colour: the software renderer copies untinted textures twice as fast.
-  SDL_Color f = toSdl(fill);
-  uint64_t key = uint64_t(circle) | uint64_t(w) << 1 | uint64_t(h) << 9 | uint64_t(r) << 17 | uint64_t(f.r) << 25 |
-                 uint64_t(f.g) << 33 | uint64_t(f.b) << 41 | uint64_t(f.a) << 49;
+  // Drawn once per size and colours: the software renderer copies a texture far
+  // faster than it fills triangles, and untinted twice as fast as tinted.
+  SDL_Color f = toSdl(fill), e = toSdl(edge);
+  const std::pair<uint64_t, uint64_t> key{uint64_t(circle) | uint64_t(w) << 1 | uint64_t(h) << 10 | uint64_t(r) << 19,
+                                          uint64_t(f.r) | uint64_t(f.g) << 8 | uint64_t(f.b) << 16 | uint64_t(f.a) << 24 |
+                                              uint64_t(e.r) << 32 | uint64_t(e.g) << 40 | uint64_t(e.b) << 48 |
+                                              uint64_t(e.a) << 56};
   auto it = stamps_.find(key);
   if (it == stamps_.end()) {
     if (stamps_.size() > 512) {
@@ -63,6 +63,10 @@ bool Shapes::stamp(bool circle, eng::Vec2 c, eng::Vec2 half, float radius, float
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
+    // The rim is the edge colour laid over the fill, as a line drawn over it would be.
+    const float ea = e.a / 255.0f;
+    const float rimR = f.r + (e.r - f.r) * ea, rimG = f.g + (e.g - f.g) * ea, rimB = f.b + (e.b - f.b) * ea;
+    const float rimA = std::max(f.a, e.a);
     const float hx = w / 2.0f, hy = h / 2.0f;
     for (int y = 0; y < h; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
@@ -76,9 +80,11 @@ bool Shapes::stamp(bool circle, eng::Vec2 c, eng::Vec2 half, float radius, float
           float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
           sd = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
         }
-        float cover = std::clamp(0.5f - sd, 0.0f, 1.0f);
-        float k = sd > -1.0f ? 0.5f : 1.0f;  // the edge at half brightness
-        row[x] = Uint32(cover * f.a + 0.5f) << 24 | Uint32(f.r * k) << 16 | Uint32(f.g * k) << 8 | Uint32(f.b * k);
+        const float cover = std::clamp(0.5f - sd, 0.0f, 1.0f);
+        const bool rim = sd > -1.0f && e.a > 0;
+        const float a = rim ? rimA : f.a;
+        row[x] = Uint32(cover * a + 0.5f) << 24 | Uint32(rim ? rimR : f.r) << 16 | Uint32(rim ? rimG : f.g) << 8 |
+                 Uint32(rim ? rimB : f.b);
       }
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -30,7 +32,7 @@ class Shapes {
   // white stamp tinted by the fill: one copy instead of a triangle fan.
   bool stamp(bool circle, eng::Vec2 c, eng::Vec2 half, float radius, float degrees, eng::Color fill, eng::Color edge);
   SDL_Renderer* r_;
-  std::unordered_map<uint64_t, SDL_Texture*> stamps_;
+  std::map<std::pair<uint64_t, uint64_t>, SDL_Texture*> stamps_;  // (shape and size, fill and edge colours)
   std::vector<SDL_Vertex> verts_;
   std::vector<int> idx_;
   std::vector<SDL_FPoint> ring_, line_;
