@@ -1,11 +1,12 @@
 // Drawing the menu scene "0508" at 1280x720 with the software renderer: the
 // main screen, then with the round map open, then with each panel open over
-// it (tasks, achievements, heroes, shop, cards, forge, ...). Prints ms per drawn frame of each (the window loop has 20 ms).
+// it (tasks, achievements, heroes, shop, cards, forge, ...), in wall and processor time. Prints ms per drawn frame of each (the window loop has 20 ms).
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +19,14 @@
 #include "platform/network.h"
 #include "scenes/scenes.h"
 #include "sdl/painter.h"
+
+// Processor time of the process: on a shared machine the wall clock also
+// counts the time other programs had the core.
+static double cpuMillis() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 int main(int argc, char** argv) {
   int frames = argc > 1 ? std::atoi(argv[1]) : 100;
@@ -48,11 +57,13 @@ int main(int argc, char** argv) {
     sdlfront::Painter painter(renderer);
     auto measure = [&](const char* what) {
       for (int i = 0; i < 5; ++i) painter.draw(w);  // fonts and text textures warm up
+      const double c0 = cpuMillis();
       auto t0 = std::chrono::steady_clock::now();
       for (int i = 0; i < frames; ++i) painter.draw(w);
       std::chrono::duration<double, std::milli> d = std::chrono::steady_clock::now() - t0;
-      std::printf("menu %-28s %dx%d: %.3f ms a frame (%d frames, %d objects)\n", what, kW, kH, d.count() / frames,
-                  frames, w.objectCount());
+      const double cpu = cpuMillis() - c0;
+      std::printf("menu %-34s %dx%d: %.3f ms a frame, %.3f ms of processor time (%d frames, %d objects)\n", what, kW, kH,
+                  d.count() / frames, cpu / frames, frames, w.objectCount());
     };
     UISetting* ui = w.find("Canvas")->get<UISetting>();
     measure("main screen");
