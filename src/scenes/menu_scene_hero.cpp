@@ -52,7 +52,7 @@ void buildList(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
     b->child(0)->localPosition = {0, -14, 0};
     const GameData::HeroType ht = HeroPanel::kOrder[i];
     // The hero's face over its name (grey while not obtained; the panel sets it).
-    panel("logo", b, {0, 19}, {42, 42}, {1, 1, 1, 1}, CommonSet::getHeroLogo(ht, true));
+    panel("logo", b, {0, 21}, {40, 40}, {1, 1, 1, 1}, CommonSet::getHeroLogo(ht, true));
     onTap(b, call<HeroPanel>(r, [ht](HeroPanel& p) { p.selectHero(ht); }));
     hp.lslogoNorm.push_back(b->ref());
   }

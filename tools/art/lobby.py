@@ -94,8 +94,8 @@ def map_backdrop(ch, w=1600, h=900):
         body = rect(0, 0, w, h, "url(#sky)")
         body += path(f"M0 {h * 0.42} L{w * 0.12} {h * 0.2} L{w * 0.22} {h * 0.38} L{w * 0.4} {h * 0.14} L{w * 0.52} {h * 0.36} "
                      f"L{w * 0.7} {h * 0.18} L{w * 0.82} {h * 0.36} L{w} {h * 0.22} L{w} {h} L0 {h} Z", "#3a2028")
-        for px in (0.4, 0.7):  # smoking peaks
-            body += ellipse(w * px - 10, h * 0.08, 60, 40, "#5a4a50", op=0.3) + ellipse(w * px + 20, h * 0.02, 80, 36, "#5a4a50", op=0.2)
+        for px in (0.4, 0.7):  # glowing craters
+            body += ellipse(w * px, h * 0.12, 70, 50, "#ff6a1a", op=0.18) + ellipse(w * px, h * 0.13, 36, 22, "#ff9a3a", op=0.3)
             body += ellipse(w * px, h * 0.15, 24, 8, "#ff7a1e", op=0.9)
         body += path(f"M0 {h * 0.45} Q{w * 0.3} {h * 0.38} {w * 0.6} {h * 0.46} Q{w * 0.8} {h * 0.4} {w} {h * 0.44} L{w} {h} L0 {h} Z", "url(#land)")
         for i in range(3):
