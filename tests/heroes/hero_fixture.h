@@ -38,7 +38,7 @@ class HeroWorld : public BattleWorld {
                     HT::Zhongjian}) {
         eng::SceneObject* o = eng::world().instantiate(SpawnManager::heroTemplate(ht), {-15, -1, 1});
         ASSERT_NE(o, nullptr);
-        o->name = CommonSet::GetHeroTag(ht);
+        o->name = SpawnManager::heroObjectName(ht);
         o->get<HeroBase>()->isOnline = false;
         spm->heroListOffline.push_back({o->ref(), ht});
       }

@@ -1,6 +1,7 @@
 // The knight's cycle: decision priority, clip moments, target retention, the
 // walk back into the field, the main skill and the bench taps.
 #include "hero_fixture.h"
+#include "heroes/knight/QishiXuetiao.h"
 
 namespace {
 double firstAt(const std::vector<Raised>& r, int id) {
@@ -135,22 +136,41 @@ TEST_F(HeroWorld, KnightMainSkillLeapsOntoTheLeftmostMonster) {
 TEST_F(HeroWorld, BenchedKnightTapsCheckGoldUnlockAndPresence) {
   QishiCtrl* k = knight();
   ASSERT_FALSE(k->isOnline);
-  auto* dl = eng::world().create("dilong");
-  dl->localPosition = {2, -2, 0};
-  dl->add<eng::Collider2D>();
-  data().mysaveData.dilongMsg.unLock = false;
-  data().zhaoGold = 200;
-  tapWorld({2, -2, 0});
-  EXPECT_EQ(data().zhaoGold, 200);  // locked: nothing
-  data().mysaveData.dilongMsg.unLock = true;
-  data().zhaoGold = 79;
-  tapWorld({2, -2, 0});
-  EXPECT_EQ(data().zhaoGold, 79);
-  data().zhaoGold = 80;
-  tapWorld({2, -2, 0});
-  EXPECT_EQ(data().zhaoGold, 0);
-  run(1.4f);
-  EXPECT_TRUE(hero(HT::Dilong)->isOnline);
+  // The dragons' own objects, benched too, where a tap can reach them.
+  struct Case {
+    HT kind;
+    const char* name;
+    int price;
+    GameData::RoundMod mode;
+  } cases[] = {
+      {HT::Dilong, "dilong", 80, GameData::RoundMod::basic},
+      {HT::Tianlong, "tianlong", 100, GameData::RoundMod::basic},
+      {HT::Dilong, "dilong", 0, GameData::RoundMod::fangxian},  // free in a defence line
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quietField();
+    data().roundMod = c.mode;
+    eng::SceneObject* dragon = &hero(c.kind)->obj();
+    ASSERT_EQ(dragon->name, c.name);
+    dragon->setPosition({2, -2, 0});
+    data().zhaoGold = c.price + 5;
+    data().s_dataObj(c.kind).unLock = false;
+    tapWorld({2, -2, 0});
+    EXPECT_EQ(data().zhaoGold, c.price + 5);  // locked: nothing
+    data().s_dataObj(c.kind).unLock = true;
+    if (c.price > 0) {
+      data().zhaoGold = c.price - 1;
+      tapWorld({2, -2, 0});
+      EXPECT_EQ(data().zhaoGold, c.price - 1);  // too little: nothing
+      data().zhaoGold = c.price + 5;
+    }
+    tapWorld({2, -2, 0});
+    EXPECT_EQ(data().zhaoGold, 5);
+    run(1.4f);
+    EXPECT_TRUE(hero(c.kind)->isOnline);
+  }
+  data().roundMod = GameData::RoundMod::basic;
 
   // Bench regeneration: 15 a second, never above the maximum.
   k->_life_now = k->_life_begin - 20;
@@ -158,4 +178,27 @@ TEST_F(HeroWorld, BenchedKnightTapsCheckGoldUnlockAndPresence) {
   EXPECT_DOUBLE_EQ(k->_life_now, k->_life_begin - 5);
   run(1.05f);
   EXPECT_DOUBLE_EQ(k->_life_now, k->_life_begin);
+}
+
+TEST_F(HeroWorld, KnightsLifeBarStaysAboveItUnturned) {
+  QishiCtrl* k = static_cast<QishiCtrl*>(field(HT::Qishi, {0, 0, 0}));
+  eng::SceneObject* bar = k->xuetiao.get();
+  ASSERT_NE(bar, nullptr);
+  auto* follower = bar->get<QishiXuetiao>();
+  ASSERT_NE(follower, nullptr);
+  EXPECT_EQ(follower->Head.get(), &k->obj());
+  struct Case {
+    Vector3 at;
+    float turn;
+  } cases[] = {{{2, -1, 0}, 0}, {{-3, 1.5f, 0}, 40}, {{4, 0.5f, 0}, -90}};
+  for (const Case& c : cases) {
+    k->obj().setPosition(c.at);
+    k->obj().rotationZ = c.turn;
+    step();
+    const Vector3 want = k->obj().position() + Vector3{0, 0.9f, 0};
+    EXPECT_NEAR(bar->position().x, want.x, 1e-4) << c.turn;
+    EXPECT_NEAR(bar->position().y, want.y, 1e-4) << c.turn;
+    EXPECT_NEAR(bar->rotationZ + k->obj().rotationZ, 0, 1e-4) << c.turn;  // drawn unturned
+  }
+  k->obj().rotationZ = 0;
 }

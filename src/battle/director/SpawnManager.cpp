@@ -108,8 +108,8 @@ void SpawnManager::initHeros() {
     Vector3 pos = i < 3 ? Vector3{-15, -1, 1} : Vector3{-15, -4, 1};
     eng::SceneObject* o = w.instantiate(templ, pos);
     if (!o) continue;
-    o->name = CommonSet::GetHeroTag(kinds[i]);
-    if (o->tag.empty()) o->tag = o->name;
+    o->name = heroObjectName(kinds[i]);
+    if (o->tag.empty()) o->tag = CommonSet::GetHeroTag(kinds[i]);
     if (auto* hb = o->get<HeroBase>()) hb->isOnline = false;
     subscribeSkills(o);
     heroListOffline.push_back({o->ref(), kinds[i]});

@@ -56,6 +56,9 @@ class SpawnManager : public eng::Component {
   static const char* monsterTemplate(GameData::GuaiType gt);
   static const char* monsterName(GameData::GuaiType gt);
   static const char* heroTemplate(GameData::HeroType ht);
+  // The name of a kind's hero object: its tag, but the two dragons answer to
+  // "dilong" and "tianlong", the names the benched knight's taps look for.
+  static std::string heroObjectName(GameData::HeroType ht);
   static const char* soldierTemplate(GameData::HeroType bt);
 
   void awake() override;

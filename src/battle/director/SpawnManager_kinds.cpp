@@ -1,5 +1,6 @@
 // Template and object names of the monster, hero and soldier kinds.
 #include "battle/director/SpawnManager.h"
+#include "data/CommonSet.h"
 
 namespace {
 using GT = GameData::GuaiType;
@@ -57,6 +58,12 @@ const char* SpawnManager::heroTemplate(GameData::HeroType ht) {
     case HT::Zhongjian: return "zhongjian";
     default: return "";
   }
+}
+
+std::string SpawnManager::heroObjectName(GameData::HeroType ht) {
+  if (ht == HT::Dilong) return "dilong";
+  if (ht == HT::Tianlong) return "tianlong";
+  return CommonSet::GetHeroTag(ht);
 }
 
 const char* SpawnManager::soldierTemplate(GameData::HeroType bt) {

@@ -14,6 +14,7 @@
 #include "heroes/knight/Jianqi.h"
 #include "heroes/base/hero_parts.h"
 #include "heroes/knight/QishiCtrl.h"
+#include "heroes/knight/QishiXuetiao.h"
 #include "heroes/base/zhaohuan.h"
 #include "battle/effects/templates.h"
 
@@ -43,6 +44,8 @@ void buildHero(eng::SceneObject& root, HT ht, const std::string& templ) {
   root.add<HeroHandlMSG>();
   heroparts::barAndAnchor(root, hb, 0.2f, 0.85f, {1, 0.14f}, {1, 0.1f});
   heroparts::ringAndPanel(root, hb);
+  // The knight's bar follows it from above rather than turning with it.
+  if (eng::SceneObject* bar = ht == HT::Qishi ? hb->xuetiao.get() : nullptr) bar->add<QishiXuetiao>()->Head = root.ref();
 }
 
 void buildSummon(eng::SceneObject& root) {
