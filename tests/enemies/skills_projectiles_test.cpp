@@ -174,6 +174,22 @@ TEST_F(Shots, FallingSwordAimsAtASoldierOnlyWithoutHeroes) {
   EXPECT_EQ(sword->tar.get(), soldier);
 }
 
+TEST_F(Shots, FallingSwordsMarkWhereAVanishedTargetLastStood) {
+  // The soldier aimed at is gone before the later warnings: they mark the
+  // spot it last stood on, and a unit standing there takes those swords.
+  auto* soldier = unit({2, 0, 0}, GameData::NpcTp::bing, HT::Bing_jian);
+  auto* sword = make<fBossJian>("gp_bossjian", {3, 9.9f, 0});
+  sword->speed = 7;
+  sword->args = rec(2, GT::BossFenmo);
+  step(2);
+  ASSERT_EQ(sword->tar.get(), soldier);
+  soldier->destroy();
+  step();
+  auto* bystander = unit({2, 0, 0});
+  run(4);
+  EXPECT_EQ(hitsOn(bystander), 3);  // all three on the one spot
+}
+
 TEST_F(Shots, FallingSwordKeepsItsMarkWhenTheCircleIsGone) {
   auto* u = unit({2, 0, 0});
   auto* crystalNear = sj->owner();
