@@ -60,16 +60,17 @@ void buidDrag::backToNosel() {
   ifSel = false;
 }
 
-void buidDrag::raise() {
+void buidDrag::raise(float scaleSeconds) {
   eng::tw::killAll(&obj());
   obj().localPosition = herPos;
   obj().localScale = herScale;
   eng::tw::localMove(&obj(), herPos + eng::Vec3{0, 11, 0}, 0.2f)->setEase(eng::Ease::OutBack);
-  eng::tw::scale(&obj(), herScale * 1.1f, 0.2f);
+  eng::tw::scale(&obj(), herScale * 1.1f, scaleSeconds);
   ifSel = true;
 }
 
-void buidDrag::backToSel() { raise(); }
+// Raised again after a miss: the card grows back quicker than on a first pick.
+void buidDrag::backToSel() { raise(0.1f); }
 
 void buidDrag::dobyDown() {
   SingtonData& sd = SingtonData::getInstance();
@@ -85,7 +86,7 @@ void buidDrag::dobyDown() {
     m->allBtnBack();
     m->hideAllZhe();
   }
-  raise();
+  raise(0.2f);
   sd.canHeroMove = false;
 }
 

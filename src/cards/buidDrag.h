@@ -36,6 +36,6 @@ class buidDrag : public eng::Component, public eng::PointerHandler {
   void onDestroy() override;
 
  private:
-  void raise();
+  void raise(float scaleSeconds);  // up 11 units in 0.2 s, to 1.1 times the size
   void drawStock();
 };

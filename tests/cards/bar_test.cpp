@@ -159,3 +159,24 @@ TEST_F(BarWorld, ADraggedTowerBuildsAndRestsTheButton) {
   EXPECT_TRUE(tower);
   EXPECT_EQ(data().sCardObj(9).yesBuid, 1);
 }
+
+// A first pick grows the button over 0.2 s; raised again after a miss it
+// grows back in 0.1 s. Both rise the same 11 units.
+TEST_F(BarWorld, TheRaiseGrowsSlowerThanTheReRaise) {
+  enterBar({{1, 5}});
+  buidDrag& b = btn(1);
+  const eng::Vec3 rest = b.herScale;
+  struct Case { const char* name; bool reRaise; bool fullAfterATenth; };
+  const Case cases[] = {{"first pick", false, false}, {"raised again", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    b.backToNosel();
+    if (c.reRaise) b.backToSel();
+    else press("Canvas/panalCard5/buidBtn1");
+    run(0.12f);
+    EXPECT_EQ(b.owner()->localScale.x >= rest.x * 1.1f - 1e-3f, c.fullAfterATenth);
+    run(0.12f);
+    EXPECT_NEAR(b.owner()->localScale.x, rest.x * 1.1f, 1e-3f);
+    EXPECT_NEAR(b.owner()->localPosition.y, b.herPos.y + 11, 1.0f);
+  }
+}
