@@ -121,6 +121,9 @@ def ui_picture(p, quality):
         "UI/shop/boxZuan": lambda: chest(*CHESTS["fen"]),
         "UI/shop/boxShen": lambda: chest(*CHESTS["jin"]),
         "UI/shop/open/rays": rays,
+        # A level-up burst over a skill or relic mark: a bright ring with four sparks.
+        "UI/menu/upRing": lambda: doc(100, 100, circle(50, 50, 40, "none", "#9fe8ff", 7, op=0.9) + circle(50, 50, 46, "none", "#ffffff", 2, op=0.6) +
+                                      "".join(poly(star(x, y, 7, 2.5, n=4), "#fff3b0") for x, y in ((50, 6), (94, 50), (50, 94), (6, 50)))),
     }
     if p in table:
         return table[p]()

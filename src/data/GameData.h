@@ -512,8 +512,8 @@ class GameData {
   static inline const std::string modText_4 = "使用随机出现的限定友军击溃敌人";
   static inline const std::string modText_5 = "主动出击！摧毁敌方水晶！";
   static inline const std::string uiPo_hero = "Canvas/hero";
-  // the hero panel's attack-type icon object
-  static inline const std::string uiPo_hero_ins_gLogo = uiPo_hero + "/hero_right" + "/heroIns" + "/gong";
+  // the hero panel's attack-type icon object (its path in the panel as built)
+  static inline const std::string uiPo_hero_ins_gLogo = uiPo_hero + "/box" + "/heroIns" + "/gong";
   // suit name followed by its four bonus lines
   static inline const std::vector<std::string> suitMiyin = {"秘银套装", "物理攻击+5%", "法术攻击+5%", "生命值+6%", "生命值+3%"};
   static inline const std::vector<std::string> suitDashu = {"大叔套装", "物理攻击+10%", "法术攻击+10%", "生命值+10%", "生命值+5%"};

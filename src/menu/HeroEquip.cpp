@@ -269,3 +269,19 @@ void HeroEquip::closePool() {
   if (auto* h = eqIns2.get()) h->owner()->setActive(false);
 }
 void HeroEquip::closeIns() { act(eqIns1, false), sound(26); }
+
+void HeroEquip::showEqInfo() {
+  if (eng::SceneObject* o = eq_info.get()) o->localPosition = onlinePos_eqInfo;
+  sound(25);
+}
+
+void HeroEquip::hideEqInfo() {
+  if (eng::SceneObject* o = eq_info.get()) o->localPosition = kOfflinePos;
+}
+
+bool HeroEquip::eqInfoShown() const {
+  const eng::SceneObject* o = eq_info.get();
+  return o && o->localPosition.x == onlinePos_eqInfo.x && o->localPosition.y == onlinePos_eqInfo.y;
+}
+
+void HeroEquip::AreMakeEq() { sound(46); }

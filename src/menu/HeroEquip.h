@@ -58,6 +58,11 @@ class HeroEquip : public eng::Component {
   TxtRef insName, insTxt1, insTxt2, stName, stIns1, stIns2, stIns3;
   ObjRef insLogo, nodeSuit, btnChuan, btnTuo, btnHuan;
   int showId = 0;
+  // The equipment info box: shown at its place by the slots' info buttons,
+  // hidden off screen (as the menu hides its panels).
+  ObjRef eq_info;
+  eng::Vec3 onlinePos_eqInfo{0, 0, 0};
+  static constexpr eng::Vec3 kOfflinePos{-2100, 2100, 0};
 
   void resetEquips(HT h);
   void clSlot(int slot);  // 0 weapon, 1 armour, 2 accessory
@@ -70,10 +75,17 @@ class HeroEquip : public eng::Component {
   void AonekeyTuo();
   void closePool();
   void closeIns();
+  void infoEq_btn_jian() { showEqInfo(); }
+  void infoEq_btn_kai() { showEqInfo(); }
+  void infoEq_btn_jie() { showEqInfo(); }
+  void hideEqInfo();
+  bool eqInfoShown() const;
+  void AreMakeEq();  // the info box's button: the equip click alone
 
  private:
   void sound(int id);
   void after();
   void showPool();
   void showEquip(int id, bool wornPiece);
+  void showEqInfo();
 };

@@ -1,9 +1,11 @@
 #include "menu/HeroPanel.h"
 
 #include "battle/effects/AudioManager.h"
+#include "battle/effects/UseOnceEff.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "economy/UiTools.h"
+#include "engine/tween.h"
 #include "engine/world.h"
 #include "menu/HeroEquip.h"
 #include "menu/HeroGrowth.h"
@@ -54,6 +56,7 @@ void HeroPanel::sound(int id) {
 }
 
 void HeroPanel::start() {
+  act(upQuan1, false);
   act(upJieShow, false);
   act(stsSure, false);
   act(buzu_gold, false);
@@ -89,6 +92,7 @@ void HeroPanel::notice(const ObjRef& o) {
 void HeroPanel::open() {
   selheroType = HT::Qishi;
   btn_now = 0;
+  hideEqInfo();  // a box left open on the last visit
   act(upJieShow, false);
   act(stsSure, false);
   upAllLogo();
@@ -99,6 +103,7 @@ void HeroPanel::open() {
 void HeroPanel::selectHero(HT ht) {
   sound(25);
   selheroType = ht;
+  hideEqInfo();
   act(upJieShow, false);
   act(stsSure, false);
   upAllLogo();
@@ -113,6 +118,7 @@ void HeroPanel::doByHero(HT ht) {
 void HeroPanel::tab(int bt) {
   if (bt < 0 || bt > 2) return;
   btn_now = bt;
+  if (bt != 0) hideEqInfo();
   for (int i = 0; i < 3; ++i) {
     act(tabs[i], i != bt);
     act(tabsOn[i], i == bt);
@@ -219,6 +225,8 @@ void HeroPanel::resetIns(HT ht) {
   set(wfAdd_Tx, "+" + std::to_string(adv ? m.stUp_wf : m.wf_add));
   set(mfAdd_Tx, "+" + std::to_string(adv ? m.stUp_mf : m.mf_add));
   set(gong_type, m.ifWugong ? "物理攻击" : "魔法攻击");
+  if (auto* icon = eng::world().find(GameData::uiPo_hero_ins_gLogo))
+    sprite(icon->ref(), m.ifWugong ? GameData::uiPos_ins_IMG_wg : GameData::uiPos_ins_IMG_mg);
 }
 
 void HeroPanel::upAllLogo() {
@@ -275,7 +283,12 @@ void HeroPanel::up_btn_hero() {
   sound(17);
   if (advance) {
     const std::vector<int> after = fiveValues(ht);
-    act(upJieShow, true);
+    if (eng::SceneObject* d = upJieShow.get()) {
+      d->setActive(true);
+      eng::tw::killAll(d);
+      d->localScale = {1, 1, 1};
+      eng::tw::punchScale(d, {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
+    }
     set(gongTxt, isMagic(ht) ? "魔法攻击：" : "物理攻击：");
     for (size_t i = 0; i < 5 && i < lsInsObef.size() && i < lsInsOAft.size(); ++i) {
       set(lsInsObef[i], std::to_string(before[i]));
@@ -327,10 +340,23 @@ void HeroPanel::clUpSts() {
 
 void HeroPanel::clUpSure() {
   sound(26);
+  const int lit = sd()->s_dataObj(selheroType).sts_lv;  // the ring this raise lights, from 0
   if (!hg::raiseSts(*sd(), selheroType)) return;  // short of marks: the dialog stays
   sound(17);
+  eng::SceneObject* q = upQuan1.get();
+  if (q && lit >= 0 && lit < int(lsStsQuan.size())) {
+    if (eng::SceneObject* ring = lsStsQuan[size_t(lit)].get()) q->setPosition(ring->position());
+    q->setActive(true);
+    if (auto* u = q->get<UseOnceNew>()) u->reinit();
+  }
   act(stsSure, false);
   resetSts(selheroType);
 }
 
+void HeroPanel::hideEqInfo() {
+  if (auto* e = heroEquips ? heroEquips->get<HeroEquip>() : nullptr) e->hideEqInfo();
+}
+
 void HeroPanel::closeSure() { act(stsSure, false), sound(26); }
+
+void HeroPanel::clUpSVideo() { sound(26); }

@@ -44,6 +44,7 @@ class HeroPanel : public eng::Component {
   ObjRef sts_logo, sts_BtnUp, stsCom, stsSure, btnSure;
   TxtRef sts_show, sts_price, stsLock, stsAll, stsNeed;
   std::vector<ObjRef> lsStsQuan;
+  ObjRef upQuan1;  // the one-shot ring over the relic mark a raise lights
 
   void start() override;
   void update() override;
@@ -54,6 +55,7 @@ class HeroPanel : public eng::Component {
   void up_btn_hero();
   void clUpSts();
   void clUpSure();
+  void clUpSVideo();  // the relic video: no reward is offered for it, only the click
   void closeSure();
   void closeUpJie();
   void doByHero(HT ht);
@@ -68,6 +70,7 @@ class HeroPanel : public eng::Component {
   void resetSts(HT ht);
   void notice(const ObjRef& o);
   void playUpEffect();
+  void hideEqInfo();
   std::vector<int> fiveValues(HT ht);
 
   ObjRef notice_;

@@ -92,6 +92,8 @@ void HondMgr::upLanSkStat(SingtonData& sd, HT ht) {
   m.ifSkUp = false;
   if (sd.mysaveData.getSkup() < heroSkillMgr::kStoneCost) return;
   SavedHeroMsg s = sd.s_dataObj(ht);
+  // A hero not yet won may have its main skill raised, but no dot asks for it.
+  if (!s.unLock) return;
   heroSkillMgr::reUnlock(s, ht);  // as the raise does, on a copy
   for (int slot = 0; slot < 3; ++slot) m.ifSkUp = m.ifSkUp || heroSkillMgr::canRaise(s, slot);
 }

@@ -1,6 +1,7 @@
 #include "menu/heroSkillMgr.h"
 
 #include "battle/effects/AudioManager.h"
+#include "battle/effects/UseOnceEff.h"
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "economy/UiTools.h"
@@ -37,7 +38,8 @@ int heroSkillMgr::level(const SavedHeroMsg& s, int slot) {
 bool heroSkillMgr::isOpen(const SavedHeroMsg& s, int slot) { return slot == 2 || (slot == 0 ? s.canBd1 : s.canBd2); }
 
 bool heroSkillMgr::canRaise(const SavedHeroMsg& s, int slot) {
-  return slot >= 0 && slot <= 2 && s.unLock && isOpen(s, slot) && level(s, slot) < kTopLevel;
+  if (slot < 0 || slot > 2 || level(s, slot) >= kTopLevel) return false;
+  return slot == 2 || (s.unLock && isOpen(s, slot));
 }
 
 bool heroSkillMgr::payRaise(SingtonData& sd, HT h, int slot) {
@@ -67,6 +69,8 @@ void heroSkillMgr::sound(int id) {
 void heroSkillMgr::start() {
   act(showSure, false);
   act(showInfo, false);
+  for (const ObjRef& q : upQuan) act(q, false);
+  act(tchSkShow, SingtonData::getInstance().mysaveData.ifTchNe8);
   eng::Ref<heroSkillMgr> me = ref<heroSkillMgr>();
   UiTools::setRewardHandler(8, [me](UiTools&) { if (auto* m = me.get()) m->rewardVideo(); });
 }
@@ -76,7 +80,7 @@ void heroSkillMgr::resetUi(HT h) {
   SavedHeroMsg& s = SingtonData::getInstance().s_dataObj(h);
   reUnlock(s, h);
   for (int slot = 0; slot < 3; ++slot) {
-    const bool open = s.unLock && isOpen(s, slot);
+    const bool open = slot == 2 || (s.unLock && isOpen(s, slot));
     const int lv = level(s, slot);
     for (int k = 0; k < int(marks[slot].size()); ++k)
       if (auto* i = marks[slot][k] ? marks[slot][k]->get<eng::Image>() : nullptr) {
@@ -91,7 +95,7 @@ void heroSkillMgr::resetUi(HT h) {
     if (auto* t = btnTxUp[slot].get()) t->owner()->setActive(up);
     if (auto* t = btnTxNot[slot].get()) t->owner()->setActive(!up);
     set(btnTxUp[slot], "升级");
-    set(btnTxNot[slot], !s.unLock ? "未解锁" : open ? "满级" : slot == 0 ? "10级解锁" : "30级解锁");
+    set(btnTxNot[slot], open ? "满级" : slot == 0 ? "10级解锁" : "30级解锁");
   }
 }
 
@@ -114,10 +118,23 @@ void heroSkillMgr::setUiSure() {
     t->text = "免费获得" + std::to_string(std::max(0, sv.perUpNum)) + "/5";
 }
 
+// The ring lights on the mark the new level fills (mark k is lit from level k + 2).
+void heroSkillMgr::playRing(int slot, int levelBefore) {
+  eng::SceneObject* q = upQuan[size_t(slot)].get();
+  const int k = levelBefore - 1;
+  if (!q || k < 0 || k >= int(marks[size_t(slot)].size())) return;
+  if (eng::SceneObject* m = marks[size_t(slot)][size_t(k)].get()) q->setPosition(m->position());
+  q->setActive(true);
+  if (auto* u = q->get<UseOnceNew>()) u->reinit();
+}
+
 void heroSkillMgr::clUpSure() {
   sound(26);
-  if (!payRaise(SingtonData::getInstance(), ht, sktp)) return;
+  SingtonData& sd = SingtonData::getInstance();
+  const int before = level(sd.s_dataObj(ht), sktp);
+  if (!payRaise(sd, ht, sktp)) return;
   sound(17);
+  playRing(sktp, before);
   act(showSure, false);
   resetUi(ht);
   if (auto* h = HondMgr::find()) h->afterSkillRaise(ht);
@@ -141,8 +158,11 @@ void heroSkillMgr::rewardVideo() {
   if (videoSk_ < 0) return;
   const int slot = videoSk_;
   videoSk_ = -1;
-  if (!freeRaise(SingtonData::getInstance(), videoHt_, slot)) return;
+  SingtonData& sd = SingtonData::getInstance();
+  const int before = level(sd.s_dataObj(videoHt_), slot);
+  if (!freeRaise(sd, videoHt_, slot)) return;
   sound(17);
+  if (videoHt_ == ht) playRing(slot, before);
   act(showSure, false);
   resetUi(ht);
   if (auto* h = HondMgr::find()) h->afterSkillRaise(videoHt_);
@@ -162,3 +182,10 @@ void heroSkillMgr::clQuan(int slot) {
 
 void heroSkillMgr::closeSure() { act(showSure, false), sound(26); }
 void heroSkillMgr::closeInfo() { act(showInfo, false), sound(26); }
+
+void heroSkillMgr::clskShow() {
+  act(tchSkShow, false);
+  SingtonData& sd = SingtonData::getInstance();
+  sd.mysaveData.ifTchNe8 = false;
+  sd.SaveMyData();
+}

@@ -27,12 +27,16 @@ class heroSkillMgr : public eng::Component {
   std::array<TxtRef, 3> btnTxNot, btnTxUp;
   std::array<std::vector<ObjRef>, 3> marks;  // six level marks each
   ObjRef showSure, btnSure, btnVideo, showInfo;
+  std::array<ObjRef, 3> upQuan;  // upQuan1..3: each skill's one-shot level-up ring
+  ObjRef tchSkShow;              // the first visit's hint, until tapped
   TxtRef skStone, infoName, infoText, infoCd, infoKind;
 
   // Pure rules, on the save.
   static void reUnlock(SavedHeroMsg& s, HT ht);  // canBd1 from level 10, canBd2 from 30; the knight's always
   static int level(const SavedHeroMsg& s, int slot);
   static bool isOpen(const SavedHeroMsg& s, int slot);
+  // The main skill rises on any hero, one not yet won too; passives need the
+  // hero and its level.
   static bool canRaise(const SavedHeroMsg& s, int slot);
   static bool payRaise(SingtonData& sd, HT ht, int slot);   // stones, then level, then save
   static bool freeRaise(SingtonData& sd, HT ht, int slot);  // a free level from today's five
@@ -46,10 +50,12 @@ class heroSkillMgr : public eng::Component {
   void clQuan(int slot);
   void closeSure();
   void closeInfo();
+  void clskShow();  // closes the hint for good (saved)
 
  private:
   void sound(int id);
   void setUiSure();
+  void playRing(int slot, int levelBefore);
   int videoSk_ = -1;  // the skill a running video pays for
   HT videoHt_ = HT::Qishi;
 };

@@ -5,10 +5,13 @@
 
 #include "data/CommonSet.h"
 #include "data/GameData.h"
+#include "battle/effects/UseOnceEff.h"
+#include "engine/clip.h"
 #include "engine/ui.h"
 #include "menu/EquipHuan.h"
 #include "menu/HeroEquip.h"
 #include "menu/HeroPanel.h"
+#include "menu/RingBurst.h"
 #include "menu/UISetting.h"
 #include "menu/heroSkillMgr.h"
 #include "scenes/menu_scene_kit.h"
@@ -34,6 +37,16 @@ SceneObject* popup(const std::string& name, SceneObject* box, Vec2 size, const s
   auto* b = button("btnClose", p, "关闭", {size.x / 2 - 60, size.y / 2 - 34}, {96, 44}, kRed);
   if (close) onTap(b, std::move(close));
   return p;
+}
+
+// A one-shot level-up ring, hidden until a raise replays it.
+SceneObject* upRing(const std::string& name, SceneObject* parent, float size) {
+  auto* o = panel(name, parent, {0, 0}, {size, size}, {1, 1, 1, 1}, "UI/menu/upRing");
+  o->add<eng::ClipPlayer>()->templateName = "menuRing";
+  o->add<UseOnceNew>();
+  o->add<RingBurst>();
+  o->setActive(false);
+  return o;
 }
 
 template <class T>
@@ -110,8 +123,10 @@ void buildStats(SceneObject* box, HeroPanel& hp) {
       (*r.add)->color = {0.4f, 1, 0.4f, 1};
     }
   }
-  hp.gong_type = alignedText("gong_type", ins, "物理攻击", 18, {170, -45}, {110, 30});
+  hp.gong_type = alignedText("gong_type", ins, "物理攻击", 18, {215, -45}, {80, 30});
   hp.gong_type->color = {1, 0.85f, 0.5f, 1};
+  // The attack-type icon; the hero panel finds it by its path (GameData::uiPo_hero_ins_gLogo).
+  panel("gong", ins, {162, -45}, {26, 26}, {1, 1, 1, 1}, GameData::uiPos_ins_IMG_wg);
 }
 
 void buildTabs(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
@@ -169,6 +184,24 @@ void buildCompare(SceneObject* box, HeroEquip& eq, eng::Ref<HeroEquip> er) {
   p->setActive(false);
 }
 
+// What the three slots take and where pieces come from; shown by the slots' "?" buttons.
+void buildEqInfo(SceneObject* box, HeroEquip& eq, eng::Ref<HeroEquip> r) {
+  auto hide = call<HeroEquip>(r, [](HeroEquip& e) { e.hideEqInfo(); });
+  auto* p = popup("eq_info", box, {620, 440}, "装备说明", hide);
+  static const char* lines[] = {"武器：提升攻击。魔法英雄用法术武器，物理英雄用物理武器",
+                                "护甲：提升物理防御和魔法防御", "饰品：提升生命值",
+                                "同一套装的装备穿齐后，套装效果生效", "装备可从关卡掉落、商店和铸造中获得"};
+  for (int i = 0; i < 5; ++i)
+    alignedText("line" + std::to_string(i + 1), p, lines[i], 20, {0, 120 - float(i) * 46}, {560, 56},
+                eng::Text::Align::Left);
+  auto* ok = button("btnOk", p, "知道了", {0, -170}, {170, 56}, kBlue);
+  onTap(ok, hide);
+  onTap(ok, call<HeroEquip>(r, [](HeroEquip& e) { e.AreMakeEq(); }));
+  eq.eq_info = p->ref();
+  eq.onlinePos_eqInfo = p->localPosition;
+  p->localPosition = HeroEquip::kOfflinePos;
+}
+
 void buildEquips(SceneObject* box, HeroPanel& hp) {
   auto* page = panel("heroEquips", box, {300, -135}, {520, 320}, kPage);
   auto* eq = page->add<HeroEquip>();
@@ -184,6 +217,12 @@ void buildEquips(SceneObject* box, HeroPanel& hp) {
     caption->size = {156, 28};
     onTap(s, call<HeroEquip>(r, [i](HeroEquip& e) { e.clSlot(i); }));
     eq->slots[i] = s->ref();
+    static const char* infos[] = {"infoEq_btn_jian", "infoEq_btn_kai", "infoEq_btn_jie"};
+    static void (HeroEquip::*const show[])() = {&HeroEquip::infoEq_btn_jian, &HeroEquip::infoEq_btn_kai,
+                                                &HeroEquip::infoEq_btn_jie};
+    auto* info = button(infos[i], page, "?", {float(i - 1) * 160 + 56, 101}, {34, 34}, kBlue);
+    info->child(0)->get<eng::Text>()->fontSize = 20;
+    onTap(info, call<HeroEquip>(r, [fn = show[i]](HeroEquip& e) { (e.*fn)(); }));
   }
   onTap(button("AonekeyChuan", page, "一键装备", {-100, -100}, {170, 56}, kBlue),
         call<HeroEquip>(r, [](HeroEquip& e) { e.AonekeyChuan(); }));
@@ -226,6 +265,7 @@ void buildEquips(SceneObject* box, HeroPanel& hp) {
   pool->setActive(false);
   ins->setActive(false);
   buildCompare(box, *eq, r);
+  buildEqInfo(box, *eq, r);
 }
 
 void buildSkills(SceneObject* box, HeroPanel& hp) {
@@ -248,7 +288,16 @@ void buildSkills(SceneObject* box, HeroPanel& hp) {
     sk->btnTxUp[s] = alignedText("up", b, "升级", 22, {0, 0}, {140, 56});
     sk->btnTxNot[s] = alignedText("not", b, "", 20, {0, 0}, {140, 56});
     onTap(b, call<heroSkillMgr>(r, [s](heroSkillMgr& m) { m.clUpbtn(s); }));
+    sk->upQuan[size_t(s)] = upRing("upQuan" + std::to_string(s + 1), row, 64)->ref();
   }
+  // The first visit's hint over the page: a tap anywhere on it closes it.
+  auto* tch = panel("tchSkShow", page, {0, 0}, page->size, {0.04f, 0.05f, 0.09f, 0.88f});
+  tch->get<eng::Image>()->raycastTarget = true;
+  tch->add<eng::Button>();
+  makeText("Text", tch, "消耗技能石可以提升技能等级\n点击技能图标查看技能详情", 22, {0, 30}, {480, 80})->color = kGold;
+  makeText("tap", tch, "点击任意处继续", 18, {0, -60}, {300, 28})->color = {0.85f, 0.88f, 0.95f, 1};
+  onTap(tch, call<heroSkillMgr>(r, [](heroSkillMgr& m) { m.clskShow(); }));
+  sk->tchSkShow = tch->ref();
   auto* sure = popup("showSure", box, {480, 320}, "技能升级", call<heroSkillMgr>(r, [](heroSkillMgr& m) { m.closeSure(); }));
   sk->showSure = sure->ref();
   alignedText("need", sure, "消耗 30 技能石（拥有：", 22, {-40, 50}, {300, 34}, eng::Text::Align::Right);
@@ -296,9 +345,16 @@ void buildRelics(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
   hp.stsAll = alignedText("stsAll", sure, "0", 22, {120, 50}, {120, 32}, eng::Text::Align::Left);
   alignedText("need", sure, "需要水晶之痕：", 22, {-40, 10}, {200, 32}, eng::Text::Align::Right);
   hp.stsNeed = alignedText("stsNeed", sure, "0", 22, {120, 10}, {120, 32}, eng::Text::Align::Left);
-  auto* ok = button("btnSure", sure, "确定", {0, -80}, {170, 58}, kBlue);
+  auto* ok = button("btnSure", sure, "确定", {-95, -80}, {170, 58}, kBlue);
   onTap(ok, call<HeroPanel>(r, [](HeroPanel& p) { p.clUpSure(); }));
   hp.btnSure = ok->ref();
+  // No video pays for a relic level: the button stays grey and only clicks.
+  auto* vid = button("btnVideo", sure, "看视频升级", {95, -80}, {170, 58}, {0.45f, 0.45f, 0.48f, 1});
+  vid->get<eng::Image>()->sprite = GameData::btnPos_hui;
+  vid->child(0)->get<eng::Text>()->fontSize = 20;
+  alignedText("soon", sure, "暂未开放", 16, {95, -124}, {170, 24})->color = {0.7f, 0.72f, 0.78f, 1};
+  onTap(vid, call<HeroPanel>(r, [](HeroPanel& p) { p.clUpSVideo(); }));
+  hp.upQuan1 = upRing("upQuan1", page, 90)->ref();
 }
 
 void buildUpJie(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {

@@ -27,7 +27,8 @@ TEST(GameDataVocabulary, TextsKeepTheirExactForm) {
   EXPECT_EQ(GD::zd_eq_ifSuit, GD::zd_eq_suit);
   EXPECT_EQ(GD::heroTagDilong, "DiLong");
   EXPECT_EQ(GD::heroTagTiejuren, "TieJuren");
-  EXPECT_EQ(GD::uiPo_hero_ins_gLogo, "Canvas/hero/hero_right/heroIns/gong");
+  // The attack-type icon is found by this path: it follows the hero panel's layout.
+  EXPECT_EQ(GD::uiPo_hero_ins_gLogo, "Canvas/hero/box/heroIns/gong");
   EXPECT_EQ(GD::cry_red_off, "选关界面/肉鸽模式底座水晶 _已过关");
   EXPECT_EQ(GD::techNe15.substr(0, 1), " ");
   EXPECT_EQ(GD::techNe15.size() - GD::techNe15.find_last_not_of(' ') - 1, 12u);

@@ -102,7 +102,9 @@ TEST(HeroForgeCli, UnlockLevelSkillEquipAndForgeShowOnScreenInTheSaveAndInBattle
   }
 
   // The main skill from level 1 to 2 with 30 stones.
-  ASSERT_EQ(r.presses("skill", {"Canvas/btnHero", hero + "heroBtn_Dilong", hero + "sk", hero + "heroSkills/skill3/btnUp",
+  ASSERT_EQ(r.presses("skill", {"Canvas/btnHero", hero + "heroBtn_Dilong", hero + "sk",
+                                hero + "heroSkills/tchSkShow",  // the first visit's hint
+                                hero + "heroSkills/skill3/btnUp",
                                 hero + "showSure/btnSure"}),
             0);
   {

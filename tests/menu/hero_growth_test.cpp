@@ -243,6 +243,7 @@ TEST_F(HeroGrowth, TheSkillVideoRaisesTheSkillThatAskedForIt) {
   SavedHeroMsg& q = sd().s_dataObj(HT::Qishi);
   q.skill_1_lv = 1, q.skill_3_lv = 1;
   sd().mysaveData.perUpNum = 5;
+  sd().mysaveData.ifTchNe8 = false;  // the page's first-visit hint is tested on its own
   openMenu();
   for (int i = 0; i < 600 && !(gomore::Instance && gomore::Instance->videoReady()); ++i) steps(1);
   ASSERT_TRUE(gomore::Instance->videoReady());
