@@ -28,11 +28,14 @@ class WarConfig : public eng::Component {
   std::vector<ObjRef> lsLockHeroPool, lsHerShowLv;  // per pool entry (pool order)
   ObjRef selCard;                                 // the card slots (hand's cards)
   std::vector<ObjRef> lsCardWton, lsLockCardImg;  // 8 slot images; 7 locks over slots 2 to 8
+  ObjRef sureUnlock, txtZuan;  // the card-slot dialog and its diamond price
+  ObjRef txtSlot;              // its line naming the slot
   ObjRef showBing;                                   // the card pool
   std::vector<ObjRef> lsCardShowLock, lsCardShowLv;  // per card id from 1: lock mark, level text
   ObjRef selBuid;  // the building loadout (SelBuidMgr), in defence-line rounds
   ObjRef tipCfgHero, tipKapai;  // empty hero slots at start; a card slot tapped in a card round
   ObjRef teachCfgHero, teachCfgCard;  // round 1-2's overlays: the mage into slot 2, the spear card
+  ObjRef teachCfgHero3;  // the first opening with three heroes: the third slot
   ObjRef tchNe41, tchNe51;  // defence-line tutorials: to the card screen; the building loadout
   // The mode and reward tabs (plain and highlighted) and their pages.
   ObjRef btnMod, btnMods, btnRewd, btnRewds, upMod, upRewad;
@@ -44,6 +47,7 @@ class WarConfig : public eng::Component {
   int beforCdID = 0;     // the card in that slot
   int selCdID = 0;       // the card last picked in the pool
   bool ifSaod = false;  // the start button sweeps
+  int priceZ = 0;       // the price the card-slot dialog shows
 
   // The pool's heroes in order; the buttons pass the shared hero index.
   static const std::array<GameData::HeroType, 8> kPool;
@@ -78,6 +82,13 @@ class WarConfig : public eng::Component {
   void setLkZuan();         // the slot locks by the hand's size
   void unlockCdImg(int n);  // slots 1 to n + 1 open
   void setCardByCfg();      // the slot pictures from the hand
+  // A tap on a slot's lock mark: the slot dialog for the first slot past the
+  // hand. Slots open as cards are unlocked; the dialog sells nothing, so its
+  // confirm takes no diamonds and only saves and redraws the locks.
+  void clLockCard(int slot);
+  void clSureYes();
+  void clSureNo();
+  void chaTchCfgHer3();  // closes the third-slot hint
 
   void clBtnMod() { sound(26), showTab(true); }
   void clBtnRewd() { sound(26), showTab(false); }

@@ -106,3 +106,27 @@ void WarConfig::chaCardPanel() {
 }
 
 void WarConfig::chaTipsKapai() { act(tipKapai, false); }
+
+void WarConfig::clLockCard(int slot) {
+  SingtonData& sd = SingtonData::getInstance();
+  sound(26);
+  const int price = menu::cardSlotPrice(slot, sd.mysaveData.lsHandCardCfg.size(), sd.getCardUnlockNum());
+  if (price <= 0) return;
+  priceZ = price;
+  setText(txtZuan, std::to_string(priceZ));
+  setText(txtSlot, "开启第" + std::to_string(slot) + "个卡槽");
+  act(sureUnlock, true);
+}
+
+void WarConfig::clSureYes() {
+  SingtonData& sd = SingtonData::getInstance();
+  sound(26);
+  act(sureUnlock, false);
+  if (sd.mysaveData.getZuan() >= 200) sd.SaveMyData();
+  setLkZuan();
+}
+
+void WarConfig::clSureNo() {
+  sound(26);
+  act(sureUnlock, false);
+}

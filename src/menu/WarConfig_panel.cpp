@@ -97,6 +97,11 @@ bool WarConfig::comBtnRd() {
 
   setDegree(0);
   upLockDegre();
+  act(sureUnlock, false);
+  // Chapter 1 points once at the third hero slot when a third hero has come.
+  const bool third = scene == 1 && sd.mysaveData.ifTchCfgHer3 && sd.getUnlockHeroNum() > 2;
+  act(teachCfgHero3, third);
+  if (third) sd.mysaveData.ifTchCfgHer3 = false;  // saved with the next save
   return true;
 }
 
@@ -193,4 +198,9 @@ void WarConfig::chaWc() {
     if (auto* o = eng::world().find("Canvas/tiaozhan"))
       if (auto* t = o->get<tiaozhan>()) t->doInit();
   sd.SaveMyData();
+}
+
+void WarConfig::chaTchCfgHer3() {
+  act(teachCfgHero3, false);
+  sound(26);
 }

@@ -139,4 +139,9 @@ int openCardSlots(int scene, RM mode, size_t handSize) {
   return int(handSize > 8 ? 8 : handSize);
 }
 
+int cardSlotPrice(int slot, size_t handSize, int unlockedCards) {
+  if (slot < 3 || slot > 8 || handSize != size_t(slot - 1) || unlockedCards < int(handSize)) return 0;
+  return 100 * (slot - 1);
+}
+
 }  // namespace menu

@@ -59,4 +59,9 @@ std::vector<int> deckPictures(int scene, int round);
 // six in chapter 1 and eight in chapter 2, whatever the hand holds.
 int openCardSlots(int scene, GameData::RoundMod mode, size_t handSize);
 
+// The card-slot dialog's diamond price for slot 3 to 8 (200 to 700), shown
+// when that slot is the first one past the hand and at least as many cards
+// are unlocked as the hand holds; 0 when the dialog does not open.
+int cardSlotPrice(int slot, size_t handSize, int unlockedCards);
+
 }  // namespace menu

@@ -208,6 +208,7 @@ void buildWarConfig(Menu& m, SceneObject* root) {
       ->addListener([cr] { if (cr) cr->setActive(false); });
   sweepResult(root, *w);
   buildCardPool(*w, wr, root);
+  buildSlotDialog(*w, wr, root);
   w->tipCfgHero = hint("tipCfgHero", root, "请先配置出战英雄", wr, &WarConfig::chaTipsCfgHero)->ref();
   w->tipKapai = hint("tipKapai", root, "本关使用固定卡组，无需配置卡牌", wr, &WarConfig::chaTipsKapai)->ref();
 

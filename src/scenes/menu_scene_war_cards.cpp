@@ -23,6 +23,8 @@ void buildCardSlots(WarConfig& w, WRef wr, SceneObject* box) {
     if (i > 0) {
       auto* l = lockMark("lockCard" + std::to_string(i + 1), sel, {72, 72}, "未解锁");
       l->localPosition = {p.x, p.y, 0};
+      l->add<eng::Button>();
+      onTap(l, wr, [slot](WarConfig& cfg) { cfg.clLockCard(slot); });
       w.lsLockCardImg.push_back(l->ref());
     }
   }
@@ -43,6 +45,19 @@ void buildCardPool(WarConfig& w, WRef wr, SceneObject* root) {
     w.lsCardShowLock.push_back(lockMark("lock", b, {96, 96}, "未解锁")->ref());
   }
   on(button("btnClose", box, "关闭", {450, 220}, {100, 46}, {0.75f, 0.25f, 0.2f, 1}), wr, &WarConfig::chaCardPanel);
+}
+
+// The card-slot dialog: what the slot costs, and that it opens with the next card.
+void buildSlotDialog(WarConfig& w, WRef wr, SceneObject* root) {
+  auto* d = cover("sureUnlock", root, {560, 320});
+  auto* box = d->find("box");
+  w.txtSlot = text("txtSlot", box, "开启卡槽", 28, {0, 110}, {500, 40}, kGold);
+  panel("zuan", box, {-40, 45}, {44, 44}, {1, 1, 1, 1}, GameData::uiPos_coin_zuan);
+  w.txtZuan = text("txtZuan", box, "200", 28, {30, 45}, {100, 40});
+  text("note", box, "解锁新卡牌后卡槽自动开启\n暂不支持用钻石购买", 20, {0, -25}, {500, 64}, {1, 1, 1, 0.8f});
+  on(button("btnYes", box, "确定", {-110, -110}, {160, 56}), wr, &WarConfig::clSureYes);
+  on(button("btnNo", box, "取消", {110, -110}, {160, 56}, {0.75f, 0.25f, 0.2f, 1}), wr, &WarConfig::clSureNo);
+  w.sureUnlock = d->ref();
 }
 
 SceneObject* hint(const std::string& name, SceneObject* root, const std::string& say, WRef wr,

@@ -38,6 +38,7 @@ inline eng::SceneObject* cover(const std::string& name, eng::SceneObject* p, eng
 // The card slots on the panel's box and the card pool over the panel (menu_scene_war_cards.cpp).
 void buildCardSlots(WarConfig& w, WRef wr, eng::SceneObject* box);
 void buildCardPool(WarConfig& w, WRef wr, eng::SceneObject* root);
+void buildSlotDialog(WarConfig& w, WRef wr, eng::SceneObject* root);
 // Round 1-2's tutorial overlays over the pools, the defence-line tutorials
 // (menu_scene_war_teach.cpp).
 void buildWarTeach(Menu& m, WarConfig& w, eng::SceneObject* root);

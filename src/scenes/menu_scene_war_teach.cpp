@@ -103,6 +103,26 @@ void loadout(WarConfig& w, SceneObject* root) {
   w.tchNe51 = o->ref();
   o->setActive(false);
 }
+// teachCfgHero3: once three heroes are won, a ring on hero slot 3 (at
+// (-160, -120) on the panel); a tap anywhere closes it.
+void thirdSlot(WarConfig& w, SceneObject* root) {
+  auto* o = eng::makeUI("teachCfgHero3", root, {0, 0}, {4000, 3000});
+  auto* catcher = o->add<eng::Image>();
+  catcher->color = {0, 0, 0, 0.35f};
+  catcher->raycastTarget = true;
+  auto* q = panel("quan", o, {-160, -120}, {130, 130}, {1, 1, 1, 1}, "UI/teach/ring");
+  auto* s = panel("shou", q, {45, -45}, {48, 60}, {1, 1, 1, 1}, "UI/teach/hand");
+  auto* m = s->add<shoumove>();
+  m->dis = 30;
+  m->speed = 4;
+  m->dir = {-0.7f, 0.7f};
+  auto* bg = panel("bg", o, {80, 150}, {620, 100}, {0.05f, 0.06f, 0.12f, 0.92f});
+  makeText("Txt", bg, "第三个出战位已开启，快来配置第三位英雄吧！", 24, {0, 0}, {590, 90});
+  o->add<eng::Button>();
+  on(o, w.ref<WarConfig>(), &WarConfig::chaTchCfgHer3);
+  o->setActive(false);
+  w.teachCfgHero3 = o->ref();
+}
 }  // namespace
 
 void buildWarTeach(Menu& m, WarConfig& w, SceneObject* root) {
@@ -115,6 +135,7 @@ void buildWarTeach(Menu& m, WarConfig& w, SceneObject* root) {
   h->get<TeachCfgHero>()->warCfg = c->get<TeachCfgCard>()->warCfg = root->ref();
   w.teachCfgHero = h->ref();
   w.teachCfgCard = c->ref();
+  thirdSlot(w, root);
 }
 
 }  // namespace scenes::menu::war

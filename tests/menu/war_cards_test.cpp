@@ -169,3 +169,53 @@ TEST_F(WarCards, TabsSwitchBetweenTheModeAndTheDrops) {
   EXPECT_TRUE(active(kWar + "/box/upMod"));
   EXPECT_EQ(text(kWar + "/box/upMod/guoguanTitle"), "佣兵模式");
 }
+
+// A tap on the first locked slot shows its price; the confirm sells nothing
+// (slots open as cards join the hand): no diamonds go, the locks stay as the
+// hand says, and the one save comes only with 200 diamonds or more.
+TEST_F(WarCards, TheSlotDialogShowsThePriceAndItsConfirmSellsNothing) {
+  auto& s = sd().mysaveData;
+  s.unlock_sc1_lv1 = 5;
+  for (int id = 1; id <= 7; ++id) sd().sCardObj(id).lv = 1;
+  openMenu();
+  const std::string dialog = kWar + "/sureUnlock";
+  struct Row { const char* what; std::vector<int> hand; int slot; int zuan; const char* price; bool saves; } rows[] = {
+      {"slot 3 after two cards", {1, 2}, 3, 199, "200", false},
+      {"slot 3 with just enough diamonds to save", {1, 2}, 3, 200, "200", true},
+      {"slot 6 after five cards", {1, 2, 3, 4, 5}, 6, 1000, "500", true},
+      {"slot 8 after seven cards", {1, 2, 3, 4, 5, 6, 7}, 8, 50, "700", false},
+      {"slot 5 is not the next one", {1, 2}, 5, 1000, nullptr, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    s.lsHandCardCfg = r.hand;
+    s.setZuan(r.zuan - s.getZuan());
+    open(3, RM::basic);
+    press(kWar + "/box/selCard/lockCard" + std::to_string(r.slot));
+    ASSERT_EQ(active(dialog), r.price != nullptr);
+    if (!r.price) continue;
+    EXPECT_EQ(text(dialog + "/box/txtZuan"), r.price);
+    EXPECT_EQ(war()->priceZ, std::stoi(r.price));
+    ASSERT_TRUE(sd().flushSave());
+    war()->clSureYes();  // the save it asks for shows before the step's write
+    EXPECT_FALSE(active(dialog));
+    EXPECT_EQ(s.getZuan(), r.zuan);
+    EXPECT_EQ(s.lsHandCardCfg, r.hand);
+    EXPECT_EQ(sd().saveDirty(), r.saves);
+    for (int i = 2; i <= 8; ++i)
+      EXPECT_EQ(active(kWar + "/box/selCard/lockCard" + std::to_string(i)), size_t(i) > r.hand.size()) << i;
+  }
+  // Both buttons close it; No saves nothing.
+  s.lsHandCardCfg = {1, 2};
+  for (const char* btn : {"btnYes", "btnNo"}) {
+    open(3, RM::basic);
+    press(kWar + "/box/selCard/lockCard3");
+    ASSERT_TRUE(active(dialog));
+    press(dialog + "/box/" + btn);
+    EXPECT_FALSE(active(dialog)) << btn;
+  }
+  press(kWar + "/box/selCard/lockCard3");
+  ASSERT_TRUE(sd().flushSave());
+  war()->clSureNo();
+  EXPECT_FALSE(sd().saveDirty());
+}

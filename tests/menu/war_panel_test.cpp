@@ -22,6 +22,7 @@ class WarPanel : public MenuWorld {
   }
   void openRound(int rd) {
     sd().mysaveData.ifTeachCfgHero = false;  // round 2's tutorial overlay is tested on its own
+    sd().mysaveData.ifTchCfgHer3 = false;    // so is the third-slot hint
     openMenu();
     press("Canvas/scene_btn_1");
     press(kRd + std::to_string(rd));

@@ -132,3 +132,17 @@ TEST(WarRules, StartButtonLook) {
     EXPECT_EQ(l.label, r.label);
   }
 }
+
+TEST(WarRules, CardSlotDialogPrice) {
+  struct Row { int slot; size_t hand; int unlocked; int price; } rows[] = {
+      {3, 2, 2, 200}, {4, 3, 5, 300}, {5, 4, 4, 400}, {6, 5, 9, 500}, {7, 6, 6, 600}, {8, 7, 19, 700},
+      {2, 1, 1, 0},   // slot 2 opens with the second card, never sold
+      {9, 8, 19, 0},  // no ninth slot
+      {4, 2, 5, 0},   // not the first slot past the hand
+      {3, 3, 3, 0},   // already open
+      {4, 3, 2, 0},   // fewer cards unlocked than the hand holds
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(menu::cardSlotPrice(r.slot, r.hand, r.unlocked), r.price)
+        << "slot " << r.slot << ", hand " << r.hand << ", unlocked " << r.unlocked;
+}

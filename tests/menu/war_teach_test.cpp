@@ -81,3 +81,34 @@ TEST_F(WarTeach, OverlaysPutTheMageAndTheSpearCardInOnce) {
     EXPECT_FALSE(active(c));
   }
 }
+
+// The third-slot hint comes once, in chapter 1, at the first opening with
+// more than two heroes won; a tap anywhere on it closes it.
+TEST_F(WarTeach, TheThirdSlotHintShowsOnceWithThreeHeroes) {
+  auto& s = sd().mysaveData;
+  s.unlock_sc1_lv1 = 12;
+  s.ifTeachCfgHero = false;
+  s.ifTchNe3 = s.ifTchNe4 = s.ifTchNe5 = false;
+  openMenu();
+  const std::string hint = kWar + "/teachCfgHero3";
+  WarConfig* w = at(kWar)->get<WarConfig>();
+  struct Row { const char* what; int scene; std::vector<HT> won; bool shows, flagAfter; } rows[] = {
+      {"two heroes", 1, {HT::Qishi, HT::Fashi}, false, true},
+      {"three heroes, chapter 2", 2, {HT::Qishi, HT::Fashi, HT::Jujishou}, false, true},
+      {"three heroes, chapter 1", 1, {HT::Qishi, HT::Fashi, HT::Jujishou}, true, false},
+      {"the next opening", 1, {HT::Qishi, HT::Fashi, HT::Jujishou}, false, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    s.lsUnlockHero = r.won;
+    s.lsHandHeroCfg = {HT::Qishi, HT::Fashi, HT::Nobody};
+    sd().sceneNum = r.scene, sd().roundNum = 12, sd().roundMod = GameData::RoundMod::basic;
+    ASSERT_TRUE(w->comBtnRd());
+    EXPECT_EQ(active(hint), r.shows);
+    EXPECT_EQ(s.ifTchCfgHer3, r.flagAfter);
+    if (r.shows) {
+      press(hint);
+      EXPECT_FALSE(active(hint));
+    }
+  }
+}
