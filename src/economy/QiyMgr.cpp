@@ -233,6 +233,13 @@ void QiyMgr::clMsg() {
   sound(26);
 }
 
+void QiyMgr::chaMsg() {
+  act(msgShow, false);
+  audYes();
+}
+
+void QiyMgr::audYes() { sound(26); }
+
 void QiyMgr::chaShowGet() {
   sound(26);
   act(showGet, false);

@@ -46,7 +46,9 @@ class QiyMgr : public eng::Component {
   void addNum();
   void delNum();
   void clYesCfm();
-  void clMsg();
+  void clMsg();   // the help panel
+  void chaMsg();  // closes it
+  void audYes();  // the click alone
   void chaShowGet();
   void chaCirform();
   void showUIGet();

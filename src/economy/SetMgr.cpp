@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/effects/AudioManager.h"
+#include "data/CommonSet.h"
 #include "data/GameData.h"
 #include "data/SingtonData.h"
 #include "data/gift_codes.h"
@@ -10,6 +11,7 @@
 #include "engine/ui_refs.h"
 #include "engine/world.h"
 #include "menu/UISetting.h"
+#include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/url.h"
 
@@ -35,6 +37,12 @@ void SetMgr::start() {
     eng::Ref<SetMgr> self = ref<SetMgr>();
     f->onValueChanged = [self](const std::string& v) { if (auto* m = self.get()) m->onChangValue(v); };
     f->onEndEdit = [self](const std::string& v) { if (auto* m = self.get()) m->onEndValue(v); };
+  }
+  if (auto* f = maziTst.get()) {
+    eng::Ref<SetMgr> self = ref<SetMgr>();
+    f->onEndEdit = [self](const std::string& v) { if (auto* m = self.get()) m->onTstStr(v); };
+    // A scripted --type sets the text without an end of edit.
+    f->onValueChanged = [self](const std::string& v) { if (auto* m = self.get()) m->onTstStr(v); };
   }
   if (reviewDue(s)) showGood();
 }
@@ -167,6 +175,28 @@ void SetMgr::onChangValue(const std::string& value) {
 }
 
 void SetMgr::onEndValue(const std::string& value) { endValue = value; }
+
+void SetMgr::onTstStr(const std::string& value) { inputTst = value; }
+
+std::vector<std::string> SetMgr::checkRoundRows(const SingtonData& sd, int firstRow) {
+  // A round has a handful of waves; a wild count in the table must not run away.
+  constexpr int kMaxWaves = 100;
+  const int waves = std::clamp(CommonSet::strToInt(sd.getRdCfgData(firstRow, GameData::zd_rd_allWave)), 0, kMaxWaves);
+  std::vector<std::string> lines;
+  for (int i = 0; i < waves; ++i) {
+    const int row = firstRow + i;
+    const size_t ids = CommonSet::GetStrArray(sd.getRdCfgData(row, GameData::zd_rd_guaiTypes)).size();
+    const size_t nums = CommonSet::GetStrArray(sd.getRdCfgData(row, GameData::zd_rd_guaiNums)).size();
+    const size_t delays = CommonSet::GetStrArray(sd.getRdCfgData(row, GameData::zd_rd_delay)).size();
+    lines.push_back(ids == nums && nums == delays ? "id:" + std::to_string(row) + "  true"
+                                                  : "errrrrrrr " + std::to_string(row) + "  ");
+  }
+  return lines;
+}
+
+void SetMgr::clTest() {
+  for (const std::string& l : checkRoundRows(*singlData, CommonSet::strToInt(inputTst))) plat::logDebug(l);
+}
 
 SetMgr::Code SetMgr::redeem(SingtonData& sd, const std::string& text) {
   const plat::Settings& cfg = plat::settings();

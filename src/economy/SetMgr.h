@@ -7,6 +7,7 @@
 // The codes are settings (settings.json); every change is saved at once.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/object.h"
@@ -27,12 +28,14 @@ class SetMgr : public eng::Component {
   ObjRef musiOn, musiOff;  // shown while music is on / off
   ObjRef confirm;          // the reset confirmation
   eng::Ref<eng::InputField> mazi;  // the code box (ma zi: code)
+  eng::Ref<eng::InputField> maziTst;  // the developer box: a round table row to check
   ObjRef maker;            // the information panel
   ObjRef saygood;          // the review prompt
   std::string valueCh;     // the box's text after its last change
   // The entry the confirm button checks: the last text typed or left at the
   // end of an edit. Emptying the box after a confirm does not clear it.
   std::optional<std::string> endValue;
+  std::string inputTst;  // the developer box's text at the end of its last edit
 
   void start() override;
 
@@ -53,6 +56,8 @@ class SetMgr : public eng::Component {
   void clSure();
   void onChangValue(const std::string& value);
   void onEndValue(const std::string& value);
+  void onTstStr(const std::string& value);
+  void clTest();  // checks the round's rows from the developer box; writes the log only
 
   // ---- rules on the save
   static constexpr int kReviewZuan = 1000, kGift6Zuan = 1000, kGift7Zuan = 2000;
@@ -64,6 +69,9 @@ class SetMgr : public eng::Component {
   static bool reviewDue(const SaveData& s);
   // "Later": the first of sayNx5, sayNx10, sayNx15, sayNx25 still clear is set.
   static void postpone(SaveData& s);
+  // One log line per wave row from `firstRow` ("waveTotle" of that row many):
+  // "  true" when its monster, amount and delay lists are the same length.
+  static std::vector<std::string> checkRoundRows(const SingtonData& sd, int firstRow);
 
  private:
   void sound(int id);

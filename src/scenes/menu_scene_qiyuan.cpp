@@ -62,6 +62,24 @@ void coinDialog(SceneObject* box, QiyMgr& q, eng::Ref<QiyMgr> mgr) {
   onTap(button("btnNo", p, "取消", {90, -110}, {150, 54}, {0.75f, 0.25f, 0.2f, 1}), mgr, &QiyMgr::chaCirform);
   q.cirform = p->ref();
 }
+// The help panel: the rules of the wishes and the draw.
+void helpPanel(SceneObject* box, QiyMgr& q, eng::Ref<QiyMgr> mgr) {
+  auto* p = panel("msgShow", box, {0, 0}, {1160, 640}, {0.04f, 0.05f, 0.09f, 0.9f});
+  p->get<eng::Image>()->raycastTarget = true;
+  panel("card", p, {0, 0}, {760, 460}, {0.1f, 0.12f, 0.2f, 0.99f}, "界面/通用界面/奖励弹窗");
+  text("title", p, "祈愿说明", 30, {0, 180}, {400, 44}, kGold);
+  static const char* lines[] = {"钻石祈愿：免费获得50钻石，每天36次，每次间隔2分钟",
+                                "物品祈愿：免费获得一件随机物品，每天36次，每次间隔2分钟",
+                                "高级祈愿：观看视频获得250钻石和一件随机物品，每天5次，间隔4分钟",
+                                "幸运币抽奖：投入的幸运币越多，奖励越丰厚",
+                                "祈愿次数每天6:00重置"};
+  for (int i = 0; i < 5; ++i) {
+    auto t = text("line" + std::to_string(i + 1), p, lines[i], 19, {0, 110 - float(i) * 50}, {680, 40});
+    if (auto* x = t->get<eng::Text>()) x->align = eng::Text::Align::Left;
+  }
+  onTap(blueButton("btnOk", p, "知道了", {0, -170}, {180, 54}), mgr, &QiyMgr::chaMsg);
+  q.msgShow = p->ref();
+}
 }  // namespace
 
 void buildQiyuan(Menu& m) {
@@ -95,8 +113,10 @@ void buildQiyuan(Menu& m) {
   q->txtLuck = text("txtLuck", luck, "幸运币：0", 22, {-380, 0}, {260, 34}, kGold);
   text("info", luck, "投入幸运币抽取金币、钻石或装备", 18, {0, 0}, {420, 30}, kDim);
   onTap(blueButton("btnToubi", luck, "投币抽奖", {400, 0}, {200, 54}), mgr, &QiyMgr::clToubi);
+  onTap(button("btnMsg", box, "?", {110, 262}, {50, 50}, {0.25f, 0.5f, 0.85f, 1}), mgr, &QiyMgr::clMsg);
   prizePanel(box, *q, mgr);
   coinDialog(box, *q, mgr);
+  helpPanel(box, *q, mgr);
 }
 
 }  // namespace scenes::menu

@@ -4,10 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/CommonSet.h"
 #include "data/gift_codes.h"
 #include "economy/SetMgr.h"
 #include "engine/audio.h"
 #include "menu/badges.h"
+#include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/url.h"
 #include "../menu/menu_fixture.h"
@@ -209,6 +211,58 @@ TEST_F(SettingsDialog, DataResetGivesAFirstRunSave) {
   EXPECT_EQ(text("Canvas/title/outGold"), "0");
   EXPECT_EQ(text("Canvas/scene_btn_1/jindu1"), "1");
   EXPECT_EQ(SetMgr::redeem(sd(), "abc123"), SetMgr::Code::Gift6);
+}
+
+// The developer box checks a round's wave rows and writes only the log: a
+// row whose monster, amount and delay lists differ in length is named.
+TEST_F(SettingsDialog, TheDeveloperBoxChecksARoundsRowsIntoTheLog) {
+  openMenu();
+  press("Canvas/title/btnSetting");
+  press("Canvas/setting/box/btnMaker");
+  std::vector<std::string> logged;
+  const plat::LogLevel was = plat::logLevel();
+  plat::setLogLevel(plat::LogLevel::Debug);
+  // The check's lines are debug lines; a typo's own warnings are not counted.
+  plat::setLogCapture([&](plat::LogLevel lv, std::string_view l) {
+    if (lv == plat::LogLevel::Debug && l.rfind("no clip", 0) != 0) logged.emplace_back(l);
+  });
+  auto& rows = sd().roundCfgDic.columns;
+  const int waves = CommonSet::strToInt(sd().getRdCfgData(100101, GameData::zd_rd_allWave));
+  ASSERT_GT(waves, 1);
+  rows[GameData::zd_rd_delay]["100102"] += "\\5";  // one delay too many in wave 2
+  const plat::Json before = plat::Json(sd().mysaveData);
+  struct Case { const char* typed; std::vector<std::string> want; };
+  std::vector<std::string> round1;
+  for (int i = 0; i < waves; ++i)
+    round1.push_back(i == 1 ? "errrrrrrr 100102  " : "id:" + std::to_string(100101 + i) + "  true");
+  const Case cases[] = {{"100101", round1}, {"999999", {}}, {"abc", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    logged.clear();
+    at("Canvas/setting/box/maker/maziTst")->get<eng::InputField>()->typeText(c.typed);
+    press("Canvas/setting/box/maker/btnTest");
+    EXPECT_EQ(logged, c.want);
+  }
+  plat::setLogCapture(nullptr);
+  plat::setLogLevel(was);
+  EXPECT_EQ(plat::Json(sd().mysaveData), before);
+  EXPECT_FALSE(sd().saveDirty());
+  EXPECT_TRUE(part("maker")->activeSelf());
+}
+
+// A tap on the dim veil beside a card only clicks; the card stays.
+TEST_F(SettingsDialog, ATapBesideACardOnlyClicks) {
+  openMenu();
+  press("Canvas/title/btnSetting");
+  press("Canvas/setting/box/btnReset");
+  ASSERT_TRUE(part("confirm")->activeSelf());
+  const int before = clicks("effect_26");
+  eng::SceneObject* veil = part("confirm");
+  const eng::Rect r = veil->screenRect();
+  eng::world().input().queueTap({r.x + 10, r.y + 10});
+  steps(1);
+  EXPECT_EQ(clicks("effect_26"), before + 1);
+  EXPECT_TRUE(part("confirm")->activeSelf());
 }
 
 }  // namespace

@@ -374,3 +374,19 @@ TEST_F(Shop, TheLuckyCoinDrawRechecksTheCoinsWhenConfirming) {
   EXPECT_EQ(save().lsJobs[12].fishNum, task13 + 1);
   EXPECT_EQ(save().luckGold, 0);
 }
+
+// The blessing screen's help: its button shows the rules over the screen and
+// their own button closes them; nothing else changes.
+TEST_F(Shop, TheBlessingHelpOpensAndCloses) {
+  openMenu();
+  press("Canvas/btnQiyuan");
+  ASSERT_FALSE(active("Canvas/qiyuan/box/msgShow"));
+  const int opened = save().qyZuan.numOpen;
+  press("Canvas/qiyuan/box/btnMsg");
+  EXPECT_TRUE(active("Canvas/qiyuan/box/msgShow"));
+  EXPECT_EQ(text("Canvas/qiyuan/box/msgShow/title"), "祈愿说明");
+  press("Canvas/qiyuan/box/zuan/btn");  // covered: the wish is not made
+  EXPECT_EQ(save().qyZuan.numOpen, opened);
+  press("Canvas/qiyuan/box/msgShow/btnOk");
+  EXPECT_FALSE(active("Canvas/qiyuan/box/msgShow"));
+}
