@@ -9,6 +9,7 @@
 #include "data/SingtonData.h"
 #include "engine/camera.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "platform/log.h"
 
@@ -65,7 +66,7 @@ void CardMager::clickCard(int which) {
   const Vector3 from = d->getEndpos(d->rank);
   o.setPosition(from);
   o.localScale = {1, 1, 1};
-  const float k = eng::world().screenHeight() / 720.0f;
+  const float k = eng::canvasScaleFor(eng::world());
   const Vector3 to = from + Vector3{0, (which == 1 ? 22.0f : 33.0f) * k, 0};
   eng::Ref<eng::SceneObject> self = o.ref();
   eng::tw::custom(&o, 0.2f, [self, from, to](float t) {

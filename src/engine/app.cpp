@@ -275,6 +275,7 @@ std::string dumpWorld(World& w) {
   root["scene"] = w.activeScene();
   root["step"] = w.time().frameCount;
   root["timeScale"] = w.time().timeScale;
+  root["screen"] = {w.screenWidth(), w.screenHeight()};
   plat::Json objs = plat::Json::array();
   w.forEach([&](SceneObject& o) {
     if (o.destroyRequested()) return;
@@ -284,6 +285,10 @@ std::string dumpWorld(World& w) {
     j["active"] = o.activeInHierarchy();
     Vec3 p = o.position();
     j["position"] = {p.x, p.y, p.z};
+    if (o.isUI()) {  // its rectangle on the screen, pixels from the bottom-left: x, y, width, height
+      const Rect r = o.screenRect();
+      j["rect"] = {r.x, r.y, r.w, r.h};
+    }
     if (auto* t = o.get<Text>()) j["text"] = t->text;
     if (auto* f = o.get<InputField>()) j["input"] = f->text();
     // What a player can do with the object, so scripts find it without names.

@@ -33,7 +33,7 @@ FloatPose floatPoseAt(const FloatMotion& m, float age) {
 
 void FloatTexts::show(const std::string& text, Vec2 screenPoint) {
   World& w = obj().homeWorld();
-  const float k = float(w.screenHeight()) / Canvas::kReferenceHeight;
+  const float k = canvasScaleFor(w);
   const Vec2 at{(screenPoint.x - w.screenWidth() / 2.0f) / k, (screenPoint.y - w.screenHeight() / 2.0f) / k};
   items_.push({text, at, w.time().time});
 }
@@ -42,7 +42,7 @@ float FloatTexts::age(const Item& i) const { return float(obj().homeWorld().time
 
 Rect FloatTexts::screenRect(const Item& i) const {
   const World& w = obj().homeWorld();
-  const float k = float(w.screenHeight()) / Canvas::kReferenceHeight;
+  const float k = canvasScaleFor(w);
   const FloatPose p = pose(i);
   const Vec2 c{w.screenWidth() / 2.0f + i.at.x * k, w.screenHeight() / 2.0f + (i.at.y + p.rise) * k};
   const Vec2 s{box.x * p.scale * k, box.y * p.scale * k};

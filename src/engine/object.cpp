@@ -102,10 +102,8 @@ namespace {
 // Centre of a UI object in canvas units, origin at the canvas centre, and its size.
 void uiLayout(const SceneObject& o, Vec2& center, Vec2& sz) {
   if (o.get<Canvas>() || !o.parent()) {
-    const World& w = o.homeWorld();
-    float sc = float(w.screenHeight()) / Canvas::kReferenceHeight;
     center = {0, 0};
-    sz = {float(w.screenWidth()) / sc, Canvas::kReferenceHeight};
+    sz = canvasSize(o.homeWorld());
     return;
   }
   Vec2 pc, ps;
@@ -117,7 +115,7 @@ void uiLayout(const SceneObject& o, Vec2& center, Vec2& sz) {
   Vec3 s = o.lossyScale();
   sz = {o.size.x * s.x, o.size.y * s.y};
 }
-float canvasScale(const World& w) { return float(w.screenHeight()) / Canvas::kReferenceHeight; }
+float canvasScale(const World& w) { return canvasScaleFor(w); }
 Vec2 screenCenter(const World& w) { return {w.screenWidth() / 2.0f, w.screenHeight() / 2.0f}; }
 }  // namespace
 

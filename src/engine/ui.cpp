@@ -7,7 +7,16 @@
 
 namespace eng {
 
-float Canvas::scale() const { return float(world().screenHeight()) / kReferenceHeight; }
+float canvasScaleFor(int screenWidth, int screenHeight) {
+  return std::min(float(screenWidth) / Canvas::kReferenceWidth, float(screenHeight) / Canvas::kReferenceHeight);
+}
+float canvasScaleFor(const World& w) { return canvasScaleFor(w.screenWidth(), w.screenHeight()); }
+Vec2 canvasSize(const World& w) {
+  const float k = canvasScaleFor(w);
+  return {float(w.screenWidth()) / k, float(w.screenHeight()) / k};
+}
+
+float Canvas::scale() const { return canvasScaleFor(world()); }
 
 // ---- picking
 namespace {
@@ -151,7 +160,7 @@ void ScrollView::setNormalizedPosition(Vec2 p) {
 void ScrollView::onDrag(const PointerEventData& e) {
   auto* c = content.get();
   if (!c) return;
-  float k = float(world().screenHeight()) / Canvas::kReferenceHeight;
+  float k = canvasScaleFor(world());
   Vec2 r = range();
   if (horizontal) c->localPosition.x = std::clamp(c->localPosition.x + e.delta.x / k, -r.x, 0.0f);
   if (vertical) c->localPosition.y = std::clamp(c->localPosition.y + e.delta.y / k, 0.0f, r.y);

@@ -1,6 +1,7 @@
 #pragma once
 // UI widgets as components. A Canvas root lays its children out in canvas
-// units (reference height 720, scaled to the screen); a child's localPosition
+// units: the 1280x720 reference, scaled to fit the screen whole, so a wider or
+// taller screen has more canvas units across or up. A child's localPosition
 // is relative to its anchor in the parent's rectangle.
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@ namespace eng {
 class Canvas : public Component {
  public:
   Canvas() { kind_ = kCanvas; }
+  static constexpr float kReferenceWidth = 1280;
   static constexpr float kReferenceHeight = 720;
   int sortingOrder = 0;
   // Pixels per canvas unit.
@@ -118,6 +120,14 @@ class ScrollView : public Component, public PointerHandler {
   Vec2 range() const;
   bool dragging_ = false;
 };
+
+// Pixels per canvas unit on a screen of that many pixels: the largest scale
+// at which the whole 1280x720 reference fits.
+float canvasScaleFor(int screenWidth, int screenHeight);
+float canvasScaleFor(const World& w);
+// The whole screen in canvas units (at least 1280x720): the size of a
+// backdrop, shade or bar that must reach every edge.
+Vec2 canvasSize(const World& w);
 
 // Topmost UI raycast target under a screen point, or null.
 SceneObject* uiPick(Vec2 screen);

@@ -48,8 +48,7 @@ void VideoOverlayView::lateUpdate() {
   panel_->setActive(shown);
   if (shown) {
     // Cover the whole screen whatever its shape.
-    float scale = obj().get<eng::Canvas>()->scale();
-    panel_->size = {float(eng::world().screenWidth()) / scale, eng::Canvas::kReferenceHeight};
+    panel_->size = eng::canvasSize(eng::world());
     const bool playing = s.phase == VideoScreen::Phase::Playing;
     title_->text = playing ? "视频播放中" : "视频播放完毕";
     countdown_->text = playing ? std::to_string(int(std::ceil(s.secondsLeft))) + " 秒" : "";

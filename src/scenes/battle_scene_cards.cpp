@@ -67,7 +67,7 @@ void buildTowerSeat(Hud& h, eng::World& w) {
 // The offer "sanOneUI": a dimmed screen with three choice cards "soBean1".."soBean3".
 void buildSanOne(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* so = panel("sanOneUI", h.canvas, {0, 0}, {2400, 720}, {0, 0, 0, 0.6f});
+  auto* so = panel("sanOneUI", h.canvas, {0, 0}, screenUnits(), {0, 0, 0, 0.6f});
   so->get<eng::Image>()->raycastTarget = true;  // nothing under the offer takes taps
   so->localPosition = {0, 3000, 0};              // out of sight until an offer opens
   auto* mgr = so->add<sanOneMgr>();

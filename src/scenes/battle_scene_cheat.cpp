@@ -26,7 +26,7 @@ void bindNumber(SceneObject* btn, eng::Ref<AtstUIM> panel, void (AtstUIM::*fn)(i
 void buildCheatPanel(eng::World& w) {
   auto* canvas = w.find("Canvas");
   if (!canvas) return;
-  auto* root = eng::makeUI("AtstUIM", canvas, {0, 0}, {1280, 720});
+  auto* root = eng::makeUI("AtstUIM", canvas, {0, 0}, screenUnits());
   auto panel = root->add<AtstUIM>()->ref<AtstUIM>();
 
   auto* pw = eng::makeUI("passwor", root, {140, -130}, {220, 48}, {0, 1});

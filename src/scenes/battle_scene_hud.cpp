@@ -76,12 +76,14 @@ void counterNumber(SceneObject* counter, const std::string& text, eng::Color c) 
 // of its counter (after the number, which the HUD writes) so it moves with it.
 void buildTop(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* top = panel("PanelTop", h.canvas, {0, -45}, {1280, 90}, {0.05f, 0.07f, 0.1f, 0.55f}, {0.5f, 1});
-  auto* zhao = panel("showZhao", top, {-420, 0}, {140, 52}, {1, 0.8f, 0.2f, 1}, {0.5f, 0.5f}, "UI/battle/zhaobi");
+  auto* top = panel("PanelTop", h.canvas, {0, -45}, {screenUnits().x, 90}, {0.05f, 0.07f, 0.1f, 0.55f}, {0.5f, 1});
+  // The counters keep to the left edge and the buttons to the right one, so a
+  // screen of any shape shows them all.
+  auto* zhao = panel("showZhao", top, {220, 0}, {140, 52}, {1, 0.8f, 0.2f, 1}, {0, 0.5f}, "UI/battle/zhaobi");
   counterNumber(zhao, "0", {0.15f, 0.1f, 0, 1});
   makeText("zhaoLabel", zhao, "召唤币", 20, {-120, 0}, {90, 40});
   ui.showZhao = zhao->ref();
-  auto* wave = panel("showWave", top, {-140, 0}, {120, 52}, {0.5f, 0.7f, 1, 1}, {0.5f, 0.5f}, "UI/battle/boci");
+  auto* wave = panel("showWave", top, {500, 0}, {120, 52}, {0.5f, 0.7f, 1, 1}, {0, 0.5f}, "UI/battle/boci");
   counterNumber(wave, "1/1", {0.05f, 0.1f, 0.2f, 1});
   makeText("waveLabel", wave, "波次", 20, {-100, 0}, {80, 40});
   ui.showWave = wave->ref();
@@ -161,8 +163,8 @@ void buildCards(Hud& h) {
   caption(p6, "卡牌");
   p6->setActive(false);
   ui.panalCard6 = p6->ref();
-  ui.zhezhao1 = panel("zhezhao1", h.canvas, {0, 0}, {1280, 720}, {0.2f, 0.6f, 0.2f, 0.15f})->ref();
-  ui.zhezhao2 = panel("zhezhao2", h.canvas, {0, 0}, {1280, 720}, {0.2f, 0.2f, 0.6f, 0.15f})->ref();
+  ui.zhezhao1 = panel("zhezhao1", h.canvas, {0, 0}, screenUnits(), {0.2f, 0.6f, 0.2f, 0.15f})->ref();
+  ui.zhezhao2 = panel("zhezhao2", h.canvas, {0, 0}, screenUnits(), {0.2f, 0.2f, 0.6f, 0.15f})->ref();
   ui.zhezhao1->setActive(false);
   ui.zhezhao2->setActive(false);
 }
@@ -174,7 +176,7 @@ void buildFloatingTextAndCoins(Hud& h) {
     coin.add<ZhaoGoldGo>();
     coin.add<GoldFly>();
   });
-  auto* layer = eng::makeUI("piaozi", h.canvas, {0, 0}, {1280, 720});
+  auto* layer = eng::makeUI("piaozi", h.canvas, {0, 0}, screenUnits());
   layer->add<piaozi>();
   h.ui->piaozi = layer->ref();
 }

@@ -41,8 +41,8 @@ eng::SceneObject* frame(Menu& m, const std::string& name, const std::string& tit
                         eng::Vec2 size) {
   // The root holds the screen's manager; its shade (which swallows taps) and
   // box are what shows.
-  auto* root = eng::makeUI(name, m.canvas, {0, 0}, {1280, 720});
-  auto* shade = panel("shade", root, {0, 0}, {1280, 720}, {0, 0, 0, 0.55f});
+  auto* root = eng::makeUI(name, m.canvas, {0, 0}, screenUnits());
+  auto* shade = panel("shade", root, {0, 0}, screenUnits(), {0, 0, 0, 0.55f});
   shade->get<eng::Image>()->raycastTarget = true;
   auto* box = panel("box", root, {0, -20}, size, {0.13f, 0.16f, 0.24f, 1});  // opaque: hides what lies under it
   box->get<eng::Image>()->raycastTarget = true;
@@ -91,7 +91,7 @@ void buildMenuScene(eng::World& w) {
   menu::buildDaily(m);
   menu::buildMenuTutorials(m);
 
-  auto* war = eng::makeUI("warCfg", canvas, {0, 0}, {1280, 720});
+  auto* war = eng::makeUI("warCfg", canvas, {0, 0}, screenUnits());
   menu::buildWarConfig(m, war);
   if (auto* tz = m.ui->tiaozhan.get()) menu::buildChallenges(tz, war);
   m.ui->warCfg = war->ref();

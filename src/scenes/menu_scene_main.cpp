@@ -12,7 +12,7 @@ using eng::SceneObject;
 namespace {
 // A currency counter: icon and amount (the amount is the text among its children).
 SceneObject* counter(const std::string& name, SceneObject* parent, float x, const std::string& icon, eng::Color c) {
-  auto* o = panel(name, parent, {x, 0}, {210, 50}, {0, 0, 0, 0.45f});
+  auto* o = panel(name, parent, {x, 0}, {210, 50}, {0, 0, 0, 0.45f}, {}, {1, 0.5f});
   panel("icon", o, {-80, 0}, {44, 44}, c, icon);
   auto* t = makeText("Text", o, "0", 26, {22, 0}, {150, 44});
   t->color = {1, 0.95f, 0.8f, 1};
@@ -42,14 +42,16 @@ struct Main {
 
 void buildMain(Menu& m) {
   UISetting& ui = *m.ui;
-  auto* bg = panel("bg", m.canvas, {0, 0}, {1280, 720}, {1, 1, 1, 1}, "界面/主界面/背景");
+  auto* bg = panel("bg", m.canvas, {0, 0}, screenCover({1280, 720}), {1, 1, 1, 1}, "界面/主界面/背景");
   ui.mainBg = bg->ref();
 
-  auto* top = panel("title", m.canvas, {0, -40}, {1280, 80}, {0.05f, 0.07f, 0.12f, 0.8f}, {}, {0.5f, 1});
-  auto* name = makeText("gameName", top, "水晶守卫", 36, {-480, 0}, {300, 60});
+  auto* top = panel("title", m.canvas, {0, -40}, {screenUnits().x, 80}, {0.05f, 0.07f, 0.12f, 0.8f}, {}, {0.5f, 1});
+  // The bar reaches both screen edges: the name keeps to the left, the rest to the right.
+  auto* name = makeText("gameName", top, "水晶守卫", 36, {160, 0}, {300, 60});
+  name->owner()->anchor = {0, 0.5f};
   name->color = {1, 0.9f, 0.55f, 1};
-  ui.outGold = counter("outGold", top, 180, GameData::uiPos_coin_gold, {1, 0.8f, 0.2f, 1})->ref();
-  ui.outZuan = counter("outZuan", top, 410, GameData::uiPos_coin_zuan, {0.95f, 0.3f, 0.35f, 1})->ref();
+  ui.outGold = counter("outGold", top, -480, GameData::uiPos_coin_gold, {1, 0.8f, 0.2f, 1})->ref();
+  ui.outZuan = counter("outZuan", top, -250, GameData::uiPos_coin_zuan, {0.95f, 0.3f, 0.35f, 1})->ref();
   auto* setting = button("btnSetting", top, "设置", {-70, 0}, {110, 56}, {1, 1, 1, 1}, {1, 0.5f});
   iconFace(setting, "设置", true);
   bind(setting, m.ui, &UISetting::mainSettingClick);
@@ -75,34 +77,36 @@ void buildMain(Menu& m) {
   // Chapter 2 shows a padlock until chapter 1 is complete (it still opens, every round closed).
   panel("lock", m.canvas->find("scene_btn_2"), {0, 0}, {280, 200}, {1, 1, 1, 1}, "界面/主界面/章节锁");
 
+  // The columns keep to the screen's side edges and the row to its bottom
+  // edge, whatever the screen's shape.
   const Main left[] = {
-      {"btnHero", "英雄", {-560, 190}, &UISetting::mainHeroClick},
-      {"btnKp", "卡牌", {-560, 70}, &UISetting::mainKapaiClick},
-      {"btnDz", "铸造", {-560, -50}, &UISetting::mainZhuzaoClick},
-      {"btnShop", "商店", {-560, -170}, &UISetting::mainShopClick},
+      {"btnHero", "英雄", {80, 190}, &UISetting::mainHeroClick},
+      {"btnKp", "卡牌", {80, 70}, &UISetting::mainKapaiClick},
+      {"btnDz", "铸造", {80, -50}, &UISetting::mainZhuzaoClick},
+      {"btnShop", "商店", {80, -170}, &UISetting::mainShopClick},
   };
   const Main right[] = {
-      {"btnRenwu", "任务", {560, 190}, &UISetting::mainRenwuClick},
-      {"btnChengjiu", "成就", {560, 70}, &UISetting::mainCheJiuClick},
-      {"btnTz", "挑战", {560, -50}, &UISetting::mainTiaozhClick},
-      {"btnQiandao", "签到", {560, -170}, &UISetting::mainQiandaoClick},
+      {"btnRenwu", "任务", {-80, 190}, &UISetting::mainRenwuClick},
+      {"btnChengjiu", "成就", {-80, 70}, &UISetting::mainCheJiuClick},
+      {"btnTz", "挑战", {-80, -50}, &UISetting::mainTiaozhClick},
+      {"btnQiandao", "签到", {-80, -170}, &UISetting::mainQiandaoClick},
   };
   const Main bottom[] = {
-      {"btnQiyuan", "许愿", {-260, -290}, &UISetting::mainQiyuanClick},
-      {"btnZhiyuan", "补给", {-90, -290}, &UISetting::mainZhiyClick},
-      {"btnGongao", "公告", {80, -290}, &UISetting::mainGongClick},
-      {"btnQun", "玩家群", {250, -290}, &UISetting::gotoQQ},
-      {"btnQuit", "退出", {560, -300}, &UISetting::quitGame},
+      {"btnQiyuan", "许愿", {-260, 70}, &UISetting::mainQiyuanClick},
+      {"btnZhiyuan", "补给", {-90, 70}, &UISetting::mainZhiyClick},
+      {"btnGongao", "公告", {80, 70}, &UISetting::mainGongClick},
+      {"btnQun", "玩家群", {250, 70}, &UISetting::gotoQQ},
   };
-  auto make = [&](const Main& b, eng::Vec2 size, bool wide) {
-    auto* o = button(b.name, m.canvas, b.label, b.pos, size, {1, 1, 1, 1});
+  auto make = [&](const Main& b, eng::Vec2 size, bool wide, eng::Vec2 anchor) {
+    auto* o = button(b.name, m.canvas, b.label, b.pos, size, {1, 1, 1, 1}, anchor);
     iconFace(o, b.label, wide);
     bind(o, m.ui, b.fn);
     return o;
   };
-  for (const Main& b : left) make(b, {130, 100}, false);
-  for (const Main& b : right) make(b, {130, 100}, false);
-  for (const Main& b : bottom) make(b, {150, 64}, true);
+  for (const Main& b : left) make(b, {130, 100}, false, {0, 0.5f});
+  for (const Main& b : right) make(b, {130, 100}, false, {1, 0.5f});
+  for (const Main& b : bottom) make(b, {150, 64}, true, {0.5f, 0});
+  make({"btnQuit", "退出", {-80, 60}, &UISetting::quitGame}, {150, 64}, true, {1, 0});
 
   // Child 1 of each feature button is its lock mark.
   auto lockMark = [&](const char* name, const char* text, eng::Ref<SceneObject>* field) {
@@ -120,7 +124,7 @@ void buildMain(Menu& m) {
   ui.hdMgr = hd->ref();
 
   // The hero-panel tutorial mark: a hint over the heroes button that opens it.
-  auto* tch = button("tchNe3_1", m.canvas, "点击查看英雄", {-400, 190}, {180, 60}, {0.95f, 0.75f, 0.2f, 1});
+  auto* tch = button("tchNe3_1", m.canvas, "点击查看英雄", {240, 190}, {180, 60}, {0.95f, 0.75f, 0.2f, 1}, {0, 0.5f});
   bind(tch, m.ui, &UISetting::clShowNe3_1);
   tch->setActive(false);
   ui.tchNe3_1 = tch->ref();

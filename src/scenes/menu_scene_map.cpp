@@ -88,12 +88,12 @@ void buildStrip(Menu& m, SceneObject* map, int chapter) {
 void buildMap(Menu& m) {
   UISetting& ui = *m.ui;
   // Clear: the backgrounds above cover the screen; it only takes the taps.
-  auto* back = panel("jiemBack", m.canvas, {0, 0}, {1280, 720}, {0, 0, 0, 0});
+  auto* back = panel("jiemBack", m.canvas, {0, 0}, screenUnits(), {0, 0, 0, 0});
   back->get<eng::Image>()->raycastTarget = true;  // the main screen takes no taps under the map
-  auto* map = eng::makeUI("jiemian", m.canvas, {0, 0}, {1280, 720});
+  auto* map = eng::makeUI("jiemian", m.canvas, {0, 0}, screenUnits());
   // Each chapter's land: a green valley, then the burnt land of lava.
-  ui.jiembg1 = panel("jiembg1", map, {0, 0}, {1280, 720}, {1, 1, 1, 1}, "选关界面/背景1")->ref();
-  ui.jiembg2 = panel("jiembg2", map, {0, 0}, {1280, 720}, {1, 1, 1, 1}, "选关界面/背景2")->ref();
+  ui.jiembg1 = panel("jiembg1", map, {0, 0}, screenCover({1280, 720}), {1, 1, 1, 1}, "选关界面/背景1")->ref();
+  ui.jiembg2 = panel("jiembg2", map, {0, 0}, screenCover({1280, 720}), {1, 1, 1, 1}, "选关界面/背景2")->ref();
   ui.jiembg2->setActive(false);
   auto* t1 = makeText("title1", ui.jiembg1.get(), "第一章", 40, {0, 300}, {400, 60});
   t1->color = {1, 0.9f, 0.6f, 1};

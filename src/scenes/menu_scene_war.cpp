@@ -11,6 +11,7 @@
 #include "menu/WarConfig.h"
 #include "menu/tiaozhan.h"
 #include "scenes/menu_scene_war_kit.h"
+#include "scenes/scene_common.h"
 
 namespace scenes::menu {
 using eng::SceneObject;
@@ -122,7 +123,7 @@ void sweepResult(SceneObject* root, WarConfig& w) {
 void buildWarConfig(Menu& m, SceneObject* root) {
   auto* w = root->add<WarConfig>();
   WRef wr = w->ref<WarConfig>();
-  auto* shade = panel("shade", root, {0, 0}, {1280, 720}, {0, 0, 0, 0.55f});
+  auto* shade = panel("shade", root, {0, 0}, screenUnits(), {0, 0, 0, 0.55f});
   shade->get<eng::Image>()->raycastTarget = true;
   auto* box = panel("box", root, {0, -20}, {1160, 640}, {0.13f, 0.16f, 0.24f, 0.97f});
   box->get<eng::Image>()->raycastTarget = true;

@@ -1,5 +1,7 @@
 #include "scenes/scene_common.h"
 
+#include <algorithm>
+
 #include "data/CommonSet.h"
 #include "data/GameData.h"
 #include "data/SingtonData.h"
@@ -16,6 +18,14 @@ eng::SceneObject* addCamera(eng::World& w) {
   cam->localPosition = {0, 0, -10};
   cam->add<eng::Camera>();
   return cam;
+}
+
+eng::Vec2 screenUnits() { return eng::canvasSize(eng::world()); }
+
+eng::Vec2 screenCover(eng::Vec2 art) {
+  const eng::Vec2 s = screenUnits();
+  const float k = std::max(s.x / art.x, s.y / art.y);
+  return {art.x * k, art.y * k};
 }
 
 eng::SceneObject* addCanvas(eng::World& w, const std::string& name) {

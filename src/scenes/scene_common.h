@@ -26,6 +26,13 @@ inline constexpr const char* kSaveFailedNotice = "保存失败，请检查磁盘
 // Shows it (from now on, whenever writes fail); the end-of-step save hook calls it.
 void addSaveNotice();
 
+// The whole screen in canvas units (at least 1280x720): the size of every
+// backdrop, shade and full-screen layer, so none leaves a strip uncovered.
+eng::Vec2 screenUnits();
+// A picture drawn at `art` canvas units on a 16:9 screen, scaled (keeping its
+// shape) so that it covers the whole screen; what overhangs is off screen.
+eng::Vec2 screenCover(eng::Vec2 art);
+
 // The scene's name, shown on screen.
 void addSceneName(eng::SceneObject* canvas, const std::string& name);
 

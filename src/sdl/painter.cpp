@@ -109,7 +109,7 @@ void Painter::drawWorld(eng::World& w) {
     picture(s.sprite.empty() ? spritePath(o) : s.sprite, c, half, pw, ph, deg, mirror, alpha, flash);
   }
   // Texts on world objects: small, on a dark pill under their object's centre.
-  const float k = float(screenH_) / eng::Canvas::kReferenceHeight;
+  const float k = eng::canvasScaleFor(w);
   for (eng::SceneObject* o : texts_) {
     const eng::Text& t = *o->get<eng::Text>();
     eng::Vec2 c = toWindow(v.toScreen(o->position()), screenH_);

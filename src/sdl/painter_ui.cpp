@@ -101,7 +101,7 @@ void Painter::drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip) {
   if (clip.w <= 0 || clip.h <= 0) return;
   const int me = node_++;
   bool hidden = me < cover_;  // under the screen's cover: not drawn
-  const float k = float(screenH_) / eng::Canvas::kReferenceHeight;
+  const float k = eng::canvasScaleFor(w);
   if (!hidden && !o.get<eng::Canvas>() && !occluders_.empty()) {
     // Wholly under a later opaque node: not drawn (a text may spill out of its box by a line).
     eng::Rect r = toWindow(o.screenRect(), screenH_);

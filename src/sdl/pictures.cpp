@@ -178,8 +178,8 @@ Pictures::Found Pictures::rasterise(Source& s, const std::string& path, int w, i
 }
 
 Pictures::Found Pictures::get(const std::string& path, int w, int h, bool mirror, int degrees, bool exact) {
-  w = std::clamp(w, 1, 2048);
-  h = std::clamp(h, 1, 2048);
+  w = std::clamp(w, 1, 16384);
+  h = std::clamp(h, 1, 16384);
   degrees = ((degrees % 360) + 360) % 360;
   Source& s = source(path);
   auto placeholderAt = [&] {
@@ -191,7 +191,9 @@ Pictures::Found Pictures::get(const std::string& path, int w, int h, bool mirror
     return f;
   };
   if (s.bad) return placeholderAt();
-  int rw = exact ? w : quantised(w), rh = exact ? h : quantised(h);
+  // Rasters stop at 2048 pixels a side; a larger picture (a backdrop across a
+  // wide screen) is that raster stretched to its full size.
+  int rw = std::min(exact ? w : quantised(w), 2048), rh = std::min(exact ? h : quantised(h), 2048);
   if (s.stretch) rw = 32, mirror = false, degrees = 0;
   if (!s.svg) mirror = false, degrees = 0;
   // A raster made at rw x rh (or another size) is placed as if made at w x h.

@@ -35,7 +35,7 @@ class Pictures {
     SDL_Rect madeCrop{0, 0, 0, 0};
     int madeW = 0, madeH = 0;
   };
-  // The picture at `path` rasterised at w x h pixels (clamped to 1..2048),
+  // The picture at `path` at w x h pixels (rasterised at 2048 a side at most),
   // mirrored left to right and turned by `degrees` (counter-clockwise; the
   // raster grows to hold the turned picture). Mirror and turn are drawn into
   // the raster, so the copy to the screen is a plain one. Sizes are rounded to

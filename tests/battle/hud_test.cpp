@@ -256,7 +256,7 @@ TEST_F(CrystalWorld, FloatingTextMovesByAge) {
     }
     return seen;
   };
-  const float k = eng::world().screenHeight() / eng::Canvas::kReferenceHeight;
+  const float k = eng::canvasScaleFor(eng::world());
   ui().showzi(true, "7", {1, 1, 0});
   ui().showzi(true, "9", {2, 1, 0});
   const std::vector<Look> a = track("7", 80);
