@@ -67,7 +67,7 @@ def effects_names():
 
 
 def field_names():
-    n = ["diban", "diban1", "diban2", "scenObj1", "scenObj2", "nodeCry1", "nodeCry2", "sj_hp1", "sj_hp2", "fu_hp", "cry_quan",
+    n = ["diban", "diban1", "diban2", "dibanBg1", "dibanBg2", "laneEnd1", "laneEnd2", "scenObj1", "scenObj2", "nodeCry1", "nodeCry2", "sj_hp1", "sj_hp2", "fu_hp", "cry_quan",
          "cry_up", "cry_jian", "cry_bing_1", "cry_bing_2", "cry_bing_3", "dunShuj", "zhaoShuj", "effJiasu", "effFeng",
          "hero_1", "hero_2", "ta1_jian", "ta2_jian", "ta1_fa", "ta2_fa", "lockup", "lfLock", "rtLock", "sj_wuta1", "sj_wuta2",
          "sj_mota1", "sj_mota2", "xuetiao", "hong", "taoquan", "leftHero", "rightHero", "taZuo"]

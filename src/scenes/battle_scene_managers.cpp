@@ -3,8 +3,10 @@
 #include "battle/effects/CamManager.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/director/SpawnManager.h"
+#include "battle/director/battle_access.h"
 #include "battle/effects/cam_shake.h"
 #include "data/GameData.h"
+#include "data/SingtonData.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/world.h"
@@ -28,9 +30,11 @@ eng::AudioSource* music(eng::SceneObject* o, const char* clip) {
 
 void buildBattleManagers(eng::World& w) {
   auto* cam = addCamera(w);
-  // Centred on the field; the aspect fit moves 16:9 screens 1.5 to the left.
-  cam->localPosition = {4, 0, -10};
-  cam->get<eng::Camera>()->orthographicSize = 5.4f;
+  // On the field; the aspect fit moves 16:9 screens 1.5 to the left.
+  SingtonData* d = battle::data();
+  const auto st = d ? d->scType : GameData::scType::st_180;
+  cam->localPosition = {CamManager::homeX(st, float(w.screenWidth()) / float(w.screenHeight())), 0, -10};
+  cam->get<eng::Camera>()->orthographicSize = CamManager::kHomeSize;
   cam->get<eng::Camera>()->background = {0.08f, 0.1f, 0.12f, 1};
   cam->add<CamManager>();
   cam->add<cam_shake>();

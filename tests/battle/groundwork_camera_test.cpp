@@ -4,6 +4,7 @@
 #include "battle/effects/cam_shake.h"
 #include "battle_fixture.h"
 #include "engine/camera.h"
+#include "engine/sprite.h"
 
 namespace {
 using ST = GameData::scType;
@@ -40,13 +41,56 @@ TEST(CameraFit, TableByAspectClass) {
   EXPECT_FALSE(CamManager::fitFor(ST(42)).resize);
 }
 
+// At every screen shape the fitted view holds the crystal and its four
+// circles whole and the field's lanes from top to bottom, and the ground and
+// sky behind the field reach past every edge of the view.
+TEST_F(BattleWorld, EveryScreenShapeShowsTheCirclesWholeOverGroundToItsEdges) {
+  const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 768}, {1280, 720}, {1920, 1080}, {960, 540},
+                                       {1440, 720}, {2340, 1080}, {2400, 1080}, {2560, 1080}};
+  for (auto [sw, sh] : sizes) {
+    SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
+    eng::world().setScreenSize(sw, sh);
+    data().initScreenData(sw, sh);
+    eng::world().loadScene(scenes::kMenuScene);
+    step();
+    enter("1-2");
+    ASSERT_NE(cam(), nullptr);
+    const eng::Vec3 lo = cam()->screenToWorldPoint({0, 0, 0}), hi = cam()->screenToWorldPoint({float(sw), float(sh), 0});
+    auto whole = [&](const std::string& path, float half) {
+      auto* o = eng::world().find(path);
+      ASSERT_NE(o, nullptr) << path;
+      const eng::Vec3 p = o->position();
+      EXPECT_TRUE(p.x - half >= lo.x && p.x + half <= hi.x && p.y - half >= lo.y && p.y + half <= hi.y)
+          << path << " at " << p.x << "," << p.y << " view x " << lo.x << ".." << hi.x;
+    };
+    whole("shuijing", 0.6f);
+    for (int i = 1; i <= 4; ++i) whole("shuijing/fazhen" + std::to_string(i), 0.5f);
+    const FatRect& war = data().warRect;
+    EXPECT_LE(lo.y, war.y1 + 0.5f);  // the lanes run from about 0.5 inside the field's edges
+    EXPECT_GE(hi.y, war.y2 - 0.5f);
+    for (const char* name : {"dibanBg1", "scenObj1"}) {
+      auto* o = eng::world().find(name);
+      ASSERT_NE(o, nullptr) << name;
+      const eng::Vec3 p = o->position();
+      const eng::Vec2 s = o->get<eng::SpriteRenderer>()->size;
+      EXPECT_LE(p.x - s.x / 2, lo.x) << name;
+      EXPECT_GE(p.x + s.x / 2, hi.x) << name;
+    }
+    const auto* g = eng::world().find("dibanBg1");
+    EXPECT_LE(g->position().y - g->get<eng::SpriteRenderer>()->size.y / 2, lo.y);
+    const auto* sky = eng::world().find("scenObj1");
+    EXPECT_GE(sky->position().y + sky->get<eng::SpriteRenderer>()->size.y / 2, hi.y);
+  }
+}
+
 TEST_F(BattleWorld, CameraFitsWhenTheBattleStarts) {
   struct Case {
     ST st;
     float size, x;
   };
-  // The scene places the camera at x 4 with size 5.4.
-  const Case cases[] = {{ST::st_180, 5.4f, 2.5f}, {ST::st_pad, 8, 4}, {ST(42), 5.4f, 4}};
+  // The scene places the camera with size 5.4 at x 4, on a 16:9 screen's
+  // narrow field at 4.2 so that its view starts at x -6.9 once fitted.
+  const Case cases[] = {{ST::st_180, 5.4f, 2.7f}, {ST::st_pad, 8, 4}, {ST(42), 5.4f, 4}};
   for (auto c : cases) {
     data().scType = c.st;
     eng::world().loadScene(scenes::kMenuScene);

@@ -36,6 +36,29 @@ def floor(ch):
     return doc(w, h, body, defs=grad("g", shade(c["ground"], 1.1), shade(c["ground"], 0.85)))
 
 
+def ground(ch):
+    """The ground beyond the field's edges: the floor's grass without its lanes and rocks."""
+    c = CHAPTERS[ch]
+    w, h = 1100, 600
+    rnd = random.Random(20 + ch)
+    body = rect(0, 0, w, h, shade(c["ground"], 0.95))
+    for _ in range(90):
+        x, y, r = rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(8, 30)
+        body += ellipse(x, y, r * 1.8, r * 0.7, c["ground2"] if rnd.random() < 0.6 else shade(c["ground"], 0.9), op=0.5)
+    for _ in range(40):
+        x, y = rnd.uniform(0, w), rnd.uniform(0, h)
+        body += path(f"M{x:.0f} {y:.0f} l-5 -11 M{x:.0f} {y:.0f} l0 -14 M{x:.0f} {y:.0f} l5 -11", "none", c["tuft"], 3, cap=True)
+    return doc(w, h, body)
+
+
+def lane_end(ch):
+    """A lane where it leaves the floor's right edge, drawn on to the screen's edge (stretched across)."""
+    c = CHAPTERS[ch]
+    body = rect(0, 0, 200, 78, c["road2"], op=0.75) + rect(0, 9, 200, 60, c["road"], op=0.85)
+    body += rect(0, 37, 200, 4, shade(c["road"], 1.15), op=0.5)
+    return doc(200, 78, body, stretch=True)
+
+
 def backdrop(ch):
     """The strip above the field (20 x 1.8): trees in chapter 1, volcanic rocks in chapter 2."""
     w, h = 2000, 180
@@ -182,6 +205,8 @@ def coin_badge(col, glyph):
 def field_picture(name):
     table = {
         "diban": lambda: floor(1), "diban1": lambda: floor(1), "diban2": lambda: floor(2),
+        "dibanBg1": lambda: ground(1), "dibanBg2": lambda: ground(2),
+        "laneEnd1": lambda: lane_end(1), "laneEnd2": lambda: lane_end(2),
         "scenObj1": lambda: backdrop(1), "scenObj2": lambda: backdrop(2),
         "nodeCry1": lambda: pedestal(1), "nodeCry2": lambda: pedestal(2),
         "taZuo": lambda: pedestal(1),  # the card tower's seat

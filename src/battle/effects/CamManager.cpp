@@ -19,6 +19,22 @@ CamManager::Fit CamManager::fitFor(GameData::scType st) {
   return {};
 }
 
+float CamManager::homeX(GameData::scType st, float aspect) {
+  using ST = GameData::scType;
+  if (st != ST::st_180 && st != ST::st_166) return 4;
+  const Fit f = fitFor(st);
+  return -6.9f + f.size * aspect - f.shiftX;
+}
+
+FatRect CamManager::viewFor(GameData::scType st, float aspect) {
+  const Fit f = fitFor(st);
+  const float half = f.resize ? f.size : kHomeSize;
+  const float x = homeX(st, aspect) + f.shiftX;
+  FatRect r;
+  r.setValu(x - half * aspect, x + half * aspect, -half, half);
+  return r;
+}
+
 void CamManager::start() {
   sington = battle::data();
   auto* cam = obj().get<eng::Camera>();
