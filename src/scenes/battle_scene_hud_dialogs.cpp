@@ -21,7 +21,7 @@ void buildPopups(Hud& h) {
   label(buzu, "召唤币不足", 28, {1, 0.4f, 0.3f, 1});
   ui.buzu = buzu->ref();
 
-  auto* ps = panel("puaseAll", h.canvas, {0, 0}, {1280, 720}, {0, 0, 0, 0.6f});
+  auto* ps = panel("puaseAll", h.canvas, {0, 0}, screenUnits(), {0, 0, 0, 0.6f});
   ps->get<eng::Image>()->raycastTarget = true;  // the paused game takes no taps
   ui.puaseAll = ps->ref();
   makeText("Title", ps, "暂停", 48, {0, 200}, {400, 80});
@@ -79,6 +79,7 @@ void buildResult(Hud& h) {
     auto* o = panel("drop" + std::to_string(i + 1), drops, {-200 + 200 * float(i), 0}, {110, 110},
                     {0.9f, 0.9f, 0.9f, 1}, {0.5f, 0.5f}, icons[i]);
     makeText("Text", o, "", 22, {0, -70}, {110, 30});
+    makeText("name", o, "", 18, {0, -96}, {160, 26})->color = {1, 0.9f, 0.6f, 1};
     *d[i] = o->ref();
   }
   auto* suc = eng::makeUI("btnsSuc", dlg, {0, -200}, {600, 90});

@@ -112,7 +112,7 @@ SceneObject* hint(const std::string& name, SceneObject* canvas, const char* text
 
 void buildDialogue(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* p = panel("showTchNe1", h.canvas, {0, 0}, {1280, 720}, {0, 0, 0, 0.35f});
+  auto* p = panel("showTchNe1", h.canvas, {0, 0}, screenUnits(), {0, 0, 0, 0.35f});
   auto* c = p->add<PanelNew1>();
   c->logFs = portrait("logFs", p, {-520, -170}, "法师", {0.55f, 0.7f, 1, 1})->ref();
   c->logQs = portrait("logQs", p, {520, -170}, "骑士", {1, 0.75f, 0.5f, 1})->ref();
@@ -144,7 +144,7 @@ void buildWalk(Hud& h) {
 
 void buildEnergyPrompt(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* p = root("teachSk", h.canvas, {0, 0}, {1280, 720});
+  auto* p = root("teachSk", h.canvas, {0, 0}, screenUnits());
   auto* box = speech("bg", p, {0, 140}, {640, 80});
   label(box, "能量已满，点击释放英雄的主技能！", 22);
   auto* c = p->add<PanelTeach>();
@@ -161,7 +161,8 @@ void buildMagePrompts(Hud& h) {
   UIManager& ui = *h.ui;
   auto* p = root("teach1", h.canvas, {0, 0}, {10, 10});
   auto* c = p->add<PanelFashi>();
-  auto* box = speech("bg", p, {330, 0}, {460, 150});
+  // Beside and a little below the circle: the flow hint at the top stays readable.
+  auto* box = speech("bg", p, {330, -40}, {460, 150});
   c->texShow = textIn("texShow", box, 20);
   portrait("logFs", box, {300, 0}, "法师", {0.55f, 0.7f, 1, 1});
   onTap(box, c, &PanelFashi::dobyStep);
@@ -179,7 +180,7 @@ void buildMagePrompts(Hud& h) {
 
 void buildCardPrompt(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* p = root("teach8", h.canvas, {0, 0}, {1280, 720});
+  auto* p = root("teach8", h.canvas, {0, 0}, screenUnits());
   auto* c = p->add<PanelNeZhao>();
   auto* node = eng::makeUI("node", p, {-120, 0}, {520, 120});
   c->node = node->ref();
@@ -192,7 +193,7 @@ void buildCardPrompt(Hud& h) {
   c->shou->setActive(true);
   onTap(q, c, &PanelNeZhao::clQuan2);
   // Over everything once shown: any tap resumes and closes the prompt.
-  auto* tou = panel("tourange", p, {0, 0}, {1280, 720}, {0, 0, 0, 0.01f});
+  auto* tou = panel("tourange", p, {0, 0}, screenUnits(), {0, 0, 0, 0.01f});
   tou->get<eng::Image>()->raycastTarget = true;
   onTap(tou, c, &PanelNeZhao::clTourange);
   tou->setActive(false);
@@ -202,7 +203,7 @@ void buildCardPrompt(Hud& h) {
 
 void buildVictoryPrompt(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* p = root("showTchNe2", h.canvas, {0, 0}, {1280, 720});
+  auto* p = root("showTchNe2", h.canvas, {0, 0}, screenUnits());
   auto* c = p->add<PanelNew2>();
   portrait("logFs", p, {-420, -150}, "法师", {0.55f, 0.7f, 1, 1});
   auto* box = speech("bg", p, {60, -150}, {700, 120});
@@ -221,7 +222,8 @@ void buildCrystalPrompt(Hud& h) {
   c->bg = speech("bg", p, {130, 130}, {380, 70})->ref();
   c->Txt = textIn("Txt", c->bg.get(), 20);
   c->Txt->get<eng::Text>()->text = "点击水晶，升级水晶吧！";
-  c->hero = portrait("hero", p, {-140, 150}, "法师", {0.55f, 0.7f, 1, 1})->ref();
+  // The crystal stands near the left edge: the speaker stands right of the box.
+  c->hero = portrait("hero", p, {395, 150}, "法师", {0.55f, 0.7f, 1, 1})->ref();
   auto* q = ring("quan", p, {0, -80}, 110);
   q->setActive(true);
   c->quan = q->ref();
@@ -236,10 +238,12 @@ void buildTransferPrompt(Hud& h) {
   UIManager& ui = *h.ui;
   auto* p = root("teach12", h.canvas, {0, 0}, {10, 10});
   auto* c = p->add<PanelHuan>();
-  auto* box = speech("bg", p, {140, 170}, {520, 130});
+  // Right of and above the knight's ring, low enough to leave the counters
+  // of the top bar clear; the speaker stands right of the box.
+  auto* box = speech("bg", p, {230, 120}, {520, 130});
   c->texShow = textIn("texShow", box, 20);
-  c->logoFs = portrait("logoFs", box, {-330, 0}, "法师", {0.55f, 0.7f, 1, 1})->ref();
-  c->logoQs = portrait("logoQs", box, {-330, 0}, "骑士", {1, 0.75f, 0.5f, 1})->ref();
+  c->logoFs = portrait("logoFs", box, {330, 0}, "法师", {0.55f, 0.7f, 1, 1})->ref();
+  c->logoQs = portrait("logoQs", box, {330, 0}, "骑士", {1, 0.75f, 0.5f, 1})->ref();
   onTap(box, c, &PanelHuan::dobyStep);
   auto* q = ring("quan", p, {0, 0}, 110);
   q->add<PinOver>()->tag = GameData::heroTagQishi;
@@ -275,7 +279,7 @@ void buildDefenceLinePrompts(Hud& h) {
   eng::World& w = h.canvas->homeWorld();
   auto buidCard = [&w, card] { return w.find(card) ? w.find(card)->ref() : Ref(); };
 
-  auto* p63 = root("tchNe63", h.canvas, {0, 0}, {1280, 720});
+  auto* p63 = root("tchNe63", h.canvas, {0, 0}, screenUnits());
   auto* c63 = p63->add<PanelNe63>();
   c63->texShowFs = textIn("texShowFs", speech("bg", p63, {0, 80}, {640, 90}), 22);
   c63->cavas = buidCard();
@@ -284,14 +288,14 @@ void buildDefenceLinePrompts(Hud& h) {
   hand("shou", q63, {40, 40})->setActive(true);
   onTap(q63, c63, &PanelNe63::clQuan2);
 
-  auto* p62 = root("tchNe6_2", h.canvas, {0, 0}, {1280, 720});
+  auto* p62 = root("tchNe6_2", h.canvas, {0, 0}, screenUnits());
   auto* c62 = p62->add<PanelNe62>();
   c62->texShowFs = textIn("texShowFs", speech("bg", p62, {0, 80}, {640, 90}), 22);
-  auto* catcher = panel("noSee", p62, {0, 0}, {1280, 720}, {0, 0, 0, 0.01f});
+  auto* catcher = panel("noSee", p62, {0, 0}, screenUnits(), {0, 0, 0, 0.01f});
   catcher->get<eng::Image>()->raycastTarget = true;
   catcher->add<NoSeeTch62>()->ne63 = p63->ref();
 
-  auto* p6 = root("showTchNe61", h.canvas, {0, 0}, {1280, 720});
+  auto* p6 = root("showTchNe61", h.canvas, {0, 0}, screenUnits());
   auto* c6 = p6->add<PanelTchNe6>();
   c6->texShowFs = textIn("texShowFs", speech("bg", p6, {0, 80}, {640, 90}), 22);
   c6->cavas = buidCard();

@@ -2,15 +2,28 @@
 
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
+#include "economy/shop_look.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
 
 namespace {
+std::string dropName(const goodData& gd) {
+  switch (gd.goodId) {
+    case 15: return CommonSet::getCaiName(gd.secId);
+    case 16: return "幸运币";
+    default: return shop::boxLook(gd).name;
+  }
+}
 void setImage(const eng::Ref<eng::SceneObject>& o, const std::string& sprite) {
   if (auto* im = o ? o->get<eng::Image>() : nullptr) im->sprite = sprite;
 }
 void setText(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
   if (auto* t = o ? o->getInChildren<eng::Text>(true) : nullptr) t->text = s;
+}
+// The caption under a drop's count, so the result says what each icon is.
+void setName(const eng::Ref<eng::SceneObject>& o, const std::string& s) {
+  eng::SceneObject* n = o ? o->find("name") : nullptr;
+  if (auto* t = n ? n->get<eng::Text>() : nullptr) t->text = s;
 }
 void show(const eng::Ref<eng::SceneObject>& o, bool on) {
   if (o) o->setActive(on);
@@ -54,15 +67,18 @@ void SuccedMgr::doShow(bool sucess) {
   show(drop2, false);
   show(drop3, false);
   if (gold) {
+    setName(drop2, shop::boxLook(*gold).name);
     setText(drop2, std::to_string(gold->count));
     delShow(0.2f, drop2);
   }
   if (zuan) {
+    setName(drop3, shop::boxLook(*zuan).name);
     setText(drop3, std::to_string(zuan->count));
     delShow(0.4f, drop3);
   }
   if (!won) return;
   setText(drop1, "x" + std::to_string(sp->count));
+  setName(drop1, dropName(*sp));
   delShow(0.6f, drop1);
   getGood(*sp);
 }
