@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/line_break.h"
 #include "platform/log.h"
 
 namespace sdlfront {
@@ -61,7 +62,20 @@ TextTexture TextCache::get(const std::string& text, int px, int wrapWidth, TextA
   if (TTF_Font* f = font(px)) {
     TTF_SetFontWrappedAlign(f, align == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapWidth));
+    // Our own breaks (Chinese rules); the renderer then breaks only at them.
+    std::string shown = text;
+    if (wrapWidth > 0) {
+      auto width = [f](const std::string& piece) {
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(f, piece.c_str(), &w, &h) == 0 ? w : 0;
+      };
+      shown.clear();
+      for (const std::string& line : plat::breakLines(text, wrapWidth, width)) {
+        if (!shown.empty()) shown += '\n';
+        shown += line.empty() ? " " : line;
+      }
+    }
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, shown.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (s) {
       e.t.tex = SDL_CreateTextureFromSurface(r_, s);
       e.t.w = s->w;
