@@ -23,12 +23,15 @@ void buildStartScene(eng::World& w) {
   auto* canvas = addCanvas(w);
   auto* ls = canvas->add<LoadingS>();
 
-  auto* bg = eng::makeUI("bgShow", canvas, {0, 0}, {10, 5.625f});
+  // The phones' backdrop is scaled by 145 to 177 by aspect class: at its
+  // smallest scale it still covers the screen.
+  const eng::Vec2 screen = screenUnits();
+  auto* bg = eng::makeUI("bgShow", canvas, {0, 0}, {screen.x / 145, screen.y / 145});
   auto* bgImg = bg->add<eng::Image>();
   bgImg->sprite = "UI/loading/bg";
   bgImg->color = {0.16f, 0.22f, 0.38f, 1};
   bgImg->raycastTarget = false;
-  auto* bg2 = eng::makeUI("bgShow2", canvas, {0, 0}, {960, 720});
+  auto* bg2 = eng::makeUI("bgShow2", canvas, {0, 0}, screen);
   auto* bg2Img = bg2->add<eng::Image>();
   bg2Img->sprite = "UI/loading/bg_pad";
   bg2Img->color = {0.16f, 0.22f, 0.38f, 1};
