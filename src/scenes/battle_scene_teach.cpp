@@ -205,10 +205,11 @@ void buildVictoryPrompt(Hud& h) {
   UIManager& ui = *h.ui;
   auto* p = root("showTchNe2", h.canvas, {0, 0}, screenUnits());
   auto* c = p->add<PanelNew2>();
-  portrait("logFs", p, {-420, -150}, "法师", {0.55f, 0.7f, 1, 1});
-  auto* box = speech("bg", p, {60, -150}, {700, 120});
+  // Low on the screen: the result's drops it talks about stay in sight above it.
+  portrait("logFs", p, {-420, -250}, "法师", {0.55f, 0.7f, 1, 1});
+  auto* box = speech("bg", p, {20, -250}, {600, 120});
   c->texShowFs = textIn("texShowFs", box, 22);
-  auto* ok = button("btnSure", p, "返回", {60, -260}, {200, 70});
+  auto* ok = button("btnSure", p, "返回", {450, -250}, {200, 70});
   onTap(ok, c, &PanelNew2::clQuan);
   ok->setActive(false);
   c->btnSure = ok->ref();

@@ -95,8 +95,9 @@ void buildMiddle(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
   auto* price = panel("mid_btn_price", mid, {-40, -195}, {30, 30}, {1, 0.8f, 0.2f, 1}, GameData::uiPos_coin_gold);
   makeText("Text", price, "0", 22, {70, 0}, {110, 30})->align = eng::Text::Align::Left;
   hp.mid_btn_price = price->ref();
-  // Below the price: the medal count and the price stay readable under it.
-  auto* at = eng::makeUI("buzu", mid, {0, -285}, {1, 1});
+  // The notice rises from 40 to 100 above this point, over the hero's picture:
+  // the medal count and the price it is about stay readable.
+  auto* at = eng::makeUI("buzu", mid, {0, 0}, {1, 1});
   for (auto [name, label, field] : {std::tuple{"buzu_gold", "金币不足", &hp.buzu_gold},
                                     std::tuple{"buzu_card", "英雄勋章不足", &hp.buzu_card}}) {
     auto* n = panel(name, at, {0, 40}, {240, 50}, {0, 0, 0, 0.75f});
