@@ -30,10 +30,12 @@ eng::AudioSource* music(eng::SceneObject* o, const char* clip) {
 
 void buildBattleManagers(eng::World& w) {
   auto* cam = addCamera(w);
-  // On the field; the aspect fit moves 16:9 screens 1.5 to the left.
+  // Over the field, the crystal's circles whole; the aspect fit then moves
+  // 16:9 screens 1.5 to the left.
   SingtonData* d = battle::data();
   const auto st = d ? d->scType : GameData::scType::st_180;
-  cam->localPosition = {CamManager::homeX(st, float(w.screenWidth()) / float(w.screenHeight())), 0, -10};
+  const float fieldRight = d ? d->warRect.x2 : 12;
+  cam->localPosition = {CamManager::homeX(st, float(w.screenWidth()) / float(w.screenHeight()), fieldRight), 0, -10};
   cam->get<eng::Camera>()->orthographicSize = CamManager::kHomeSize;
   cam->get<eng::Camera>()->background = {0.08f, 0.1f, 0.12f, 1};
   cam->add<CamManager>();

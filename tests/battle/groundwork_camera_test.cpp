@@ -64,7 +64,7 @@ TEST_F(BattleWorld, EveryScreenShapeShowsTheCirclesWholeOverGroundToItsEdges) {
           << path << " at " << p.x << "," << p.y << " view x " << lo.x << ".." << hi.x;
     };
     whole("shuijing", 0.6f);
-    for (int i = 1; i <= 4; ++i) whole("shuijing/fazhen" + std::to_string(i), 0.5f);
+    for (int i = 1; i <= 4; ++i) whole("shuijing/fazhen" + std::to_string(i), 0.46f);  // the ring's radius
     const FatRect& war = data().warRect;
     EXPECT_LE(lo.y, war.y1 + 0.5f);  // the lanes run from about 0.5 inside the field's edges
     EXPECT_GE(hi.y, war.y2 - 0.5f);
@@ -88,9 +88,9 @@ TEST_F(BattleWorld, CameraFitsWhenTheBattleStarts) {
     ST st;
     float size, x;
   };
-  // The scene places the camera with size 5.4 at x 4, on a 16:9 screen's
-  // narrow field at 4.2 so that its view starts at x -6.9 once fitted.
-  const Case cases[] = {{ST::st_180, 5.4f, 2.7f}, {ST::st_pad, 8, 4}, {ST(42), 5.4f, 4}};
+  // The scene places the camera with size 5.4 so that the fitted view of the
+  // 16:9 test screen starts at x -7.2: the field's turret circles show whole.
+  const Case cases[] = {{ST::st_180, 5.4f, 2.4f}, {ST::st_pad, 8, 2.55f}, {ST(42), 5.4f, 2.4f}};
   for (auto c : cases) {
     data().scType = c.st;
     eng::world().loadScene(scenes::kMenuScene);

@@ -131,9 +131,8 @@ void buildCrystal(eng::World& w) {
   sm->hpPrefab2 = "sj_hp2";
   sm->wuta1 = "sj_wuta1", sm->mota1 = "sj_mota1", sm->wuta2 = "sj_wuta2", sm->mota2 = "sj_mota2";
 
-  // Summoning circles: heroes in front of the crystal, turrets behind it, the
-  // turrets' close enough to show whole where the view ends at the field's edge.
-  const Vector3 at[4] = {{1.7f, 1.5f, 0}, {1.7f, -1.6f, 0}, {-0.9f, 2.2f, 0}, {-0.9f, -2.2f, 0}};
+  // Summoning circles: heroes in front of the crystal, turrets behind it.
+  const Vector3 at[4] = {{1.7f, 1.5f, 0}, {1.7f, -1.6f, 0}, {-1.5f, 2.2f, 0}, {-1.5f, -2.2f, 0}};
   ObjRef* circles[4] = {&sm->fazhen1, &sm->fazhen2, &sm->fazhen3, &sm->fazhen4};
   ObjRef* menus[4] = {&sm->youquan1, &sm->youquan2, &sm->youquan3, &sm->youquan4};
   ObjRef* locks[4] = {&sm->lockzhen1, &sm->lockzhen2, &sm->lockzhen3, &sm->lockzhen4};

@@ -19,17 +19,21 @@ CamManager::Fit CamManager::fitFor(GameData::scType st) {
   return {};
 }
 
-float CamManager::homeX(GameData::scType st, float aspect) {
-  using ST = GameData::scType;
-  if (st != ST::st_180 && st != ST::st_166) return 4;
+float CamManager::homeX(GameData::scType st, float aspect, float fieldRight) {
   const Fit f = fitFor(st);
-  return -6.9f + f.size * aspect - f.shiftX;
+  const float half = (f.resize ? f.size : kHomeSize) * aspect;
+  // The turret circles' rings reach x -7.16; a monster at the field's end
+  // stands about 0.3 into it.
+  constexpr float kLeft = -7.2f;
+  const float right = fieldRight + 0.3f;
+  const float centre = 2 * half >= right - kLeft ? (kLeft + right) / 2 : kLeft + half;
+  return centre - f.shiftX;
 }
 
-FatRect CamManager::viewFor(GameData::scType st, float aspect) {
+FatRect CamManager::viewFor(GameData::scType st, float aspect, float fieldRight) {
   const Fit f = fitFor(st);
   const float half = f.resize ? f.size : kHomeSize;
-  const float x = homeX(st, aspect) + f.shiftX;
+  const float x = homeX(st, aspect, fieldRight) + f.shiftX;
   FatRect r;
   r.setValu(x - half * aspect, x + half * aspect, -half, half);
   return r;

@@ -19,10 +19,11 @@ class CamManager : public eng::Component {
   static Fit fitFor(GameData::scType st);
 
   // Where the battle scene puts its camera before the fit, on a screen of
-  // this aspect (width / height): the narrow field's view starts just left of
-  // the turret circles, the wide one is centred on its field.
-  static float homeX(GameData::scType st, float aspect);
+  // this aspect (width / height) with a field ending at fieldRight: the fitted
+  // view starts just left of the turret circles behind the crystal and,
+  // where it is wide enough, is centred between them and the field's end.
+  static float homeX(GameData::scType st, float aspect, float fieldRight);
   static constexpr float kHomeSize = 5.4f;
   // The world rectangle the fitted camera shows: what the backdrop must cover.
-  static FatRect viewFor(GameData::scType st, float aspect);
+  static FatRect viewFor(GameData::scType st, float aspect, float fieldRight);
 };
