@@ -176,9 +176,10 @@ void Painter::picture(const std::string& path, eng::Vec2 c, eng::Vec2, int pw, i
   // An opaque raster is copied without blending, which would ignore a fade.
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(f.tex, &mode);
-  if (a < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_BLEND);
+  const bool fade = a < 255 && mode == SDL_BLENDMODE_NONE;
+  if (fade) SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(r_, f.tex, nullptr, &d);
-  SDL_SetTextureBlendMode(f.tex, mode);
+  if (fade) SDL_SetTextureBlendMode(f.tex, mode);
   if (flash > 0.01f) {
     // A hit or a strike: the same picture once more, added in white.
     SDL_BlendMode was = SDL_BLENDMODE_BLEND;

@@ -190,7 +190,8 @@ void Painter::drawPictureImage(const eng::Image& img, const eng::Button* b, eng:
   // An opaque raster is copied without blending, which would ignore a fade.
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(f.tex, &mode);
-  if (alpha < 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_BLEND);
+  const bool fade = alpha < 255 && mode == SDL_BLENDMODE_NONE;
+  if (fade) SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_BLEND);
   // The texture holds the raster's visible part (crop) only.
   const float kx = r.w / float(std::max(1, f.fullW)), ky = r.h / float(std::max(1, f.fullH));
   SDL_FRect d{std::round(r.x + f.crop.x * kx), std::round(r.y + f.crop.y * ky), f.crop.w * kx, f.crop.h * ky};
@@ -216,7 +217,7 @@ void Painter::drawPictureImage(const eng::Image& img, const eng::Button* b, eng:
   }
   SDL_SetTextureColorMod(f.tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(f.tex, 255);
-  SDL_SetTextureBlendMode(f.tex, mode);
+  if (fade) SDL_SetTextureBlendMode(f.tex, mode);
 }
 
 void Painter::drawText(eng::SceneObject& o, eng::Rect r, float k) {
