@@ -47,7 +47,10 @@ int main(int argc, char** argv) {
   }
   plat::setSettings(plat::loadSettings(plat::dataDir()));
   if (!opts.assetsDir.empty()) plat::setAssetsDir(opts.assetsDir);
-  if (opts.hasSeed) plat::seedRandom(opts.seed);
+  // The seed is logged so a run can be played again with --seed.
+  const uint32_t seed = opts.hasSeed ? opts.seed : plat::entropySeed();
+  plat::seedRandom(seed);
+  plat::logInfo("random seed ", seed);
   if (auto clips = plat::loadTextResource("clips")) eng::ClipLibrary::instance().load(*clips);
 
   std::unique_ptr<eng::Backend> backend;

@@ -89,6 +89,7 @@ bool sanOneMgr::beanShowById() {
     return false;
   }
   state_ = State::shown;
+  shownAt_ = eng::world().time().realtimeSinceStartup;
   delayNamed("sanPause", 0.2f, [this] {
     if (state_ != State::shown) return;
     state_ = State::paused;
@@ -104,11 +105,14 @@ bool sanOneMgr::beanShowById() {
   return true;
 }
 
+bool sanOneMgr::takesTaps() const {
+  return state_ == State::paused && eng::world().time().realtimeSinceStartup - shownAt_ >= kSettle - 1e-6;
+}
+
 void sanOneMgr::handClick(int id) {
-  // One pick per offer, and only of a card it shows.
-  if (state_ != State::shown && state_ != State::paused) return;
+  // One pick per offer, only of a card it shows, only once it has settled.
+  if (!takesTaps()) return;
   if (std::find(lsThisSan.begin(), lsThisSan.end(), id) == lsThisSan.end()) return;
-  stopDelay("sanPause");  // picked before the pause: it never comes
   state_ = State::closing;
   nowSelID = id;
   if (id % 100 <= 9) {

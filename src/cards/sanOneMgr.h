@@ -33,6 +33,11 @@ class sanOneMgr : public eng::Component {
   void handClick(int id);
   void shutSan(float time, int id);
   State state() const { return state_; }
+  // A pick is taken only once the panel has settled: paused and popped in
+  // (kSettle s of real time since it showed), so a tap meant for the field
+  // as it appears picks nothing unseen.
+  static constexpr double kSettle = 0.3;
+  bool takesTaps() const;
   int queued() const { return queued_; }
 
   // The draw by the taken skills, over any random source (tests seed it).
@@ -44,5 +49,6 @@ class sanOneMgr : public eng::Component {
 
  private:
   State state_ = State::hidden;
+  double shownAt_ = 0;  // real time the open offer showed
   int queued_ = 0;
 };

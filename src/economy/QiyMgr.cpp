@@ -242,8 +242,18 @@ void QiyMgr::audYes() { sound(26); }
 
 void QiyMgr::chaShowGet() {
   sound(26);
+  stopReveals();
   act(showGet, false);
 }
+
+// The panel's slots are shared by every wish: a reveal still pending from the
+// last one would show its prize beside the next wish's.
+void QiyMgr::stopReveals() {
+  for (size_t i = 0; i < lsShow.size(); ++i) stopDelay(revealName(i));
+  for (auto& o : lsShow) act(o, false);
+}
+
+std::string QiyMgr::revealName(size_t slot) { return "qyReveal" + std::to_string(slot); }
 
 void QiyMgr::chaCirform() {
   sound(26);
@@ -255,13 +265,13 @@ void QiyMgr::showUIGet() {
   showGet->setActive(true);
   showGet->localScale = {1, 1, 1};
   eng::tw::punchScale(showGet.get(), {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
-  for (auto& o : lsShow) act(o, false);
+  stopReveals();
   lsSele = qiy::panelSlots(int(lsGoods.size()));
   for (size_t i = 0; i < lsSele.size() && i < lsGoods.size(); ++i) {
     eng::Ref<eng::SceneObject> o = lsShow[size_t(lsSele[i])];
     if (!o) continue;
     if (auto* c = o->get<qyGood>()) c->initByData(lsGoods[i]);
-    delay(0.2f * float(i + 1), [o] {
+    delayNamed(revealName(i), 0.2f * float(i + 1), [o] {
       if (!o) return;
       o->setActive(true);
       o->localScale = {0.7f, 0.7f, 0.7f};

@@ -4,6 +4,7 @@
 // clock (diamonds, an item, a video wish) and the lucky-coin draw. Prizes
 // are granted at once; the reward panel only shows them.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "data/goodData.h"
@@ -56,5 +57,7 @@ class QiyMgr : public eng::Component {
 
  private:
   void wish(QiyData& q, bool item);
+  void stopReveals();
+  static std::string revealName(size_t slot);
   void upLuckTexts();
 };

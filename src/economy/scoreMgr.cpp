@@ -48,6 +48,12 @@ void scoreMgr::upHerSk(SingtonData& sd) {
   recount(sd, {11, 12}, n);
 }
 
+void scoreMgr::upHerSts(SingtonData& sd) {
+  int n = 0;
+  for (HT h : kTen) n += sd.s_dataObj(h).sts_lv >= 6 ? 1 : 0;  // 6 is the relic's top level
+  recount(sd, {13, 14}, n);
+}
+
 void scoreMgr::upCardLv(SingtonData& sd) {
   int n = 0;
   for (int id = 1; id <= 19; ++id) n += sd.sCardObj(id).lv >= 100 ? 1 : 0;
@@ -59,6 +65,10 @@ void scoreMgr::upRoundlock(SingtonData& sd) {
   if (s.ifPassCom_1) sd.upScoreDt(18);
   if (s.unlock_sc1_lv2.size() >= 25 && s.unlock_sc1_lv2[24] == 2) sd.upScoreDt(20);
   if (s.unlock_sc1_lv3.size() >= 25 && s.unlock_sc1_lv3[24] == 2) sd.upScoreDt(22);
+  // Chapter 2 the same way, by its last round, 35.
+  if (s.ifPassCom_2) sd.upScoreDt(19);
+  if (s.unlock_sc2_lv2.size() >= 35 && s.unlock_sc2_lv2[34] == 2) sd.upScoreDt(21);
+  if (s.unlock_sc2_lv3.size() >= 35 && s.unlock_sc2_lv3[34] == 2) sd.upScoreDt(23);
 }
 
 void scoreMgr::recountAll(SingtonData& sd) {
@@ -66,6 +76,7 @@ void scoreMgr::recountAll(SingtonData& sd) {
   upCardLock(sd);
   upHerLv(sd);
   upHerSk(sd);
+  upHerSts(sd);
   upCardLv(sd);
   // Otherwise nothing would ever reach the three chapter achievements.
   upRoundlock(sd);

@@ -28,6 +28,7 @@ class scoreMgr : public eng::Component {
   static void upCardLock(SingtonData& sd);
   static void upHerLv(SingtonData& sd);
   static void upHerSk(SingtonData& sd);
+  static void upHerSts(SingtonData& sd);  // relics at the top level
   static void upCardLv(SingtonData& sd);
   // Chapter 1 complete on normal, hard and hell (achievements 18, 20, 22).
   static void upRoundlock(SingtonData& sd);

@@ -336,7 +336,7 @@ void CardBean::endProduction() {
 void CardBean::clBuidNow() {
   sound(26);
   if (!rec().ifBuiding) return;
-  if (auto* m = mgr.get()) m->showBuidNow(getZuan());
+  if (auto* m = mgr.get()) m->showBuidNow(this, getZuan());
 }
 
 bool CardBean::clYesNow(int zuan) {

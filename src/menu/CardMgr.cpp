@@ -247,19 +247,23 @@ void CardMgr::clCfmNo() {
   act(buidCfm, false);
 }
 
-void CardMgr::showBuidNow(int zuan) {
+void CardMgr::showBuidNow(CardBean* tile, int zuan) {
+  if (!tile) return;
+  nowBean = tile->ref<CardBean>();
   act(buidNow, true);
   needZuan = zuan;
   text(zuanTex, std::to_string(zuan));
 }
 
 void CardMgr::clBuidYes() {
-  if (auto* b = bean(sel_cdID)) b->clYesNow(needZuan);
+  if (auto* b = nowBean.get()) b->clYesNow(needZuan);
+  nowBean = {};
   act(buidNow, false);
   sound(45);
 }
 
 void CardMgr::clbuidNo() {
+  nowBean = {};
   act(buidNow, false);
   sound(26);
 }

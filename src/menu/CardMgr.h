@@ -22,6 +22,7 @@ class CardMgr : public eng::Component {
   int sel_cdID = 0, last_sel_cdID = 0;
   int needZuan = 0, numBuid = 0, maxBuid = 0, perGold = 0;
   eng::Ref<CardBean> cdBean;
+  eng::Ref<CardBean> nowBean;  // the tile whose queue the finish-now dialog offers to finish
   float prodTimer = 0;  // frame time towards the next production second
 
   ObjRef cdname, lvBig, insBing, insTa, insSkill, upEffObj, buidNow, zuanTex, buidCfm, texNum, texGold, btnPlus,
@@ -48,7 +49,7 @@ class CardMgr : public eng::Component {
   void doByUp(int id);
   void updateShow(int id);
   void showBuidCfm(CardBean* tile, int count, bool ifmax, int max);
-  void showBuidNow(int zuan);
+  void showBuidNow(CardBean* tile, int zuan);
   void showBuzu(int kind);
   void clBtnPlus();
   void clBtnDele();

@@ -285,3 +285,8 @@ bool HeroEquip::eqInfoShown() const {
 }
 
 void HeroEquip::AreMakeEq() { sound(46); }
+void HeroEquip::closePopups() {
+  act(eqPool, false);
+  act(eqIns1, false);
+  if (auto* h = eqIns2.get()) h->owner()->setActive(false);
+}

@@ -81,6 +81,8 @@ class HeroEquip : public eng::Component {
   void hideEqInfo();
   bool eqInfoShown() const;
   void AreMakeEq();  // the info box's button: the equip click alone
+  // The pool and both popups, silently: they belong to the hero they were opened for.
+  void closePopups();
 
  private:
   void sound(int id);

@@ -93,6 +93,7 @@ void HeroPanel::open() {
   selheroType = HT::Qishi;
   btn_now = 0;
   hideEqInfo();  // a box left open on the last visit
+  closeEquipPopups();
   act(upJieShow, false);
   act(stsSure, false);
   upAllLogo();
@@ -102,12 +103,18 @@ void HeroPanel::open() {
 
 void HeroPanel::selectHero(HT ht) {
   sound(25);
+  if (ht != selheroType) closeEquipPopups();
   selheroType = ht;
   hideEqInfo();
   act(upJieShow, false);
   act(stsSure, false);
   upAllLogo();
   doByHero(ht);
+}
+
+// A popup left open would act on the next hero shown (its take-off, its equip).
+void HeroPanel::closeEquipPopups() {
+  if (auto* e = heroEquips ? heroEquips->get<HeroEquip>() : nullptr) e->closePopups();
 }
 
 void HeroPanel::doByHero(HT ht) {

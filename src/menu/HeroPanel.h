@@ -50,6 +50,7 @@ class HeroPanel : public eng::Component {
   void update() override;
 
   void open();  // the panel was shown: knight, equipment tab
+  void closeEquipPopups();
   void selectHero(HT ht);
   void tab(int bt);
   void up_btn_hero();

@@ -80,9 +80,11 @@ void HondMgr::upLanEqStat(SingtonData& sd, HT ht) {
   using ET = GameData::EquipType;
   SavedHeroMsg& s = sd.s_dataObj(ht);
   HeroData::HeroMsg& m = sd.dataObj(ht).heroMsg;
-  m.ifWqHd = s.jian_id == 0 && !HeroEquip::poolIds(sd, ht, ET::wuqi).empty();
-  m.ifFjHd = s.kai_id == 0 && !HeroEquip::poolIds(sd, ht, ET::fangju).empty();
-  m.ifSpHd = s.jie_id == 0 && !HeroEquip::poolIds(sd, ht, ET::shipin).empty();
+  // A hero not yet had gains nothing from a piece: no dot would ever go.
+  const bool had = ht == HT::Qishi || s.unLock;
+  m.ifWqHd = had && s.jian_id == 0 && !HeroEquip::poolIds(sd, ht, ET::wuqi).empty();
+  m.ifFjHd = had && s.kai_id == 0 && !HeroEquip::poolIds(sd, ht, ET::fangju).empty();
+  m.ifSpHd = had && s.jie_id == 0 && !HeroEquip::poolIds(sd, ht, ET::shipin).empty();
   m.ifEquip = m.ifWqHd || m.ifFjHd || m.ifSpHd;
 }
 

@@ -235,7 +235,12 @@ void UISetting::minorChaHero() {
   if (auto* h = comp<HondMgr>(hdMgr)) h->upHerBtnTan();
   sound(26);
 }
-void UISetting::minorChaShop() { hide(shop), sound(26); }
+void UISetting::minorChaShop() {
+  hide(shop);
+  // Fragments bought there may have made a card ready: its dot is redrawn.
+  if (auto* c = comp<CardMgr>(kapai)) c->doInit();
+  sound(26);
+}
 void UISetting::minorChaKapai() {
   hide(kapai);
   if (auto* c = comp<CardMgr>(kapai)) c->HideAllModel(), c->doInit();

@@ -120,6 +120,7 @@ void WarConfig::mainBattleClick() {
   }
   sd.mysaveData.LaseRoundNum = sd.roundNum;
   sd.upJobFishData(1);
+  if (sd.sceneNum == 9) sd.upJobFishData(11);  // a daily challenge taken on
   sd.SaveMyData();
   eng::world().loadScene(scenes::kBattleScene);
 }

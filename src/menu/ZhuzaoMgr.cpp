@@ -84,10 +84,26 @@ int ZhuzaoMgr::forge(SingtonData& sd, int id, int n) {
   sv.setGold(-n * r.gold);
   sv.lsEquip[id - 1] = plat::satAdd(sv.lsEquip[id - 1], n);
   if (id == 25 || id == 26 || id == 47 || id == 64) sd.upScoreDt(9);
+  if (noteForged(sd, id) && forgedAll(sd)) sd.upScoreDt(10);
   sd.upJobFishData(7, n);
   sd.upJobFishData(8, n);
   sd.SaveMyData();
   return n;
+}
+
+// lsEqAbid, once unused, keeps the ids forged at least once.
+bool ZhuzaoMgr::noteForged(SingtonData& sd, int id) {
+  auto& ls = sd.mysaveData.lsEqAbid;
+  if (std::find(ls.begin(), ls.end(), id) != ls.end() || ls.size() >= SaveLimits::kEquipment) return false;
+  ls.push_back(id);
+  return true;
+}
+
+bool ZhuzaoMgr::forgedAll(SingtonData& sd) {
+  const auto& ls = sd.mysaveData.lsEqAbid;
+  for (int id = 1; id <= 68; ++id)
+    if (recipe(sd, id).valid && std::find(ls.begin(), ls.end(), id) == ls.end()) return false;
+  return true;
 }
 
 // ---- the screen

@@ -41,6 +41,10 @@ class ZhuzaoMgr : public eng::Component {
   // Spends, grants and counts n pieces of id in one save mark; n is cut to
   // what the stocks allow now. Returns the pieces made.
   static int forge(SingtonData& sd, int id, int n);
+  // The record of pieces forged at least once: a new id is noted (true);
+  // every piece with a recipe forged once reaches the all-pieces achievement.
+  static bool noteForged(SingtonData& sd, int id);
+  static bool forgedAll(SingtonData& sd);
 
   int showID = 3;
   Recipe rec;

@@ -1,5 +1,6 @@
 #include "platform/random.h"
 
+#include <chrono>
 #include <random>
 
 namespace plat {
@@ -11,6 +12,13 @@ std::mt19937& gen() {
 }  // namespace
 
 void seedRandom(uint32_t seed) { gen().seed(seed); }
+
+uint32_t entropySeed() {
+  // The clock joins in where random_device is a fixed sequence.
+  std::random_device rd;
+  const auto t = uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  return rd() ^ uint32_t(t) ^ uint32_t(t >> 32);
+}
 
 int randomRange(int lo, int hi) {
   if (hi <= lo) return lo;

@@ -76,6 +76,12 @@ void LoadingS::starLoad() {
 
 void LoadingS::update() {
   if (iffish && btn && !btn->activeSelf()) btn->setActive(true);
+  if (waitNet && waitNet->activeSelf()) {
+    // The wait is over once the time has come: the line would be untrue.
+    auto* o = eng::world().findWithTag(GameData::tagGromo);
+    gomore* g = o ? o->get<gomore>() : nullptr;
+    if (g && g->netOk && g->hasNetTime()) waitNet->setActive(false);
+  }
   if (!loading_ || !async) return;
   // At most one percent a step; the held load stops at 0.9.
   int target = async->progress < 0.9f ? int(async->progress * 100) : 100;
@@ -100,14 +106,20 @@ void LoadingS::clStar() {
     if (async) async->allowSceneActivation = true;
     return;
   }
-  if (!netOk && nonet) {
-    nonet->setActive(true);
-    nonet->localScale = {2.3f, 2.3f, 2.3f};
-    eng::tw::punchScale(nonet.get(), {0.05f, 0.05f, 0.05f}, 0.3f, 10, 1);
+  // A press that cannot start says why: no network, or the time not here yet.
+  eng::Ref<eng::SceneObject> say = netOk ? waitNet : nonet;
+  if (auto* other = (netOk ? nonet : waitNet).get()) other->setActive(false);
+  if (say) {
+    say->setActive(true);
+    say->localScale = {2.3f, 2.3f, 2.3f};
+    eng::tw::punchScale(say.get(), {0.05f, 0.05f, 0.05f}, 0.3f, 10, 1);
   }
-  // Reachable but no time yet: nothing happens.
 }
 
 void LoadingS::chaNonet() {
   if (nonet) nonet->setActive(false);
+}
+
+void LoadingS::chaWaitNet() {
+  if (waitNet) waitNet->setActive(false);
 }

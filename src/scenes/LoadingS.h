@@ -30,6 +30,7 @@ class LoadingS : public eng::Component {
   float startTime = 0;
   bool iffish = false;
   eng::Ref<eng::SceneObject> btn, bgShow, bgShow2, tmShot, nonet;
+  eng::Ref<eng::SceneObject> waitNet;  // "the time is being fetched": reachable, no time yet
 
   void start() override;
   void update() override;
@@ -38,6 +39,7 @@ class LoadingS : public eng::Component {
   void starLoad();
   void clStar();
   void chaNonet();
+  void chaWaitNet();
 
   // Pads the hero slots to three and fills empty ones from the unlocked heroes.
   static void fillHeroSlots(std::vector<GameData::HeroType>& slots, const std::vector<GameData::HeroType>& unlocked);

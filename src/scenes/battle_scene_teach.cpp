@@ -228,7 +228,7 @@ void buildCrystalPrompt(Hud& h) {
   auto* q = ring("quan", p, {0, -80}, 110);
   q->setActive(true);
   c->quan = q->ref();
-  auto* s = hand("shou", p, {45, -35});
+  auto* s = hand("shou", q, {45, 45});  // on the ring: it follows it to the button
   s->setActive(true);
   c->shou = s->ref();
   onTap(q, c, &PanelCryup::dobyStep);
@@ -277,8 +277,12 @@ void buildSniperPrompt(Hud& h) {
 void buildDefenceLinePrompts(Hud& h) {
   UIManager& ui = *h.ui;
   const std::string card = "Canvas/panalCard5/buidBtn1";
-  eng::World& w = h.canvas->homeWorld();
-  auto buidCard = [&w, card] { return w.find(card) ? w.find(card)->ref() : Ref(); };
+  // The bar is still hidden here: looked up below it, inactive objects included.
+  SceneObject* bar = h.ui->panalCard5.get();
+  auto buidCard = [bar] {
+    SceneObject* b = bar ? bar->find("buidBtn1") : nullptr;
+    return b ? b->ref() : Ref();
+  };
 
   auto* p63 = root("tchNe63", h.canvas, {0, 0}, screenUnits());
   auto* c63 = p63->add<PanelNe63>();

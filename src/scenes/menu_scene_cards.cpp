@@ -142,9 +142,12 @@ void buildInfo(CardMgr& mgr, SceneObject* box) {
   bing->setActive(false), ta->setActive(false), sk->setActive(false);
 }
 
+// A dialog holds the screen: its veil over the whole box swallows the taps
+// meant for the tiles behind it; the card and its controls are the veil's children.
 SceneObject* dialog(SceneObject* box, const std::string& name, const std::string& title, Vec2 size) {
-  auto* d = panel(name, box, {0, 0}, size, {0.1f, 0.12f, 0.2f, 0.98f});
+  auto* d = panel(name, box, {0, 0}, box->size, {0, 0, 0, 0.5f});
   d->get<eng::Image>()->raycastTarget = true;
+  panel("card", d, {0, 0}, size, {0.1f, 0.12f, 0.2f, 0.98f})->get<eng::Image>()->raycastTarget = true;
   text("title", d, title, 28, {0, size.y / 2 - 36}, {size.x - 40, 40}, {1, 0.9f, 0.6f, 1});
   d->setActive(false);
   return d;

@@ -74,12 +74,20 @@ void buildStartScene(eng::World& w) {
   nonet->add<eng::Button>()->addListener([r = ls->ref<LoadingS>()] { if (r) r->chaNonet(); });
   nonet->setActive(false);
 
+  auto* waitNet = eng::makeUI("waitNet", canvas, {0, 0}, {220, 64});
+  auto* waitImg = waitNet->add<eng::Image>();
+  waitImg->color = {0.08f, 0.08f, 0.1f, 0.92f};
+  makeText("Text", waitNet, "正在获取网络时间，请稍候再点开始", 12, {0, 0}, {210, 60});
+  waitNet->add<eng::Button>()->addListener([r = ls->ref<LoadingS>()] { if (r) r->chaWaitNet(); });
+  waitNet->setActive(false);
+
   ls->slid = slid->ref();
   ls->m_pProgress = slider->ref<eng::Slider>();
   ls->btn = btn->ref();
   ls->bgShow = bg->ref();
   ls->bgShow2 = bg2->ref();
   ls->nonet = nonet->ref();
+  ls->waitNet = waitNet->ref();
 }
 
 }  // namespace scenes

@@ -3,7 +3,7 @@
 #include "battle/crystal/ShuijingManager.h"
 #include "battle/director/battle_access.h"
 #include "data/SingtonData.h"
-#include "tutorial/shoumove.h"
+#include "tutorial/PinOver.h"
 #include "tutorial/teach_ui.h"
 
 using teach::show;
@@ -14,10 +14,15 @@ void PanelCryup::start() { teach::pauseGame(); }
 void PanelCryup::dobyStep() {
   ShuijingManager* sj = battle::crystal();
   if (step == 1) {
-    if (auto* h = shou.get())
-      if (auto* m = h->get<shoumove>()) m->resetPos();
-    if (auto* q = quan.get()) q->localPosition.x += 150;
     if (sj) sj->teachShowCry();
+    // The ring (and its hand) goes onto the menu's upgrade button itself,
+    // wherever the screen size puts it, so the tap it asks for is the upgrade.
+    if (auto* q = quan.get()) {
+      quanAt_ = q->localPosition;
+      auto* pin = q->get<PinOver>() ? q->get<PinOver>() : q->add<PinOver>();
+      if (sj) pin->target = sj->cry_up;
+      pin->update();
+    }
     show(hero, false);
     show(bg, false);
     show(Txt, false);
@@ -30,6 +35,10 @@ void PanelCryup::dobyStep() {
   show(hero, true);
   show(bg, true);
   show(Txt, true);
+  if (auto* q = quan.get()) {
+    if (auto* pin = q->get<PinOver>()) pin->target = {};
+    q->localPosition = quanAt_;
+  }
   obj().setActive(false);
   step = 1;
 }

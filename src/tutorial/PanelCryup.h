@@ -1,6 +1,7 @@
 #pragma once
 // The crystal upgrade (cry up), shown paused above the crystal: the first tap
-// opens the crystal menu, the second upgrades the crystal and resumes.
+// opens the crystal menu and moves the ring onto its upgrade button; the
+// second upgrades the crystal and resumes.
 #include "engine/component.h"
 #include "engine/object.h"
 
@@ -12,4 +13,7 @@ class PanelCryup : public eng::Component {
 
   void start() override;
   void dobyStep();
+
+ private:
+  eng::Vec3 quanAt_;  // the ring's place over the crystal, for the next showing
 };

@@ -86,15 +86,16 @@ TEST_F(OfferWorld, OpensAfterTheSecondWaveStartsAndWaitsPaused) {
 }
 
 TEST_F(OfferWorld, APickCountsOnceAndNeverFreezes) {
-  struct Case { const char* name; int waitBefore; int taps; };
-  const Case cases[] = {{"double tap", 20, 2}, {"early tap", 0, 1}, {"tap then tap in the close delay", 20, 1}};
+  struct Case { const char* name; int earlyTaps; int taps; };
+  const Case cases[] = {{"double tap", 0, 2}, {"early tap, then a pick", 1, 1}, {"tap then tap in the close delay", 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     enter("1-3");
     step();
     open();
     ASSERT_EQ(mgr().state(), sanOneMgr::State::shown);
-    step(c.waitBefore);
+    for (int i = 0; i < c.earlyTaps; ++i) pick(i);  // as the panel appears: nothing
+    step(20);
     for (int i = 0; i < c.taps; ++i) pick(i);
     step(5);
     pick(2);  // within the 0.2 s close delay
@@ -102,6 +103,29 @@ TEST_F(OfferWorld, APickCountsOnceAndNeverFreezes) {
     EXPECT_EQ(mgr().lsTaken.size(), 1u);
     EXPECT_EQ(scale(), 1);
     EXPECT_EQ(mgr().state(), sanOneMgr::State::hidden);
+  }
+}
+
+// A tap as the offer appears (meant for the field) picks nothing: a card is
+// taken only once the game has paused and the panel has popped in.
+TEST_F(OfferWorld, APickWaitsForThePanelToSettle) {
+  struct Case { int stepsAfterShow; bool taken; };
+  // The tap lands in the step after: 14 steps on, 0.3 s have passed.
+  const Case cases[] = {{0, false}, {5, false}, {11, false}, {13, false}, {14, true}, {60, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stepsAfterShow);
+    enter("1-3");
+    eng::world().setTimeScale(1);  // the last case's pause outlives the reload
+    step();
+    ui().showSanOne();
+    step(c.stepsAfterShow);
+    const eng::Vec2 at = eng::world().find("Canvas/sanOneUI/soBean1")->screenRect().center();
+    eng::world().input().queueTap(at);
+    step();
+    EXPECT_EQ(mgr().lsTaken.size(), c.taken ? 1u : 0u);
+    if (!c.taken) {
+      EXPECT_NE(mgr().state(), sanOneMgr::State::closing);
+    }
   }
 }
 
@@ -118,6 +142,7 @@ TEST_F(OfferWorld, AnEmptyPoolOffersFewerCardsOrNone) {
   mgr().lsSelSkill = {{120, 5}, {130, 4}};
   open();
   EXPECT_EQ(mgr().lsThisSan, (std::vector<int>{135, 301, 301}));
+  step(15);  // settled
   pick(1);
   run(0.3f);
   EXPECT_TRUE(mgr().lsCmPool.empty());  // a common bonus leaves the pool
@@ -125,6 +150,7 @@ TEST_F(OfferWorld, AnEmptyPoolOffersFewerCardsOrNone) {
   EXPECT_EQ(mgr().lsThisSan, std::vector<int>{135});
   EXPECT_TRUE(mgr().lsBeans[0]->activeInHierarchy());
   EXPECT_FALSE(mgr().lsBeans[1]->activeInHierarchy());
+  step(15);
   pick(0);
   run(0.3f);
   EXPECT_EQ(mgr().lsSelSkill[1].lv, 5);

@@ -100,3 +100,30 @@ TEST(DailyCli, SupplySignInAndIdleGoldChangeTheCounters) {
   EXPECT_EQ(shown(d2, "Canvas/guaGold/Text"), "+10/分钟");
   fs::remove_all(r.dir);
 }
+
+// The supply strip is rolled on the first opening of its screen. Two fresh
+// saves started without --seed must not get the same 50 items (a fixed seed
+// gave every player the same strip every day); with one seed they do.
+TEST(DailyCli, EachLaunchRollsItsOwnStripUnlessSeeded) {
+  const fs::path base = fs::temp_directory_path() / ("cg-dailyseed-" + std::to_string(::getpid()));
+  auto strip = [&](const std::string& name, const std::string& seed) {
+    Game g{base / name};
+    fs::create_directories(g.dir / "data");
+    EXPECT_EQ(g.run("--frames 40 --press Canvas/btnZhiyuan@10 " + seed, "d.json"), 0);
+    return g.save()["lsGoods"];
+  };
+  fs::remove_all(base);
+  struct Case { const char* what; std::string seedA, seedB; bool same; };
+  const Case cases[] = {
+      {"no seed", "", "", false},
+      {"one seed", "--seed 7", "--seed 7", true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const json a = strip("a" + std::to_string(n), c.seedA), b = strip("b" + std::to_string(n), c.seedB);
+    ++n;
+    ASSERT_EQ(a.size(), 50u) << c.what;
+    EXPECT_EQ(a == b, c.same) << c.what;
+  }
+  fs::remove_all(base);
+}

@@ -2,11 +2,15 @@
 // and the recounts of the achievement screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "data/CommonSet.h"
 #include "economy/JobMgr.h"
 #include "economy/jobBean.h"
 #include "economy/scoreBean.h"
 #include "economy/scoreMgr.h"
+#include "menu/ZhuzaoMgr.h"
 #include "../menu/menu_fixture.h"
 
 using Goals = MenuWorld;
@@ -190,4 +194,60 @@ TEST_F(Goals, DamagedListsAreRebuiltOnLoad) {
   ASSERT_EQ(sd().mysaveData.lsScore.size(), 26u);
   EXPECT_EQ(sd().mysaveData.lsScore[0].id, 1);
   EXPECT_EQ(sd().mysaveData.lsScore[25].needNum, 100000);
+}
+
+// Every achievement can be met by doing what it says: relics at their top
+// level, chapter 2 cleared on each difficulty, every piece forged once.
+TEST_F(Goals, EveryAchievementIsReachedByWhatItSays) {
+  using HT = GameData::HeroType;
+  struct Case {
+    const char* what;
+    std::function<void(SaveData&, SingtonData&)> act;
+    std::vector<std::pair<int, int>> steps;  // achievement id, step after the recount
+  };
+  const HT five[] = {HT::Qishi, HT::Fashi, HT::Dilong, HT::Tianlong, HT::Yuangu};
+  const Case cases[] = {
+      {"one relic at 5", [](SaveData&, SingtonData& d) { d.s_dataObj(HT::Qishi).sts_lv = 5; }, {{13, 0}, {14, 0}}},
+      {"one relic at 6", [](SaveData&, SingtonData& d) { d.s_dataObj(HT::Qishi).sts_lv = 6; }, {{13, 1}, {14, 0}}},
+      {"five relics at 6",
+       [&](SaveData&, SingtonData& d) { for (HT h : five) d.s_dataObj(h).sts_lv = 6; }, {{13, 1}, {14, 1}}},
+      {"chapter 2 on normal", [](SaveData& s, SingtonData&) { s.ifPassCom_2 = true; }, {{19, 1}, {21, 0}, {23, 0}}},
+      {"chapter 2's round 34 on hard",
+       [](SaveData& s, SingtonData&) { s.unlock_sc2_lv2.assign(35, 2), s.unlock_sc2_lv2[34] = 1; }, {{21, 0}}},
+      {"chapter 2 on hard", [](SaveData& s, SingtonData&) { s.unlock_sc2_lv2.assign(35, 2); }, {{21, 1}, {23, 0}}},
+      {"chapter 2 on hell", [](SaveData& s, SingtonData&) { s.unlock_sc2_lv3.assign(35, 2); }, {{23, 1}, {19, 0}}},
+  };
+  for (const Case& c : cases) {
+    SingtonData::destroyInstanceForTests();
+    std::filesystem::remove_all(dir / "saveDat1020.json");
+    c.act(sd().mysaveData, sd());
+    scoreMgr::recountAll(sd());
+    for (auto [id, step] : c.steps)
+      EXPECT_EQ(sd().mysaveData.lsScore.at(size_t(id - 1)).step, step) << c.what << ", achievement " << id;
+  }
+
+  // 铸造过全部装备: reached by the forging of the last piece not yet forged.
+  SingtonData::destroyInstanceForTests();
+  std::filesystem::remove_all(dir / "saveDat1020.json");
+  SingtonData& d = sd();
+  SaveData& s = d.mysaveData;
+  std::vector<int> recipes;
+  for (int id = 1; id <= 68; ++id)
+    if (ZhuzaoMgr::recipe(d, id).valid) recipes.push_back(id);
+  ASSERT_GT(recipes.size(), 10u);
+  auto forgeOne = [&](int id) {
+    const ZhuzaoMgr::Recipe r = ZhuzaoMgr::recipe(d, id);
+    s.lsEquip.assign(68, 0);
+    s.lsEquip[size_t(r.lower - 1)] = r.lowerNeed;
+    if (r.cai > 0) s.lsDropCai[size_t(r.cai - 1)] = r.caiNeed;
+    s.setGold(r.gold, true);
+    return ZhuzaoMgr::forge(d, id, 1);
+  };
+  for (size_t i = 0; i + 1 < recipes.size(); ++i) {
+    ASSERT_EQ(forgeOne(recipes[i]), 1) << recipes[i];
+    ASSERT_EQ(forgeOne(recipes[i]), 1) << recipes[i];  // again: one id forged twice is still one
+  }
+  EXPECT_EQ(s.lsScore.at(9).step, 0) << "one piece is not yet forged";
+  ASSERT_EQ(forgeOne(recipes.back()), 1);
+  EXPECT_EQ(s.lsScore.at(9).step, 1);
 }

@@ -4,6 +4,7 @@
 // file the moment they are paid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 
@@ -350,6 +351,55 @@ TEST_F(Shop, ItemAndVideoWishesGrantWhatTheyShow) {
   }
   EXPECT_EQ(save().qygao.numOpen, 5);
   EXPECT_EQ(text("Canvas/qiyuan/box/gao/txtGao"), "0");
+}
+
+// The reward panel shows the prizes of the wish just made and no others,
+// however soon the previous one was closed (its reveals were still pending).
+TEST_F(Shop, TheRewardPanelShowsOnlyTheLatestWishesPrizes) {
+  openMenu();
+  press("Canvas/btnQiyuan");
+  save().noAds = true;
+  const std::string panel = "Canvas/qiyuan/box/showGet/";
+  struct Case { const char* first; const char* second; };
+  const Case cases[] = {{"gao", "zuan"}, {"gao", "wu"}, {"zuan", "gao"}, {"wu", "zuan"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    clock->now = clock->now.addSeconds(300);  // every wish off its cooldown
+    qiy().doInit();
+    press(std::string("Canvas/qiyuan/box/") + c.first + "/btn");
+    press(panel + "btnOk");  // closed before its prizes were revealed
+    press(std::string("Canvas/qiyuan/box/") + c.second + "/btn");
+    ASSERT_TRUE(active("Canvas/qiyuan/box/showGet"));
+    steps(60);
+    const std::vector<int> want = qiy().lsSele;
+    ASSERT_EQ(want.size(), qiy().lsGoods.size());
+    for (int slot = 0; slot < 10; ++slot) {
+      const bool shownSlot = active(panel + "slot" + std::to_string(slot));
+      EXPECT_EQ(shownSlot, std::find(want.begin(), want.end(), slot) != want.end()) << "slot " << slot;
+    }
+    press(panel + "btnOk");
+    steps(60);  // reveals still pending after a close show nothing later
+    eng::SceneObject* get = at("Canvas/qiyuan")->find("box/showGet");
+    for (int slot = 0; slot < 10; ++slot)
+      EXPECT_FALSE(get->find("slot" + std::to_string(slot))->activeSelf()) << "slot " << slot;
+  }
+}
+
+// Fragments bought in the shop can make a card ready to unlock: the cards
+// button shows its dot as soon as the shop closes.
+TEST_F(Shop, CardsDotAfterFragmentsFromTheShop) {
+  openShop();
+  ASSERT_FALSE(active("Canvas/btnKp/tan"));
+  goodData g;
+  g.setInsDays(6, 1, 100, 10, 0);
+  g.ii = 1;
+  save().lsDayGoods.at(1) = g;
+  shop().doInit();
+  save().setZuan(500, true);
+  press("Canvas/shop/box/goodBean2/btnBuy");
+  ASSERT_EQ(sd().sCardObj(1).sp, 100);
+  press("Canvas/shop/box/btnClose");
+  EXPECT_TRUE(active("Canvas/btnKp/tan"));
 }
 
 TEST_F(Shop, TheLuckyCoinDrawRechecksTheCoinsWhenConfirming) {

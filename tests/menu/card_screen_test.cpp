@@ -252,3 +252,31 @@ TEST_F(CardScreen, TileNamesSitUnderTheirPictures) {
     EXPECT_LE(cap.y + cap.h, pic.y + 0.5f);  // origin bottom-left: the name's top at or under the picture's bottom
   }
 }
+
+// The finish-now dialog holds the screen: a tap on another tile behind it is
+// swallowed, and confirming finishes the tile that opened it at its price.
+TEST_F(CardScreen, FinishNowFinishesTheTileThatAskedAtItsPrice) {
+  sd().mysaveData.setGold(100000, true);
+  sd().mysaveData.setZuan(100, true);
+  open();
+  card(5).lv = 1;
+  ASSERT_TRUE(tile(1)->cfmBuid(1));  // 20 s: 3 diamonds
+  ASSERT_TRUE(tile(5)->cfmBuid(5));  // 600 s: 61 diamonds
+  press(kBox + "cards/card5");
+  press(kBox + "cards/card5/btnBuid2");
+  ASSERT_TRUE(shown(kBox + "buidNow"));
+  ASSERT_EQ(text(kBox + "buidNow/zuanTex"), "61");
+  press(kBox + "cards/card1");
+  EXPECT_EQ(mgr()->sel_cdID, 5) << "the grid behind the dialog took the tap";
+  press(kBox + "buidNow/btnYes");
+  EXPECT_EQ(sd().mysaveData.getZuan(), 39);
+  EXPECT_EQ(card(5).yesBuid, 5);
+  EXPECT_FALSE(card(5).ifBuiding);
+  EXPECT_EQ(card(1).nowBuid, 1) << "another tile's queue was finished";
+  // A tile selected by code while the dialog is open changes nothing either.
+  tile(1)->clBuidNow();
+  mgr()->clCard(5);
+  press(kBox + "buidNow/btnYes");
+  EXPECT_EQ(card(1).yesBuid, 1);
+  EXPECT_EQ(sd().mysaveData.getZuan(), 36);
+}

@@ -48,8 +48,10 @@ TEST_F(ChallengeScreen, ChallengeOpensThePanelAndItsBattleInSceneNine) {
   ASSERT_TRUE(onScreen("Canvas/warCfg"));
   EXPECT_EQ(text("Canvas/warCfg/box/dayRd"), "挑战：史莱姆入侵");
   EXPECT_EQ(sd().sceneNum, 9);
+  const int task11 = sd().mysaveData.lsJobs[10].fishNum;
   press("Canvas/warCfg/box/btnStart");
   steps(2);
+  EXPECT_EQ(sd().mysaveData.lsJobs[10].fishNum, task11 + 1) << "参与任意挑战2次 counts a challenge taken on";
   EXPECT_EQ(eng::world().activeScene(), scenes::kBattleScene);
   EXPECT_EQ(sd().sceneNum, 9);
   EXPECT_EQ(sd().roundNum, 1);

@@ -142,6 +142,40 @@ TEST_F(Dots, HeroesDotFollowsTheGoldInTheMenu) {
   EXPECT_FALSE(shownAt("Canvas/btnHero/tan"));
 }
 
+// A spare sword fits every physical hero's empty slot, but only a hero the
+// player has can wear it to any end: heroes not obtained show no dot, and the
+// heroes badge does not stay on for them.
+TEST_F(Dots, NoEquipmentDotOnAHeroNotObtained) {
+  sd().mysaveData.lsEquip.assign(68, 0);
+  sd().mysaveData.lsEquip[0] = 1;  // the second 铁质长剑; the knight wears the first
+  sd().s_dataObj(HT::Qishi).jian_id = 1;
+  sd().s_dataObj(HT::Fashi).unLock = true;  // had (else free to take: a dot of its own)
+  sd().s_dataObj(HT::Fashi).hero_lv = 1;
+  sd().mysaveData.setGold(0, true);
+  sd().mysaveData.setSkup(0, true);
+  sd().mysaveData.ifTchNe3 = false;
+  openMenu();
+  EXPECT_FALSE(shownAt("Canvas/btnHero/tan"));
+  press("Canvas/btnHero");
+  struct Case { const char* button; HT ht; };
+  const Case locked[] = {{"heroBtn_Dilong", HT::Dilong},     {"heroBtn_Guiwu", HT::Guiwu},
+                         {"heroBtn_Tiejuren", HT::Tiejuren}, {"heroBtn_Jujish", HT::Jujishou},
+                         {"heroBtn_Zhongj", HT::Zhongjian},  {"heroBtn_Yuangu", HT::Yuangu}};
+  for (const Case& c : locked) {
+    const std::string b = std::string("Canvas/hero/box/") + c.button;
+    EXPECT_TRUE(shownAt(b + "/getMark")) << c.button;
+    EXPECT_FALSE(shownAt(b + "/tan")) << c.button;
+    EXPECT_FALSE(sd().dataObj(c.ht).heroMsg.ifEquip) << c.button;
+  }
+  // Once the earth dragon is had, its empty weapon slot is worth a dot.
+  press("Canvas/hero/box/btnClose");
+  sd().s_dataObj(HT::Dilong).unLock = true;
+  sd().s_dataObj(HT::Dilong).hero_lv = 1;
+  press("Canvas/btnHero");
+  EXPECT_TRUE(shownAt("Canvas/hero/box/heroBtn_Dilong/tan"));
+  EXPECT_TRUE(shownAt("Canvas/btnHero/tan"));
+}
+
 TEST_F(Dots, EveryIndexShowsOnItsButton) {
   openMenu();
   const char* buttons[] = {"btnHero", "btnDz", "btnQiyuan", "btnKp", "btnShop",

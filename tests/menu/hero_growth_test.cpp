@@ -318,3 +318,39 @@ TEST_F(HeroGrowth, SlotsShowTheirKindWithTheCaptionUnderThePicture) {
   }
   EXPECT_EQ(pictures.size(), 3u) << "each slot kind has a picture of its own";
 }
+
+// An equipment popup belongs to the hero it was opened for: choosing another
+// hero in the list, or closing the panel, closes it, so its buttons can never
+// act on the newly shown hero.
+TEST_F(HeroGrowth, EquipmentPopupsCloseWhenAnotherHeroIsChosen) {
+  SavedHeroMsg& q = sd().s_dataObj(HT::Qishi);
+  SavedHeroMsg& f = sd().s_dataObj(HT::Fashi);
+  f.unLock = true, f.hero_lv = 1;
+  q.jian_id = 1, f.jian_id = 2;
+  sd().mysaveData.lsEquip.assign(68, 0);
+  sd().mysaveData.lsEquip[2] = 1;   // a spare odd sword, 3
+  sd().mysaveData.lsEquip[34] = 1;  // an armour, 35
+  openMenu();
+  const std::string box = "Canvas/hero/box/";
+  struct Case { const char* what; std::vector<std::string> taps; const char* popup; };
+  const Case cases[] = {
+      {"worn piece", {"heroEquips/eqObj_jian"}, "eqIns1"},
+      {"pool of an empty slot", {"heroEquips/eqObj_kai"}, "eqPool"},
+      {"compare of a replacement", {"heroEquips/eqObj_jian", "eqIns1/btn4", "eqPool/cell1"}, "eqIns2"},
+  };
+  for (const char* away : {"heroBtn_Fashi", "btnClose"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", then " + away);
+      press("Canvas/btnHero");
+      press(box + "heroBtn_Qishi");
+      for (const std::string& t : c.taps) press(box + t);
+      ASSERT_NE(at(box + c.popup), nullptr);  // shown
+      press(box + away);
+      if (std::string(away) == "btnClose") press("Canvas/btnHero");
+      for (const char* p : {"eqIns1", "eqIns2", "eqPool"}) EXPECT_EQ(at(box + p), nullptr) << p;  // none shows
+      press(box + "btnClose");
+    }
+  }
+  EXPECT_EQ(f.jian_id, 2);
+  EXPECT_EQ(q.jian_id, 1);
+}

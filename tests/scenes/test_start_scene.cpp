@@ -149,14 +149,16 @@ TEST_F(StartScene, BarRunsAtLeastThreeSecondsOneStepAPercent) {
   EXPECT_EQ(eng::world().activeScene(), scenes::kStartScene);  // held until the button
 }
 
+// A press that cannot start always says why: no network, or the time still
+// being fetched (the waiting line goes once the time arrives).
 TEST_F(StartScene, StartButtonNeedsNetworkAndTime) {
   struct Case {
-    bool reachable, timeArrived, switches, notice;
+    bool reachable, timeArrived, switches, notice, waiting;
   } cases[] = {
-      {false, false, false, true},
-      {false, true, false, true},
-      {true, false, false, false},
-      {true, true, true, false},
+      {false, false, false, true, false},
+      {false, true, false, true, false},
+      {true, false, false, false, true},
+      {true, true, true, false, false},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "reachable " << c.reachable << " time " << c.timeArrived);
@@ -171,6 +173,16 @@ TEST_F(StartScene, StartButtonNeedsNetworkAndTime) {
     if (!c.switches) {
       auto* notice = eng::world().find("Canvas/nonet");
       EXPECT_EQ(notice != nullptr, c.notice);
+      auto* wait = eng::world().find("Canvas/waitNet");
+      EXPECT_EQ(wait != nullptr, c.waiting);
+      if (wait) {
+        EXPECT_EQ(wait->getInChildren<eng::Text>(true)->text, "正在获取网络时间，请稍候再点开始");
+        answerTime();
+        steps(2);
+        EXPECT_EQ(eng::world().find("Canvas/waitNet"), nullptr);
+        pressStart();
+        EXPECT_EQ(eng::world().activeScene(), "Battle2");
+      }
     }
   }
 }

@@ -134,3 +134,34 @@ TEST_F(LaterRounds, TheWalkWithTheKnightGoneStartsTheWaves) {
 }
 
 }  // namespace
+
+namespace {
+// Round 2's crystal prompt: its second ring sits on the menu's upgrade button,
+// and the tap there upgrades the crystal, closes the prompt and resumes.
+TEST_F(LaterRounds, TheCrystalPromptsRingSitsOnTheUpgradeButtonAndItsTapUpgrades) {
+  data().mysaveData.ifTeach12 = false;  // the transfer prompt is not under test
+  enter("1-2");
+  for (int i = 0; i < 400 && !active("Canvas/teach6/quan"); ++i) {
+    if (active("Canvas/sanOneUI/soBean1") && timeScale() == 0) press("Canvas/sanOneUI/soBean1");
+    else if (timeScale() != 0) clearWave();
+    step(10);
+  }
+  ASSERT_TRUE(active("Canvas/teach6/quan"));
+  EXPECT_EQ(timeScale(), 0);
+  const int level = sj().cry_lv;
+  press("Canvas/teach6/quan");
+  ASSERT_TRUE(active("shuijing/cry_quan"));
+  step();
+  const eng::Vec3 button = eng::world().mainCamera()->worldToScreenPoint(find("shuijing/cry_quan/cry_up")->position());
+  const eng::Vec2 ring = find("Canvas/teach6/quan")->screenRect().center();
+  EXPECT_NEAR(ring.x, button.x, 2);
+  EXPECT_NEAR(ring.y, button.y, 2);
+  EXPECT_EQ(timeScale(), 0);
+  eng::world().input().queueTap({button.x, button.y});
+  step();
+  EXPECT_EQ(sj().cry_lv, level + 1);
+  EXPECT_FALSE(active("Canvas/teach6"));
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_FALSE(data().mysaveData.ifTeach6);
+}
+}  // namespace

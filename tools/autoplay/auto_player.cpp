@@ -505,7 +505,7 @@ const sanOneMgr* AutoPlayer::offer() {
 // The bonus offer pauses the battle: take the first card shown.
 bool AutoPlayer::tryOffer() {
   const sanOneMgr* m = offer();
-  if (!m || m->state() != sanOneMgr::State::paused) return false;
+  if (!m || !m->takesTaps()) return false;
   for (int i = 1; i <= 3; ++i) {
     if (!tap("Canvas/sanOneUI/soBean" + std::to_string(i))) continue;
     expect_ = Expect::offer;
