@@ -75,9 +75,10 @@ def daily_income(cleared1, cleared2, sign_day, qian):
     return gold, zuan, medals, frags
 
 
-def economy():
+def economy(after_sitting=True):
     """Per round (scene, round): the hero levels, gold, medals and cards a new
-    player has when first playing it."""
+    player has when first playing it. Day 1 is the first sitting (first_sitting);
+    the days after it clear ROUNDS_PER_DAY rounds each."""
     rounds = {int(r["ID"]): r for r in read_table("roundData")}
     up = {int(r["ID"]): int(r["gold"]) for r in read_table("upGold") if int(r["ID"]) > 0}
     qian = {int(r["ID"]): (int(r["djID"]), int(r["count"])) for r in read_table("qianData") if int(r["ID"]) > 0}
@@ -89,6 +90,7 @@ def economy():
     cards = [1]
     out = {}
     order = [(1, r) for r in range(1, ROUNDS[1] + 1)] + [(2, r) for r in range(1, ROUNDS[2] + 1)]
+    sitting = first_sitting() if after_sitting else None
 
     def new_day():
         nonlocal gold, zuan, keys, frag_total
@@ -143,6 +145,22 @@ def economy():
             gold -= up[lv]
             levels[h] += 1
 
+    if sitting:
+        fs, st = sitting
+        for k, e in fs.items():
+            out[k] = {"levels": dict(e["levels"]), "gold": e["gold"], "day": 1, "cards": list(e["cards"]),
+                      "cardLevel": 1, "medals": 0.0}
+        levels = dict(st["levels"])
+        gold, zuan, cleared1 = int(st["gold"]), st["zuan"], st["cleared"]
+        cards, card_frags, frag_total = list(st["cards"]), dict(st["frags"]), st["fragAll"]
+        for h in medals:
+            medals[h] = st["medals"]
+        order = order[len(fs):]
+        # The rest of day 1: the idle gold waiting the next morning, then day 2.
+        gold += (10 + cleared1) * 60 * IDLE_HOURS_PER_DAY
+        day = 2
+        new_day()
+        spend()
     for i, (s, r) in enumerate(order):
         if s == 1 and r == 2:
             levels.setdefault("Fashi", 1)  # the mage costs no medals: unlocked after the first round
@@ -176,6 +194,177 @@ def economy():
             new_day()
         spend()
     return out
+
+
+
+# A first sitting (assumptions, stated in the report): a new player's first hour, rounds in order.
+SITTING_MINUTES = 60    # the sitting: the rounds started within it
+MENU_MINUTES = 3.0      # a menu visit between two rounds: rewards, claims, level-ups, the pre-battle panel
+TUTORIAL_MINUTES = {(1, 2): 3.0, (1, 4): 4.0}  # the hero panel's tutorial before 1-2, the card screen's before 1-4
+WAVE_SECONDS = 25       # the scripted player's pace in chapter 1 (it calls the next wave early)
+FIRST_BATTLE_MINUTES = 2.0  # 1-1 with its tutorial prompts
+SKILLS_PER_BATTLE = 2   # main skills cast from the skill buttons (task 15 wants 5)
+BUBBLES = 5             # gold bubbles of a menu start with less than 3000 gold waiting (paoCfg row 1)
+EXCHANGE = (100, 1000)  # the shop's smallest gold exchange: diamonds, gold
+TASK_NEED = {1: 3, 5: 50, 6: 1, 9: 10, 14: 10, 15: 5, 18: 10}  # the daily tasks a first sitting can finish
+SUPPLY_CD = (120, 60, 600)  # the supply strip's first cooldown, its growth a claim and its cap, seconds
+PRODUCTION_SECONDS = {1: 20, 12: 120}  # a unit's production; finishing a queue at once costs its seconds / 10 + 1 diamonds
+
+
+def round_waves(s, r):
+    for row in read_table("roundCfg"):
+        if int(row["scNum"]) == s and int(row["roundNum"]) == r:
+            return int(row["waveTotle"])
+    return 0
+
+
+_KILLS = {}
+
+
+def round_monsters(s, r):
+    """The monsters of a round's waves (its kills when won)."""
+    if not _KILLS:
+        for row in read_table("roundCfg"):
+            k = (int(row["scNum"]), int(row["roundNum"]))
+            _KILLS[k] = _KILLS.get(k, 0) + sum(int(x) for x in row["amount"].split("\\") if x)
+    return _KILLS.get((s, r), 0)
+
+
+def first_sitting():
+    """Per round (scene, round) of a new player's first sitting: the hero levels, gold
+    and diamonds it brings to the battle and the minute it starts. Also returns the
+    state the sitting leaves (for the daily model that follows it)."""
+    rounds = {int(r["ID"]): r for r in read_table("roundData")}
+    up = {int(r["ID"]): int(r["gold"]) for r in read_table("upGold") if int(r["ID"]) > 0}
+    qian = {int(r["ID"]): (int(r["djID"]), int(r["count"])) for r in read_table("qianData") if int(r["ID"]) > 0}
+    st = {"gold": 0.0, "zuan": 0.0, "levels": {"Qishi": 1}, "cleared": 0, "cards": [1], "frags": {},
+          "medals": 0.0, "fragAll": 0.0}
+    t = 0.0
+    idle_from = 0.0          # idle gold counts from the first start
+    supply_next, supply_n = 0.0, 0
+    progress = {k: 0 for k in TASK_NEED}
+    progress[6] = 1
+    paid = set()
+    out = {}
+    exchanged = [0]
+
+    def level_up():
+        # The lowest hero first (the knight on a tie); the exchange only when gold cannot pay it.
+        while True:
+            h = min(st["levels"], key=lambda x: (st["levels"][x], HAND.index(x)))
+            cost = up[st["levels"][h]]
+            if st["gold"] < cost:
+                lots = -(-(cost - int(st["gold"])) // EXCHANGE[1])
+                if st["zuan"] < lots * EXCHANGE[0]:
+                    return
+                st["zuan"] -= lots * EXCHANGE[0]
+                st["gold"] += lots * EXCHANGE[1]
+                exchanged[0] += lots * EXCHANGE[0]
+            st["gold"] -= cost
+            st["levels"][h] += 1
+            progress[9] += 1
+
+    def claim_supply(now):
+        nonlocal supply_next, supply_n
+        if now >= supply_next and supply_n < 50:
+            # One item of kind 1 to 8: its expected worth (gold, 50 diamonds, a medal, a fragment, ...).
+            c1 = st["cleared"]
+            st["gold"] += 50 * (c1 + 1) / 8.0
+            st["zuan"] += 50 / 8.0
+            st["medals"] += 1 / 8.0 / HEROES_BY_INDEX
+            st["fragAll"] += 1 / 8.0
+            supply_n += 1
+            supply_next = now + min(SUPPLY_CD[2], SUPPLY_CD[0] + SUPPLY_CD[1] * supply_n) / 60.0
+
+    def collect_tasks():
+        for k, need in TASK_NEED.items():
+            if k not in paid and progress[k] >= need:
+                paid.add(k)
+                st["gold"] += 500
+                st["zuan"] += 50
+
+    def menu_visit(first):
+        nonlocal idle_from, t
+        # Idle gold: (10 + rounds cleared) a minute since the last collection, in five bubbles.
+        rate = 10 + st["cleared"]
+        minutes = int(t - idle_from)
+        if (t - idle_from) * 60 > 10:
+            stock = rate * min(minutes, 720)
+            price = stock // BUBBLES
+            st["gold"] += BUBBLES * (price // 5 * 5 if price >= 5 else 1) if stock else 0
+            progress[18] += BUBBLES
+            idle_from = t
+        if first:
+            # The hero panel's tutorial tops the gold up for its level-up; sign-in day 1.
+            if st["gold"] < 500:
+                st["gold"] += 500
+            row = qian.get(1)
+            if row and row[0] == 1:
+                st["zuan"] += row[1]
+        claim_supply(t)
+        collect_tasks()
+        level_up()
+        collect_tasks()  # the tenth level-up finishes a task
+        level_up()
+
+    order = [(1, r) for r in range(1, ROUNDS[1] + 1)]
+    battles = 0
+    for s, r in order:
+        if (s, r) != (1, 1):
+            t += MENU_MINUTES + TUTORIAL_MINUTES.get((s, r), 0.0)
+            claim_supply(t)  # once more before leaving the menu
+            if (s, r) == (1, 4):
+                # The card screen's tutorial: 9 sword soldiers and 2 thunder storms, finished at once.
+                if st["gold"] <= 450:
+                    st["gold"] = 450.0
+                st["gold"] -= 9 * 50
+                st["zuan"] += 30 if st["zuan"] <= 30 else 0
+                st["zuan"] -= 9 * PRODUCTION_SECONDS[1] // 10 + 1
+                st["gold"] += 500 if st["gold"] <= 500 else 0
+                st["gold"] -= 2 * 200
+                st["zuan"] += 40 if st["zuan"] <= 40 else 0
+                st["zuan"] -= 2 * PRODUCTION_SECONDS[12] // 10 + 1
+                progress[14] += 11
+                if 12 not in st["cards"]:
+                    st["cards"].append(12)
+                collect_tasks()
+                level_up()
+            elif round_mode(s, r) == 1:
+                # A later defence line: its stock, bought first and finished with diamonds when they do.
+                st["gold"] -= min(st["gold"], stock_gold(1))
+                now = sum(STOCK[c] * PRODUCTION_SECONDS[c] // 10 + 1 for c in STOCK)
+                if st["zuan"] >= now:
+                    st["zuan"] -= now
+                else:
+                    t += max(STOCK[c] * PRODUCTION_SECONDS[c] for c in STOCK) / 60.0  # made while the menu is open
+                level_up()
+        if t >= SITTING_MINUTES:
+            break
+        out[(s, r)] = {"levels": dict(st["levels"]), "gold": int(st["gold"]), "zuan": int(st["zuan"]),
+                       "minute": t, "cards": list(st["cards"]), "exchanged": exchanged[0], "tasks": len(paid),
+                       "claims": supply_n}
+        t += FIRST_BATTLE_MINUTES if (s, r) == (1, 1) else round_waves(s, r) * WAVE_SECONDS / 60.0
+        # The win: 1-1's is the tutorial's (200 gold, 50 diamonds), later ones the first-clear drop.
+        if (s, r) == (1, 1):
+            st["gold"] += 200
+            st["zuan"] += 50
+        else:
+            row = rounds.get(s * 1000 + r)
+            st["gold"] += int(row["drop_coin"])
+            st["zuan"] += int(row["drop_gem"])
+            if int(row["drop_type"]) == 4:
+                c = int(row["drop_number"])
+                st["frags"][c] = st["frags"].get(c, 0) + 1
+            battles += 1
+            progress[1] = battles  # started from the pre-battle panel
+        progress[5] += round_monsters(s, r)
+        progress[15] += SKILLS_PER_BATTLE
+        st["cleared"] += 1
+        if (s, r) == (1, 1):
+            st["levels"]["Fashi"] = 1  # the mage joins in 1-1's tutorial
+        menu_visit((s, r) == (1, 1))
+    st["minute"] = t
+    return out, st
 
 
 def stock_gold(lv):
@@ -441,10 +630,8 @@ def quarter_row(rows, eco, x):
 
 
 def model_case(eco, rd, scale=1.0):
-    """Heroes, levels and cards of a round as the model has them; 1-1..1-3 a fresh save."""
+    """Heroes, levels and cards of a round as the model has them."""
     s, r = (int(x) for x in rd.split("-"))
-    if s == 1 and r <= 3:
-        return {"heroes": "Qishi", "level": "1", "cards": "1@1"}
     e = eco[(s, r)]
     hs = list(e["levels"].keys())
     card = max(1, int(e["cardLevel"] * scale))
