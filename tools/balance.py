@@ -5,11 +5,15 @@
     python3 tools/balance.py                 every round x 3 degrees x 10 seeds
     python3 tools/balance.py --rounds 1-1,1-2,1-3 --degrees 1 --seeds 5
     python3 tools/balance.py --economy       the economy model only
+    python3 tools/balance.py --sitting       the first-sitting model only
 
 The economy model reads the tables (first-clear gold, replay gold, level-up
 prices) and the idle-gold rate, and plays a new player's days: each day the
 next rounds are cleared once on normal, replayed a few times, idle gold is
-collected, and all gold goes into the levels of the heroes in hand."""
+collected, and all gold goes into the levels of the heroes in hand. Its day 1
+is the first sitting (first_sitting): the first hour, rounds in order, with
+what the tutorial, the wins, the tasks, sign-in, the supply strip and the idle
+gold of those minutes give, and the shop's gold exchange once the gold runs out."""
 import argparse
 import csv
 import json
@@ -248,21 +252,38 @@ def first_sitting():
     out = {}
     exchanged = [0]
 
+    def pay(cost):
+        # Gold first; the exchange only when the gold cannot pay it.
+        if st["gold"] < cost:
+            lots = -(-(cost - int(st["gold"])) // EXCHANGE[1])
+            if st["zuan"] < lots * EXCHANGE[0]:
+                return False
+            st["zuan"] -= lots * EXCHANGE[0]
+            st["gold"] += lots * EXCHANGE[1]
+            exchanged[0] += lots * EXCHANGE[0]
+        st["gold"] -= cost
+        return True
+
     def level_up():
-        # The lowest hero first (the knight on a tie); the exchange only when gold cannot pay it.
+        # The lowest hero first (the knight on a tie).
         while True:
             h = min(st["levels"], key=lambda x: (st["levels"][x], HAND.index(x)))
-            cost = up[st["levels"][h]]
-            if st["gold"] < cost:
-                lots = -(-(cost - int(st["gold"])) // EXCHANGE[1])
-                if st["zuan"] < lots * EXCHANGE[0]:
-                    return
-                st["zuan"] -= lots * EXCHANGE[0]
-                st["gold"] += lots * EXCHANGE[1]
-                exchanged[0] += lots * EXCHANGE[0]
-            st["gold"] -= cost
+            if not pay(up[st["levels"][h]]):
+                return
             st["levels"][h] += 1
             progress[9] += 1
+
+    def buy_stock():
+        # A later defence line's stock, bought before the levels and finished with diamonds
+        # when they do; else made while the menu stays open.
+        nonlocal t
+        if not pay(stock_gold(1)):
+            st["gold"] = 0.0  # what the gold buys; the rest of the stock stays unmade
+        now = sum(STOCK[c] * PRODUCTION_SECONDS[c] // 10 + 1 for c in STOCK)
+        if st["zuan"] >= now:
+            st["zuan"] -= now
+        else:
+            t += max(STOCK[c] * PRODUCTION_SECONDS[c] for c in STOCK) / 60.0
 
     def claim_supply(now):
         nonlocal supply_next, supply_n
@@ -283,8 +304,8 @@ def first_sitting():
                 st["gold"] += 500
                 st["zuan"] += 50
 
-    def menu_visit(first):
-        nonlocal idle_from, t
+    def menu_visit(first, nxt):
+        nonlocal idle_from
         # Idle gold: (10 + rounds cleared) a minute since the last collection, in five bubbles.
         rate = 10 + st["cleared"]
         minutes = int(t - idle_from)
@@ -303,6 +324,8 @@ def first_sitting():
                 st["zuan"] += row[1]
         claim_supply(t)
         collect_tasks()
+        if round_mode(*nxt) == 1 and nxt != (1, 4):
+            buy_stock()
         level_up()
         collect_tasks()  # the tenth level-up finishes a task
         level_up()
@@ -317,26 +340,17 @@ def first_sitting():
                 # The card screen's tutorial: 9 sword soldiers and 2 thunder storms, finished at once.
                 if st["gold"] <= 450:
                     st["gold"] = 450.0
-                st["gold"] -= 9 * 50
+                st["gold"] -= 9 * unit_price(1, 1)
                 st["zuan"] += 30 if st["zuan"] <= 30 else 0
                 st["zuan"] -= 9 * PRODUCTION_SECONDS[1] // 10 + 1
                 st["gold"] += 500 if st["gold"] <= 500 else 0
-                st["gold"] -= 2 * 200
+                st["gold"] -= 2 * unit_price(12, 1)
                 st["zuan"] += 40 if st["zuan"] <= 40 else 0
                 st["zuan"] -= 2 * PRODUCTION_SECONDS[12] // 10 + 1
                 progress[14] += 11
                 if 12 not in st["cards"]:
                     st["cards"].append(12)
                 collect_tasks()
-                level_up()
-            elif round_mode(s, r) == 1:
-                # A later defence line: its stock, bought first and finished with diamonds when they do.
-                st["gold"] -= min(st["gold"], stock_gold(1))
-                now = sum(STOCK[c] * PRODUCTION_SECONDS[c] // 10 + 1 for c in STOCK)
-                if st["zuan"] >= now:
-                    st["zuan"] -= now
-                else:
-                    t += max(STOCK[c] * PRODUCTION_SECONDS[c] for c in STOCK) / 60.0  # made while the menu is open
                 level_up()
         if t >= SITTING_MINUTES:
             break
@@ -362,16 +376,19 @@ def first_sitting():
         st["cleared"] += 1
         if (s, r) == (1, 1):
             st["levels"]["Fashi"] = 1  # the mage joins in 1-1's tutorial
-        menu_visit((s, r) == (1, 1))
+        menu_visit((s, r) == (1, 1), (s, r + 1))
     st["minute"] = t
     return out, st
 
 
 def stock_gold(lv):
-    """Gold of a full defence-line stock: STOCK units of each card at level lv, at the
-    card screen's price of one unit (soldier card 1: 2 lv + 48, lightning card 12: 5 lv + 195)."""
-    price = {1: 2 * lv + 48, 12: 5 * lv + 195}
-    return sum(n * price[c] for c, n in STOCK.items())
+    """Gold of a full defence-line stock: STOCK units of each card at level lv."""
+    return sum(n * unit_price(c, lv) for c, n in STOCK.items())
+
+
+def unit_price(card, lv):
+    """The card screen's price of one unit: soldier card 1 2 lv + 48, lightning card 12 5 lv + 195."""
+    return {1: 2 * lv + 48, 12: 5 * lv + 195}[card]
 
 
 def card_level(frag_total, card_frags, cards):
@@ -501,8 +518,9 @@ def write_report(rows, eco, args, path, hold=()):
              "unit prices. Then gold goes into the lowest hero's level (upGold); levels 29, 59, ... advance with that "
              "hero's medals (50, 70, ...). The hand: the knight; the mage from 1-2 (it costs no medals); the sniper "
              "from sign-in day %d. Cards: the soldier; lightning (card 12) once three rounds are cleared; the archer "
-             "from sign-in day %d; card level = 1 + fragments / 10. Rounds 1-1 to 1-3 are played as a fresh save: "
-             "the knight alone at level 1." % (
+             "from sign-in day %d; card level = 1 + fragments / 10. Day 1 is the first sitting (below): its rounds "
+             "are played at its levels, and day 2 starts from what it leaves, after a night of idle gold. (Before, "
+             "day 1 was three rounds like the others; the charts show those levels dashed.)" % (
                  ROUNDS_PER_DAY, REPLAYS_PER_ROUND, IDLE_HOURS_PER_DAY, SUPPLY_CLAIMS, TASKS_DONE, DIAMOND_WISHES,
                  VIDEO_WISHES, SNIPER_DAY, ARCHER_DAY), "",
              "| round | day | levels (knight/mage/sniper) | knight medals | cards | gold left |", "|---|---|---|---|---|---|"]
@@ -511,6 +529,7 @@ def write_report(rows, eco, args, path, hold=()):
             lines.append("| %d-%d | %d | %s | %.0f | %s @%d | %d |" % (
                 s, r, e["day"], "/".join(str(v) for v in e["levels"].values()), e["medals"],
                 ",".join(str(c) for c in e["cards"]), e["cardLevel"], e["gold"]))
+    lines += sitting_section(rows, eco, hold)
     lines += ["", "## Summary", "",
               "Rounds won on at least 7 of the seeds at the model's levels, by chapter and degree; on normal also "
               "the rounds lost on most seeds at levels a quarter lower, and the margin "
@@ -562,7 +581,15 @@ def write_report(rows, eco, args, path, hold=()):
                x["level"] == model_case(eco, x["round"])["level"]]
         if not sel:
             continue
+        svg = "balance_chapter%d.svg" % ch
+        with open(os.path.join(os.path.dirname(path), svg), "w", encoding="utf-8") as f:
+            f.write(chapter_chart(ch, rows, eco))
         lines += ["", "### Chapter %d, degree 1: win rate and margin by round" % ch, "",
+                  "![Chapter %d: hero levels of both models and the win rates](%s)" % (ch, svg), "",
+                  "The chart: the knight's level at each round in the daily model (its day 1 the first sitting), "
+                  "in the first sitting (dots) and in the former daily model (three rounds on day 1 too, dashed); "
+                  "the bars are the win rates at the model's levels and a quarter lower (the dashed line is 70 %).",
+                  "",
                   "Win: at the model's levels; quarter: the win rate a quarter of the levels lower. Margin: crystal "
                   "lives left in the wins over the most lives. Wave: the wave reached at the model's levels." +
                   (" Held out: the win rates on the held-out seeds, at the model's levels / a quarter lower."
@@ -612,6 +639,84 @@ def write_report(rows, eco, args, path, hold=()):
     lines.append("")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
+
+
+
+def sitting_section(rows, eco, hold):
+    """The first sitting's table: levels, purse and results round by round, and where it ends."""
+    fs, st = first_sitting()
+    lines = ["", "## First sitting", "",
+             "A new player's first hour, the rounds in order: 1-1 from the start scene (the tutorial battle, the "
+             "knight alone at level 1; its win gives 200 gold and 50 diamonds, and the mage joins in it), then the "
+             "menu between rounds (%.0f minutes a visit; the hero panel's tutorial adds %.0f before 1-2, the card "
+             "screen's %.0f before 1-4) and each battle at the scripted player's pace (%d s a wave). Each menu visit "
+             "collects the idle gold of the minutes since the last (10 + rounds cleared a minute, in %d bubbles), "
+             "claims the supply strip's next item when its cooldown is over (120 s, 60 s more a claim; an item's "
+             "expected worth), collects the daily tasks done (500 gold and 50 diamonds each: the first login, %s), "
+             "and spends: hero levels, the lowest hero first; when the gold cannot pay the next level, the shop's "
+             "exchange (%d diamonds for %d gold) pays it, as long as the diamonds do. The first visit also takes "
+             "the hero tutorial's gold (500 when below 500) and sign-in day 1 (100 diamonds, the single claim). "
+             "Wins pay the round's first-clear gold, diamonds and item. The card screen's tutorial before 1-4 makes "
+             "the gold 450 when it is at most that, builds 9 sword soldiers (450) and, adding 500 when the gold is "
+             "at most that, 2 thunder storms (400), both finished at once with the diamonds it tops up. Before 1-7 "
+             "and 1-10 the player buys the stock the scripted player takes (10 soldiers, 3 storms: %d gold) and "
+             "finishes it with diamonds (58), or waits for it in the menu when they are short. No achievement can "
+             "be reached in the first hour (3 heroes or 3 kinds of card are the nearest). The defence lines "
+             "(1-4, 1-7, 1-10) are played with all heroes on the field and the bar's stock spent over the waves, a "
+             "part kept for the last ones; the card round (1-9) with its fixed deck from the card row, no heroes." % (
+                 MENU_MINUTES, TUTORIAL_MINUTES[(1, 2)], TUTORIAL_MINUTES[(1, 4)], WAVE_SECONDS, BUBBLES,
+                 "3 battles from the pre-battle panel, 50 kills, 10 hero level-ups, 10 units made, 5 main skills "
+                 "and 10 gold bubbles", EXCHANGE[0], EXCHANGE[1], stock_gold(1)), "",
+             "Won: at these levels on the report's seeds; quarter: a quarter of the levels lower; held out: the "
+             "held-out seeds at these levels / a quarter lower.", "",
+             "| round | mode | minute | levels (knight/mage) | gold / diamonds left | diamonds exchanged | tasks "
+             "| won | quarter | held out |", "|---|---|---|---|---|---|---|---|---|---|"]
+    end = None
+    names = {0: "basic", 1: "fangxian", 2: "kapai"}
+    for (s, r), e in fs.items():
+        rd = "%d-%d" % (s, r)
+        m = model_case(eco, rd)
+        x = next((y for y in rows if y["round"] == rd and y["degree"] == 1 and y["level"] == m["level"]), None)
+        q = quarter_row(rows, eco, x) if x else None
+        rate = lambda y: "%d/%d" % (y["wins"], y["n"]) if y else "–"
+        hm, hq = held_rates(hold, eco, rd) if hold else (None, None)
+        held = "%.0f %% / %s" % (100 * hm, "%.0f %%" % (100 * hq) if hq is not None else "–") if hm is not None \
+            else "–"
+        lines.append("| %s | %s | %.0f | %s | %d / %d | %d | %d | %s | %s | %s |" % (
+            rd, names[round_mode(s, r)], e["minute"], "/".join(str(v) for v in e["levels"].values()),
+            e["gold"], e["zuan"], e["exchanged"], e["tasks"], rate(x), rate(q), held))
+        if end is None and x and x["wins"] * 10 < 7 * x["n"]:
+            end = rd
+    last = "%d-%d" % list(fs)[-1]
+    lines += ["", ("The sitting ends at %s, the first round it cannot win (won on fewer than 7 of the seeds)." % end)
+              if end else ("The sitting ends with the hour: %s is the last round it starts (the next would start "
+                           "at minute %.0f), with the knight at level %d and the mage at %d." % (
+                               last, st["minute"], st["levels"]["Qishi"], st["levels"].get("Fashi", 1)))]
+    return lines
+
+
+def chapter_chart(ch, rows, eco):
+    """The chapter's chart: both models' knight levels and the win rates at the model's levels."""
+    import balance_chart
+    fs, _ = first_sitting()
+    former = economy(after_sitting=False)
+    rounds = ["%d-%d" % (ch, r) for r in range(1, ROUNDS[ch] + 1)]
+    knight = lambda e: e["levels"].get("Qishi", 1)
+    lines = [("daily model", "#1f5fbf", False, {rd: knight(eco[(ch, int(rd.split("-")[1]))]) for rd in rounds}),
+             ("first sitting", "#d9822b", False, {"%d-%d" % k: knight(e) for k, e in fs.items() if k[0] == ch}),
+             ("former daily model", "#888888", True,
+              {rd: knight(former[(ch, int(rd.split("-")[1]))]) for rd in rounds})]
+    model, quarter = {}, {}
+    for x in rows:
+        if x["degree"] != 1 or not x["round"].startswith("%d-" % ch):
+            continue
+        if x["level"] == model_case(eco, x["round"])["level"]:
+            model[x["round"]] = x["wins"] / max(1, x["n"])
+            y = quarter_row(rows, eco, x)
+            if y:
+                quarter[x["round"]] = y["wins"] / max(1, y["n"])
+    bars = [("won at the model's levels", "#8fc48f", model), ("a quarter lower", "#e0a0a0", quarter)]
+    return balance_chart.chart("Chapter %d: knight level and win rate by round" % ch, rounds, lines, bars)
 
 
 def margin_of(x):
@@ -679,6 +784,7 @@ def main(argv):
     ap.add_argument("--seeds", type=int, default=10)
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--economy", action="store_true")
+    ap.add_argument("--sitting", action="store_true", help="the first-sitting model only")
     ap.add_argument("--no-quarter", action="store_true", help="skip the quarter-lower levels")
     ap.add_argument("--basic-rules", action="store_true",
                     help="play defence-line and card rounds with the basic rules too (as before they had their own)")
@@ -693,6 +799,14 @@ def main(argv):
     if not 0 <= a.holdout <= HOLDOUT_MAX:
         ap.error("--holdout takes 0 to %d seeds" % HOLDOUT_MAX)
     eco = economy()
+    if a.sitting:
+        fs, st = first_sitting()
+        for (s, r), e in fs.items():
+            print("%d-%-2d minute %4.1f levels %-8s gold %5d diamonds %4d exchanged %4d tasks %d claims %d" % (
+                s, r, e["minute"], "/".join(str(v) for v in e["levels"].values()), e["gold"], e["zuan"],
+                e["exchanged"], e["tasks"], e["claims"]))
+        print("ends at minute %.1f" % st["minute"])
+        return 0
     if a.economy:
         for (s, r), e in sorted(eco.items()):
             print("%d-%-2d day %2d levels %-12s medals %5.1f cards %-8s @%d gold %6d" % (

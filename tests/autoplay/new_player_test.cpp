@@ -1,5 +1,5 @@
-// A new player's first rounds: the scripted player with the first-run knight
-// must win them. Fails when a table or battle change makes them unwinnable.
+// A new player's first rounds: the scripted player must win them with what a
+// first sitting gives. Fails when a table or battle change makes them unwinnable.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -37,34 +37,54 @@ autoplay::BattleOutcome play(const autoplay::BattleCase& c, const std::string& t
   return autoplay::playBattle(c, dir.string());
 }
 
-struct FirstRound {
-  int round;
-  unsigned seeds;
-};
-
-class NewPlayer : public ::testing::TestWithParam<FirstRound> {};
-
-TEST_P(NewPlayer, WinsWithTheFirstRunKnight) {
-  const FirstRound p = GetParam();
-  const std::string dir = (std::filesystem::temp_directory_path() /
-                           ("cg-newplayer-" + std::to_string(::getpid()) + "-" + std::to_string(p.round)))
-                              .string();
-  for (unsigned seed = 1; seed <= p.seeds; ++seed) {
+// 1-1 is the tutorial battle of a fresh save: the knight alone at level 1.
+TEST(NewPlayer, WinsTheTutorialBattleWithTheFirstRunKnight) {
+  for (unsigned seed = 1; seed <= 3; ++seed) {
     autoplay::BattleCase c;
     c.scene = 1;
-    c.round = p.round;
+    c.round = 1;
     c.seed = seed;
-    c.freshSave = true;  // the first-run save as it is: the knight at level 1
-    autoplay::BattleOutcome o = autoplay::playBattle(c, dir);
-    EXPECT_EQ(o.result, "victory") << "round 1-" << p.round << " seed " << seed << ": " << o.json();
+    c.freshSave = true;  // the first-run save as it is
+    const autoplay::BattleOutcome o = play(c, "tutorial");
+    EXPECT_EQ(o.result, "victory") << "seed " << seed << ": " << o.json();
     EXPECT_EQ(o.stalls, 0) << o.json();
-    if (o.result == "victory") {
-      EXPECT_GT(o.livesLeft, 0) << o.json();
-    }
+    if (o.result == "victory") EXPECT_GT(o.livesLeft, 0) << o.json();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstRounds, NewPlayer, ::testing::Values(FirstRound{1, 3}, FirstRound{2, 3}, FirstRound{3, 3}),
+// The next rounds of a first sitting, at the levels its model reaches
+// (tools/balance.py --sitting): won on most seeds, and lost on most a quarter
+// of the levels lower, so the levels bought in that hour are what carries it.
+// 1-4 is the first defence line, with the card tutorial's 9 soldiers and 2 storms.
+struct SittingRound {
+  int round;
+  std::vector<int> levels, quarter;
+  std::vector<int> cards;
+};
+
+class NewPlayerSitting : public ::testing::TestWithParam<SittingRound> {};
+
+TEST_P(NewPlayerSitting, WinsAtItsLevelsAndLosesAQuarterLower) {
+  const SittingRound& p = GetParam();
+  constexpr unsigned kFirst = 301, kSeeds = 4;  // seeds no fit has seen
+  int wins = 0, lowerWins = 0;
+  for (unsigned seed = kFirst; seed < kFirst + kSeeds; ++seed) {
+    const autoplay::BattleOutcome o =
+        play(chapterOne(p.round, seed, {HT::Qishi, HT::Fashi}, p.levels, p.cards, 1800), "sitting");
+    ASSERT_NE(o.result, "error") << o.json();
+    EXPECT_EQ(o.stalls, 0) << o.json();
+    wins += o.result == "victory";
+    const autoplay::BattleOutcome q =
+        play(chapterOne(p.round, seed, {HT::Qishi, HT::Fashi}, p.quarter, p.cards, 1800), "quarter");
+    lowerWins += q.result == "victory";
+  }
+  EXPECT_GE(wins, 3) << "1-" << p.round << " won on " << wins << " of " << kSeeds << " seeds";
+  EXPECT_LE(lowerWins, 1) << "1-" << p.round << " a quarter lower won on " << lowerWins << " of " << kSeeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstSitting, NewPlayerSitting,
+                         ::testing::Values(SittingRound{2, {7, 6}, {5, 4}, {1}}, SittingRound{3, {8, 8}, {6, 6}, {1}},
+                                           SittingRound{4, {9, 9}, {6, 6}, {1, 12}}),
                          [](const auto& info) { return "round1_" + std::to_string(info.param.round); });
 
 // The hand cards a player owns are played: the hand comes from the case, and a
