@@ -687,6 +687,13 @@ def sitting_section(rows, eco, hold):
             e["gold"], e["zuan"], e["exchanged"], e["tasks"], rate(x), rate(q), held))
         if end is None and x and x["wins"] * 10 < 7 * x["n"]:
             end = rd
+    lines += ["", "Each round at the sitting's levels on ten of the held-out seeds (never used in fitting):", "",
+              "```"]
+    for (s, r) in fs:
+        m = model_case(eco, "%d-%d" % (s, r))
+        lines.append("build/cg-autoplay --battle %d-%d --heroes %s --level %s --cards %s --seeds %d-%d" % (
+            s, r, m["heroes"], m["level"], m["cards"], HOLDOUT_FROM, HOLDOUT_FROM + 9))
+    lines.append("```")
     last = "%d-%d" % list(fs)[-1]
     lines += ["", ("The sitting ends at %s, the first round it cannot win (won on fewer than 7 of the seeds)." % end)
               if end else ("The sitting ends with the hour: %s is the last round it starts (the next would start "
@@ -790,6 +797,8 @@ def main(argv):
                     help="play defence-line and card rounds with the basic rules too (as before they had their own)")
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "balance.md"))
     ap.add_argument("--json", help="also write every battle's line here")
+    ap.add_argument("--reuse", metavar="FILE,...",
+                    help="battle lines of earlier runs (their --json) for the rounds this run does not play")
     ap.add_argument("--holdout", type=int, default=30,
                     help="normal also on this many further seeds from %d, which the fitter never sees (0: none)"
                     % HOLDOUT_FROM)
@@ -829,11 +838,15 @@ def main(argv):
     played = run_cases(cases, a.jobs, a.basic_rules)
     for x in played:
         x["round"] = x["round"].split(":")[0]
-    results = [x for x in played if x["seed"] < HOLDOUT_FROM]
     if a.json:
         with open(a.json, "w") as f:
-            for x in results:
+            for x in played:
                 f.write(json.dumps(x) + "\n")
+    mine = {"%d-%d" % k for k in parse_rounds(a.rounds)}
+    for path in a.reuse.split(",") if a.reuse else ():
+        with open(path) as f:
+            played += [x for x in map(json.loads, f) if x["round"] not in mine]
+    results = [x for x in played if x["seed"] < HOLDOUT_FROM]
     rows = summarise(results)
     hold = summarise([x for x in played if x["seed"] >= HOLDOUT_FROM])
     write_report(rows, eco, a, a.out, hold)

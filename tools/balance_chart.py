@@ -61,7 +61,7 @@ def chart(title, rounds, lines, bars):
     out.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="#333333"/>' % (LEFT, TOP + ph, W - RIGHT, TOP + ph))
     # Legend under the rounds.
     x = LEFT
-    items = [(label, colour, "line", dashed) for label, colour, dashed, _ in lines] + \
+    items = [(label, colour, "line", dashed) for label, colour, dashed, levels in lines if levels] + \
             [(label, colour, "bar", False) for label, colour, _ in bars]
     for label, colour, kind, dashed in items:
         y = H - 18

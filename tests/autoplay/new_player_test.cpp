@@ -48,7 +48,9 @@ TEST(NewPlayer, WinsTheTutorialBattleWithTheFirstRunKnight) {
     const autoplay::BattleOutcome o = play(c, "tutorial");
     EXPECT_EQ(o.result, "victory") << "seed " << seed << ": " << o.json();
     EXPECT_EQ(o.stalls, 0) << o.json();
-    if (o.result == "victory") EXPECT_GT(o.livesLeft, 0) << o.json();
+    if (o.result == "victory") {
+      EXPECT_GT(o.livesLeft, 0) << o.json();
+    }
   }
 }
 
