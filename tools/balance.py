@@ -562,18 +562,18 @@ def write_report(rows, eco, args, path, hold=()):
                   "levels a quarter lower hardly change them." % ", ".join(cards)]
     if hold:
         lines += ["", "Held out: the fitter sets each round's monster life on the first seeds, the report's among "
-                  "them, so those seeds flatter it. Seeds %d to %d (which it never sees), on normal:" % (
-                      HOLDOUT_FROM, HOLDOUT_FROM + args.holdout - 1), "",
-                  "| chapter | rounds | won on ≥ 60 % of them | mean win rate | quarter lower, mean win rate "
-                  "| quarter lower won on ≤ 40 % |", "|---|---|---|---|---|---|"]
+                  "them, so those seeds flatter it. Seeds from %d (which it never sees), on normal:" % HOLDOUT_FROM,
+                  "", "| chapter | seeds | rounds | won on ≥ 60 % of them | mean win rate | quarter lower, mean win "
+                  "rate | quarter lower won on ≤ 40 % |", "|---|---|---|---|---|---|---|"]
         for ch in (1, 2):
             rs = [held_rates(hold, eco, "%d-%d" % (ch, r)) for r in range(1, ROUNDS[ch] + 1)]
             rs = [h for h in rs if h[0] is not None]
             if not rs:
                 continue
             qs = [h[1] for h in rs if h[1] is not None]
-            lines.append("| %d | %d | %d | %.0f %% | %s | %s |" % (
-                ch, len(rs), sum(1 for h in rs if h[0] >= 0.6), 100 * sum(h[0] for h in rs) / len(rs),
+            n = max(y["n"] for y in hold if y["round"].startswith("%d-" % ch))
+            lines.append("| %d | %d-%d | %d | %d | %.0f %% | %s | %s |" % (
+                ch, HOLDOUT_FROM, HOLDOUT_FROM + n - 1, len(rs), sum(1 for h in rs if h[0] >= 0.6), 100 * sum(h[0] for h in rs) / len(rs),
                 "%.0f %%" % (100 * sum(qs) / len(qs)) if qs else "–",
                 "%d of %d" % (sum(1 for v in qs if v <= 0.4), len(qs)) if qs else "–"))
     for ch in (1, 2):
