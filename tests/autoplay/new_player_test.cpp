@@ -119,11 +119,11 @@ TEST(NewPlayerHarness, MeetsBurrowersBeforeTheCrystal) {
 }
 
 // Every life the crystal loses is put down to the kind that struck: in 1-14
-// (seed 5) heroes far below the model's levels lose all five lives, with no
-// upgrade on the way, to red slimes and black fireballs of the round's waves.
+// (seed 5) heroes far below the model's levels lose lives in the first 90 s,
+// with no upgrade on the way, to two kinds of the round's waves.
 TEST(NewPlayerHarness, CountsWhoTookTheCrystalsLives) {
   const autoplay::BattleOutcome o =
-      play(chapterOne(14, 5, {HT::Qishi, HT::Fashi}, {10, 10}, {1, 12, 3}, 90), "lives");
+      play(chapterOne(14, 5, {HT::Qishi, HT::Fashi}, {6, 6}, {1, 12, 3}, 90), "lives");
   ASSERT_EQ(o.upgrades, 0) << o.json();  // no lives added on the way
   ConfigTable waves;
   ExcelData::LoadExcelFormCSV("roundCfg", waves);
