@@ -465,10 +465,12 @@ def summarise(results):
         rows.append({
             "round": rd, "degree": deg, "level": lv, "n": len(rs), "wins": len(wins),
             "lives": sum(r["livesLeft"] for r in wins) / len(wins) if wins else 0,
-            "maxLives": max(r["maxLives"] for r in rs),
-            "time": sum(r["seconds"] for r in rs) / len(rs),
-            "wave": sum(r["waveReached"] for r in rs) / len(rs), "allWave": rs[0]["allWave"],
-            "stalls": sum(r["stalls"] for r in rs),
+            # An error line (a battle process that failed) carries no counts; it still counts as played.
+            "maxLives": max(r.get("maxLives", 0) for r in rs),
+            "time": sum(r.get("seconds", 0) for r in rs) / len(rs),
+            "wave": sum(r.get("waveReached", 0) for r in rs) / len(rs),
+            "allWave": max(r.get("allWave", 0) for r in rs),
+            "stalls": sum(r.get("stalls", 0) for r in rs),
             "errors": sum(1 for r in rs if r["result"] == "error"),
             "mode": rs[0].get("mode", "basic"),
             "takenBy": taken_by(rs),

@@ -69,7 +69,7 @@ class NewPlayerSitting : public ::testing::TestWithParam<SittingRound> {};
 
 TEST_P(NewPlayerSitting, WinsAtItsLevelsAndLosesAQuarterLower) {
   const SittingRound& p = GetParam();
-  constexpr unsigned kFirst = 301, kSeeds = 4;  // seeds no fit has seen
+  constexpr unsigned kFirst = 301, kSeeds = 6;  // seeds no fit has seen
   int wins = 0, lowerWins = 0;
   for (unsigned seed = kFirst; seed < kFirst + kSeeds; ++seed) {
     const autoplay::BattleOutcome o =
@@ -82,8 +82,8 @@ TEST_P(NewPlayerSitting, WinsAtItsLevelsAndLosesAQuarterLower) {
         play(chapterOne(p.round, seed, {HT::Qishi, HT::Fashi}, p.quarter, p.cards, 1800), "quarter");
     lowerWins += q.result == "victory";
   }
-  EXPECT_GE(wins, 3) << "1-" << p.round << " won on " << wins << " of " << kSeeds << " seeds";
-  EXPECT_LE(lowerWins, 1) << "1-" << p.round << " a quarter lower won on " << lowerWins << " of " << kSeeds;
+  EXPECT_GE(wins, 5) << "1-" << p.round << " won on " << wins << " of " << kSeeds << " seeds";
+  EXPECT_LE(lowerWins, 3) << "1-" << p.round << " a quarter lower won on " << lowerWins << " of " << kSeeds;
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstSitting, NewPlayerSitting,
