@@ -465,7 +465,7 @@ def global_r(s, r):
 # the scripted player at the economy model's levels wins each round of normal on most seeds and
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
-ROUND_HP_TUNE = {2: 6.6, 3: 8.421, 4: 13.0, 5: 6.2, 6: 5.216, 7: 6.075, 8: 4.449, 9: 3.2, 10: 3.253,
+ROUND_HP_TUNE = {2: 6.6, 3: 8.421, 4: 13.3, 5: 6.2, 6: 5.216, 7: 6.075, 8: 4.449, 9: 3.2, 10: 3.253,
                  11: 2.846, 12: 3.198, 13: 2.988, 14: 2.683, 15: 0.6944, 16: 2.191, 17: 1.457, 18: 0.9285,
                  19: 1.041, 20: 0.8249, 21: 0.8009, 22: 0.2668, 23: 0.5791, 24: 0.4491, 25: 0.544,
                  26: 0.403, 27: 0.6696, 28: 0.6458, 29: 0.3162, 30: 0.216, 31: 0.566, 32: 0.5074,
