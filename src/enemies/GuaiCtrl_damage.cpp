@@ -8,6 +8,7 @@
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"
+#include "enemies/monster_templates.h"
 #include "platform/log.h"
 
 namespace {
@@ -43,7 +44,7 @@ void GuaiCtrl::handle_damage(float damage, bool isMagic_, Vector3 damPos) {
 
 void GuaiCtrl::refreshBar() {
   life_per = _life_now / _life_begin;
-  if (auto* h = hong.get()) h->localScale = {float(life_per), 1, 1};
+  if (auto* h = hong.get()) placeLifeFill(*h, life_per);
 }
 
 void GuaiCtrl::showzi(int ifhong, float zi, Vector3 pos) {

@@ -47,6 +47,7 @@ void GuaiCtrl::handle_dead() {
   dead = true;
   deadStep = 1;
   if (auto* h = hong.get()) h->localScale = {0, 0, 0};
+  hideBar();
   playDeadAud();
 }
 
@@ -57,6 +58,7 @@ void GuaiCtrl::tunshi() {
   // them is only taken off the field.
   const bool paid = deadStep == 2;
   dead = true;
+  hideBar();
   if (!paid) {
     if (auto* h = hong.get()) h->localScale = {0, 0, 0};
     playDeadAud();

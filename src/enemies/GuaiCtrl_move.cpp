@@ -52,6 +52,7 @@ void GuaiCtrl::delayLuxian() {
 
 void GuaiCtrl::update() {
   upDir();
+  if (ifDown) hideBar();  // underground: the bar shows again when it comes up
   if (dead) {
     updateDeath();
     return;
@@ -559,6 +560,10 @@ void GuaiCtrl::upDir() {
   }
   auto* bar = xuetiao.get();
   if (bar && hong) bar->localScale = {istoRight ? -xueCao_per : xueCao_per, xueCao_per_y, 0.3f};
+}
+
+void GuaiCtrl::hideBar() {
+  if (auto* b = xuetiao.get(); b && b->activeSelf()) b->setActive(false);
 }
 
 namespace {

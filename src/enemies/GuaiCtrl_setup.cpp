@@ -8,6 +8,7 @@
 #include "data/row_ids.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"
+#include "enemies/monster_templates.h"
 #include "platform/log.h"
 
 namespace {
@@ -132,6 +133,8 @@ void GuaiCtrl::initSetByType(int gtInt) {
   skillCd = n.skCd;
   xueCao_per = n.barX;
   xueCao_per_y = n.barY;
+  if (auto* b = xuetiao.get())
+    if (auto* h = hong.get()) fitLifeBar(*b, *h, xueCao_per, xueCao_per_y);
   effScal = n.effScal;
   _easyGT = n.easy;
   _gongType = n.gongType;

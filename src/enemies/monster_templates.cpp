@@ -1,5 +1,8 @@
 #include "enemies/monster_templates.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/director/SpawnManager.h"
 #include "enemies/EneBeDam.h"
 #include "enemies/GuaiCtrl.h"
@@ -45,16 +48,39 @@ void build(eng::SceneObject& root, GT gt, const std::string& templ) {
   gc->guadian = anchor("guadian", {0, look.size * 0.5f, 0});
   gc->gd_xia = anchor("gd_xia", {0, 0, 0});
   gc->gd_up = anchor("gd_up", {0, look.size, 0});
-  auto* bar = anchor("xuetiao", {0, look.size + 0.15f, 0});
+  // The life bar sits just above the head, framed, over every body.
+  auto* bar = anchor("xuetiao", {0, look.size * 0.5f + 0.14f, 0});
+  auto* frameSr = bar->add<eng::SpriteRenderer>();
+  frameSr->sortingOrder = kBarOrder;
   auto* fill = w.create("hong", bar);
   auto* fillSr = fill->add<eng::SpriteRenderer>();
-  fillSr->size = {1, 0.12f};
   fillSr->color = {0.9f, 0.1f, 0.1f, 1};
+  fillSr->sortingOrder = kBarOrder + 1;
+  fitLifeBar(*bar, *fill, 0.5f, 0.3f);
   gc->xuetiao = bar;
   gc->hong = fill;
   if (gt == GT::BianfuTou) gc->bfChong = anchor("bfChong", {0, -0.3f, 0});
 }
 }  // namespace
+
+void fitLifeBar(eng::SceneObject& bar, eng::SceneObject& fill, float scaleX, float scaleY) {
+  // The bar's scale comes with the kind; its pictures are sized against it so
+  // that every bar shows the same few pixels high and a width that grows with
+  // the kind's bar scale.
+  const float sx = std::max(0.05f, std::fabs(scaleX)), sy = std::max(0.05f, std::fabs(scaleY));
+  const float width = std::clamp(1.6f * sx, 0.7f, 2.2f), high = 0.1f, edge = 0.03f;
+  if (auto* f = bar.get<eng::SpriteRenderer>()) f->size = {(width + 2 * edge) / sx, (high + 2 * edge) / sy};
+  if (auto* f = fill.get<eng::SpriteRenderer>()) f->size = {width / sx, high / sy};
+}
+
+void placeLifeFill(eng::SceneObject& fill, double lifeShare) {
+  // Drains towards the left edge of the frame (the bar is never mirrored on
+  // screen: its scale flips with the body's).
+  auto* f = fill.get<eng::SpriteRenderer>();
+  const float share = float(std::max(0.0, lifeShare));
+  fill.localScale = {share, 1, 1};
+  fill.localPosition.x = f ? -(1 - share) * f->size.x / 2 : 0;
+}
 
 void registerMonsterTemplates(eng::World& w) {
   for (int k = 0; k <= int(GT::BossZuandi); ++k) {
