@@ -35,7 +35,53 @@ void FloatTexts::show(const std::string& text, Vec2 screenPoint) {
   World& w = obj().homeWorld();
   const float k = canvasScaleFor(w);
   const Vec2 at{(screenPoint.x - w.screenWidth() / 2.0f) / k, (screenPoint.y - w.screenHeight() / 2.0f) / k};
-  items_.push({text, at, w.time().time});
+  items_.push({text, freePlace(text, at), w.time().time});
+}
+
+float FloatTexts::textWidth(const std::string& text) const {
+  // Latin digits and letters are about 0.6 of the size wide, the rest a full
+  // size; the outline adds a little on each side.
+  float wd = 4;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;  // inside a multi-byte character
+    wd += float(fontSize) * (c < 0x80 ? 0.6f : 1.0f);
+  }
+  return wd;
+}
+
+bool FloatTexts::wouldMeet(const Item& o, Vec2 p, float wide) const {
+  if (std::fabs(o.at.x - p.x) >= (wide + textWidth(o.text)) / 2 * 1.2f + 2) return false;  // room for the punch
+  // In one column: both follow the same rise from their own start, so step
+  // through the lives they share and see whether they come within a line.
+  const float high = float(fontSize) * 1.2f, older = age(o), dt = 0.04f;
+  for (float a = 0; a + older < motion.life; a += dt) {
+    const FloatPose po = floatPoseAt(motion, a + older), pn = floatPoseAt(motion, a);
+    if (po.alpha < 0.05f || pn.alpha < 0.05f) continue;
+    const float dy = (o.at.y + po.rise) - (p.y + pn.rise);
+    if (std::fabs(dy) < high * (po.scale + pn.scale) / 2 + 2) return true;
+  }
+  return false;
+}
+
+Vec2 FloatTexts::freePlace(const std::string& text, Vec2 at) const {
+  // The newest texts are the ones that can still meet a new one: a few dozen
+  // are looked at; the first place along the row, alternating sides, that
+  // meets none of them is taken.
+  const std::span<const Item> live = items();
+  const size_t from = live.size() > 32 ? live.size() - 32 : 0;
+  const float wide = textWidth(text);
+  auto clear = [&](Vec2 p) {
+    for (size_t i = from; i < live.size(); ++i)
+      if (wouldMeet(live[i], p, wide)) return false;
+    return true;
+  };
+  const float stepX = wide * 0.6f + 4;
+  for (int k = 0; k <= 16; ++k) {
+    const Vec2 p{at.x + stepX * float(k % 2 ? (k + 1) / 2 : -(k / 2)), at.y};
+    if (clear(p)) return p;
+  }
+  return at;  // a crowd too thick to part: the text shows where it was asked
 }
 
 float FloatTexts::age(const Item& i) const { return float(obj().homeWorld().time().time - i.shown); }

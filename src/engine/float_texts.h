@@ -52,8 +52,14 @@ class FloatTexts : public Component {
   Rect screenRect(const Item& i) const;
 
   void lateUpdate() override;
+  // About how wide `text` is drawn, in canvas units.
+  float textWidth(const std::string& text) const;
 
  private:
+  // Where a text asked for at `at` starts so that it never meets a live one.
+  Vec2 freePlace(const std::string& text, Vec2 at) const;
+  // Whether a text `wide` units across starting now at `p` would overlap `o` while both show.
+  bool wouldMeet(const Item& o, Vec2 p, float wide) const;
   Fifo<Item> items_;  // in the order shown
 };
 

@@ -52,8 +52,8 @@ View viewOf(eng::World& w) {
 }  // namespace
 
 void Painter::draw(eng::World& w) {
-  screenH_ = w.screenHeight();
   screenW_ = w.screenWidth();
+  screenH_ = w.screenHeight();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);

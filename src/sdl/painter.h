@@ -56,6 +56,8 @@ class Painter {
   void drawSlider(eng::SceneObject& o, eng::Rect r);
   void drawField(eng::World& w, eng::SceneObject& o, eng::Rect r, float k);
   void drawFloatTexts(const eng::FloatTexts& ft, float k);
+  // Darkens the whole window (a dialog's shade), then draws on within `clip` again.
+  void dimScreen(float alpha, SDL_Rect clip);
   // Text centred at a window point on a dark box, so it reads on any colour.
   // Not drawn when wider than maxWidth.
   void label(const std::string& s, int px, eng::Vec2 at, eng::Color c, float maxWidth = 1e9f);

@@ -118,7 +118,10 @@ void Painter::drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip) {
       clip = intersect(clip, toWindow(o.screenRect(), screenH_));
   } else if (!o.get<eng::Canvas>()) {
     eng::Rect r = toWindow(o.screenRect(), screenH_);
-    if (auto* img = o.get<eng::Image>(); img && img->enabled()) drawImage(o, r, k);
+    if (auto* img = o.get<eng::Image>(); img && img->enabled()) {
+      if (img->dimBehind > 0) dimScreen(img->dimBehind, clip);
+      drawImage(o, r, k);
+    }
     if (auto* sl = o.get<eng::Slider>(); sl && sl->enabled()) drawSlider(o, r);
     if (auto* f = o.get<eng::InputField>(); f && f->enabled()) drawField(w, o, r, k);
     if (auto* t = o.get<eng::Text>(); t && t->enabled()) drawText(o, r, k);
@@ -128,14 +131,27 @@ void Painter::drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip) {
   if (auto* ft = o.get<eng::FloatTexts>(); ft && !hidden && ft->enabled()) drawFloatTexts(*ft, k);
 }
 
+void Painter::dimScreen(float alpha, SDL_Rect clip) {
+  SDL_RenderSetClipRect(r_, nullptr);
+  shapes_.rect({0, 0, float(screenW_), float(screenH_)}, {0, 0, 0, std::clamp(alpha, 0.0f, 1.0f)});
+  SDL_RenderSetClipRect(r_, &clip);
+}
+
 void Painter::drawFloatTexts(const eng::FloatTexts& ft, float k) {
   for (const eng::FloatTexts::Item& it : ft.items()) {
     const eng::FloatPose p = ft.pose(it);
     if (p.alpha <= 0) continue;
     const int px = int(std::lround(ft.fontSize * k * p.scale));
     if (px < 4) continue;
-    textIn(it.text, px, toWindow(ft.screenRect(it), screenH_), TextAlign::Center,
-           {ft.color.r, ft.color.g, ft.color.b, ft.color.a * p.alpha}, false);
+    // A dark edge round the digits, so a number reads over grass, road and monsters alike.
+    const eng::Rect r = toWindow(ft.screenRect(it), screenH_);
+    const float e = std::max(1.0f, std::round(2 * k * p.scale));
+    const eng::Color edge{0.18f, 0.02f, 0.02f, ft.color.a * p.alpha * 0.9f};
+    for (int d = 0; d < 8; ++d) {
+      static constexpr float kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1}, kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+      textIn(it.text, px, {r.x + kDx[d] * e, r.y + kDy[d] * e, r.w, r.h}, TextAlign::Center, edge, false);
+    }
+    textIn(it.text, px, r, TextAlign::Center, {ft.color.r, ft.color.g, ft.color.b, ft.color.a * p.alpha}, false);
   }
 }
 

@@ -5,13 +5,13 @@
 #include "engine/world.h"
 
 namespace {
-const eng::Color kRed{1, 0.2f, 0.15f, 1};
+const eng::Color kRed{1, 0.32f, 0.22f, 1};  // bright enough to read inside its dark edge
 }  // namespace
 
 void piaozi::awake() {
   eng::FloatTexts* t = obj().get<eng::FloatTexts>();
   if (!t) t = obj().add<eng::FloatTexts>();
-  t->fontSize = 26;
+  t->fontSize = 28;
   t->box = {160, 40};
   t->color = kRed;
   texts_ = t->ref<eng::FloatTexts>();
