@@ -111,8 +111,10 @@ def crystal(ch, lv):
 
 
 def life_pip(col):
-    return doc(100, 100, circle(50, 50, 46, col, op=0.35) + poly([(50, 8), (86, 50), (50, 92), (14, 50)], col, shade(col, 0.5), 6) +
-               poly([(50, 8), (50, 50), (14, 50)], "#ffffff", op=0.45))
+    # A heart with a white rim and a dark edge: each one stands apart on grass or road, so lives count at a glance.
+    heart = "M50,90 C18,66 6,48 6,32 C6,16 18,6 31,6 C40,6 47,11 50,19 C53,11 60,6 69,6 C82,6 94,16 94,32 C94,48 82,66 50,90 Z"
+    return doc(100, 100, path(heart, "#2a0a10", "#2a0a10", 12) + path(heart, col, "#ffffff", 5) +
+               path("M24,22 C30,16 38,17 40,24", "none", "#ffffff", 6, op=0.7, cap=True))
 
 
 def magic_circle(col, kind):

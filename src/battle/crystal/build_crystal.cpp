@@ -53,7 +53,7 @@ void registerTemplates(eng::World& w) {
   auto pip = [](eng::Color c) {
     return [c](eng::SceneObject& o) {
       auto* sr = o.add<eng::SpriteRenderer>();
-      sr->size = {0.18f, 0.18f};
+      sr->size = {0.23f, 0.23f};  // the row steps 0.25: hearts close but apart
       sr->color = c;
       sr->circle = true;
       sr->sortingOrder = 6;
