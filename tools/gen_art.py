@@ -97,6 +97,8 @@ def ui_picture(p, quality):
         "UI/loading/bg": lambda: field.start_backdrop(1600, 900),
         "UI/loading/bg_pad": lambda: field.start_backdrop(960, 720),
         "UI/loading/title": title,
+        "UI/loading/shine": lambda: doc(90, 150, poly([(40, 0), (90, 0), (50, 150), (0, 150)], "url(#g)"), stretch=True,
+                                        defs=grad("g", "#ffffff", "#fff6c0")),
         "UI/loading/bar": lambda: doc(100, 20, rect(0, 0, 100, 20, "url(#g)", 6), stretch=True, defs=grad("g", "#8af0a0", "#2a9a4a")),
         "UI/button": lambda: icons.button("#3a8ad8"),
         # Counters: pale pills with the icon at the left, so the dark number over them reads.

@@ -9,6 +9,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "scenes/scene_common.h"
+#include "scenes/title_glow.h"
 
 namespace scenes {
 
@@ -43,12 +44,23 @@ void buildStartScene(eng::World& w) {
   titleImg->sprite = "UI/loading/title";
   titleImg->color = {1, 1, 1, 1};
   titleImg->raycastTarget = false;
+  // The sweep of light passes over the plate, under the letters.
+  auto* shine = eng::makeUI("shine", title, {-260, 0}, {90, 150});
+  auto* shineImg = shine->add<eng::Image>();
+  shineImg->sprite = "UI/loading/shine";
+  shineImg->color = {1, 1, 1, 0};
+  shineImg->raycastTarget = false;
   auto* titleText = makeText("TitleText", title, "水晶守卫", 72, {0, 0}, {640, 180});
   titleText->color = {1, 0.95f, 0.7f, 1};
   auto* clips = title->add<eng::ClipPlayer>();
   clips->templateName = "loadBg";
   auto* lb = title->add<loadBg>();
   lb->cavs = canvas->ref();
+  auto* glow = title->add<TitleGlow>();
+  glow->clips = clips->ref<eng::ClipPlayer>();
+  glow->text = titleText->ref<eng::Text>();
+  glow->shine = shineImg->ref<eng::Image>();
+  glow->ink = titleText->color;
 
   auto* slid = eng::makeUI("Slider", canvas, {0, -220}, {800, 28});
   auto* slidBg = slid->add<eng::Image>();

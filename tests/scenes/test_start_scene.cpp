@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "scenes/LoadingS.h"
@@ -14,6 +15,7 @@
 #include "platform/http.h"
 #include "platform/http_fake.h"
 #include "platform/network.h"
+#include "engine/clip.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "scenes/scene_common.h"
@@ -147,6 +149,35 @@ TEST_F(StartScene, BarRunsAtLeastThreeSecondsOneStepAPercent) {
   EXPECT_GE(barSteps, 150);  // 3 s at 50 steps a second
   EXPECT_EQ(lastShown, 100);
   EXPECT_EQ(eng::world().activeScene(), scenes::kStartScene);  // held until the button
+}
+
+// The title plays its cover clip once, then loops its shimmer at speed 0.7;
+// the screen shows both: the title's look keeps changing while it waits.
+TEST_F(StartScene, TitleShimmersInALoopAfterItsCoverClip) {
+  auto* title = eng::world().find("Canvas/loadBg");
+  ASSERT_NE(title, nullptr);
+  auto* clips = title->get<eng::ClipPlayer>();
+  auto* text = eng::world().find("Canvas/loadBg/TitleText")->get<eng::Text>();
+  ASSERT_TRUE(clips && text);
+  steps(10);
+  EXPECT_EQ(clips->lastClip(), "封面特效");
+  steps(150);
+  EXPECT_EQ(clips->lastClip(), "标题闪烁");
+  EXPECT_TRUE(clips->isPlaying());
+  EXPECT_FLOAT_EQ(clips->speed, 0.7f);
+  // Over one loop (1.2 s at 0.7: about 86 steps) the letters' colour and the
+  // title's size move, and come back round.
+  std::set<int> shades, sizes;
+  for (int i = 0; i < 90; ++i) {
+    steps(1);
+    shades.insert(int(text->color.b * 100));
+    sizes.insert(int(title->localScale.x * 1000));
+  }
+  EXPECT_GE(shades.size(), 5u);
+  EXPECT_GE(sizes.size(), 5u);
+  steps(600);
+  EXPECT_EQ(clips->lastClip(), "标题闪烁");
+  EXPECT_TRUE(clips->isPlaying());
 }
 
 // A press that cannot start always says why: no network, or the time still
