@@ -49,8 +49,9 @@ void buildPopups(Hud& h) {
 
 void buildResult(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* dlg = panel("uiSuccess", h.canvas, {0, 0}, {900, 560}, {0.1f, 0.1f, 0.15f, 0.95f});
+  auto* dlg = panel("uiSuccess", h.canvas, {0, 0}, {900, 560}, {0.1f, 0.1f, 0.15f, 1});
   dlg->get<eng::Image>()->raycastTarget = true;
+  dlg->get<eng::Image>()->dimBehind = 0.6f;  // the field and the HUD behind the result
   ui.uiSuccess = dlg->ref();
   auto* sm = dlg->add<SuccedMgr>();
   ui.sucBg1 = panel("sucBg1", dlg, {0, 0}, {880, 540}, {0.2f, 0.3f, 0.45f, 1}, {0.5f, 0.5f}, "界面/结束界面/背景1")->ref();
@@ -99,7 +100,7 @@ void buildResult(Hud& h) {
 // The older in-HUD offer's banner; the offer panel itself is battle_scene_cards.cpp's.
 void buildOffer(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* big = panel("sanOneBig", h.canvas, {0, 0}, {800, 300}, {0.1f, 0.1f, 0.2f, 0.95f});
+  auto* big = panel("sanOneBig", h.canvas, {0, 0}, {800, 300}, {0.1f, 0.1f, 0.2f, 1});
   big->localPosition = {-2000, 0, 0};  // parked until an advanced skill is announced
   ui.sanOneBig = big->ref();
   panel("logoBig", big, {-280, 0}, {180, 180}, {0.9f, 0.8f, 0.4f, 1}, {0.5f, 0.5f}, "UI/sanone/logoBig");

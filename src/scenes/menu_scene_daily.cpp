@@ -149,7 +149,7 @@ void buildSignIn(Menu& m) {
   // The item description: a shade and a box; a press on either closes it.
   auto* msg = eng::makeUI("msgShow", root, {0, 0}, screenUnits());
   auto* bg1 = panel("msgbg1", msg, {0, 0}, screenUnits(), {0, 0, 0, 0.35f});
-  auto* bg2 = panel("msgbg2", msg, {0, 0}, {520, 200}, {0.1f, 0.12f, 0.2f, 0.98f}, "界面/通用界面/奖励弹窗");
+  auto* bg2 = panel("msgbg2", msg, {0, 0}, {520, 200}, {0.1f, 0.12f, 0.2f, 1}, "界面/通用界面/奖励弹窗");
   for (SceneObject* bg : {bg1, bg2}) {
     bg->get<eng::Image>()->raycastTarget = true;
     bg->add<watiNoSee>()->target = msg->ref();

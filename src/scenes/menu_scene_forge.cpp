@@ -21,7 +21,7 @@ constexpr Vec2 kTile{92, 92};
 constexpr float kGap = 100;
 constexpr float kRecipeX = 370;
 const eng::Color kBlue{0.25f, 0.5f, 0.85f, 1}, kRed{0.75f, 0.25f, 0.2f, 1}, kGold{1, 0.9f, 0.55f, 1},
-    kPopup{0.1f, 0.12f, 0.2f, 0.99f};
+    kPopup{0.1f, 0.12f, 0.2f, 1};
 
 using kit::onTap;
 using kit::alignedText;
@@ -118,6 +118,7 @@ void buildRecipe(ZhuzaoMgr& mgr, SceneObject* box, eng::Ref<ZhuzaoMgr> r) {
 SceneObject* popup(const std::string& name, SceneObject* box, Vec2 size, eng::Ref<ZhuzaoMgr> r) {
   auto* p = panel(name, box, {0, 0}, size, kPopup, "界面/通用界面/奖励弹窗");
   p->get<eng::Image>()->raycastTarget = true;
+  p->get<eng::Image>()->dimBehind = 0.55f;
   onTap(button("btnClose", p, "关闭", {size.x / 2 - 60, size.y / 2 - 34}, {96, 44}, kRed), r,
         [](ZhuzaoMgr& z) { z.closePopups(); });
   p->setActive(false);

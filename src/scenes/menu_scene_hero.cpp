@@ -21,7 +21,7 @@ using eng::SceneObject;
 using eng::Vec2;
 
 namespace {
-const eng::Color kPage{0.18f, 0.22f, 0.32f, 1}, kPopup{0.1f, 0.12f, 0.2f, 0.99f}, kBlue{0.25f, 0.5f, 0.85f, 1},
+const eng::Color kPage{0.18f, 0.22f, 0.32f, 1}, kPopup{0.1f, 0.12f, 0.2f, 1}, kBlue{0.25f, 0.5f, 0.85f, 1},
     kRed{0.75f, 0.25f, 0.2f, 1}, kGold{1, 0.9f, 0.55f, 1};
 
 void onTap(SceneObject* o, std::function<void()> fn) {
@@ -33,6 +33,7 @@ SceneObject* popup(const std::string& name, SceneObject* box, Vec2 size, const s
                    std::function<void()> close) {
   auto* p = panel(name, box, {0, -20}, size, kPopup, "界面/通用界面/奖励弹窗");
   p->get<eng::Image>()->raycastTarget = true;
+  p->get<eng::Image>()->dimBehind = 0.55f;
   makeText("title", p, title, 28, {0, size.y / 2 - 34}, {size.x - 160, 40})->color = kGold;
   auto* b = button("btnClose", p, "关闭", {size.x / 2 - 60, size.y / 2 - 34}, {96, 44}, kRed);
   if (close) onTap(b, std::move(close));

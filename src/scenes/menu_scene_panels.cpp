@@ -81,8 +81,9 @@ void buildTasks(Menu& m) {
     bean->row.btnGet->get<eng::Button>()->addListener([br] { if (auto* b = br.get()) b->clBtnGet(); });
     mgr->lsBeans.push_back(br);
   }
-  auto* get = panel("showGet", root, {0, 0}, {520, 300}, {0.1f, 0.12f, 0.2f, 0.98f}, "界面/通用界面/奖励弹窗");
+  auto* get = panel("showGet", root, {0, 0}, {520, 300}, {0.1f, 0.12f, 0.2f, 1}, "界面/通用界面/奖励弹窗");
   get->get<eng::Image>()->raycastTarget = true;
+  get->get<eng::Image>()->dimBehind = 0.55f;  // the rows behind stay out of the way
   makeText("title", get, "获得奖励", 32, {0, 100}, {300, 50})->color = {1, 0.9f, 0.5f, 1};
   auto* d1 = panel("drop1", get, {-100, 10}, {80, 80}, {1, 0.8f, 0.2f, 1}, GameData::uiPos_coin_gold);
   makeText("Text", d1, "x500", 22, {0, -55}, {120, 30});
@@ -118,8 +119,9 @@ void buildScores(Menu& m) {
     bean->row.btnGet->get<eng::Button>()->addListener([br] { if (auto* b = br.get()) b->clBtnGet(); });
     mgr->lsBeans.push_back(br);
   }
-  auto* get = panel("showGet", root, {0, 0}, {420, 280}, {0.1f, 0.12f, 0.2f, 0.98f}, "界面/通用界面/奖励弹窗");
+  auto* get = panel("showGet", root, {0, 0}, {420, 280}, {0.1f, 0.12f, 0.2f, 1}, "界面/通用界面/奖励弹窗");
   get->get<eng::Image>()->raycastTarget = true;
+  get->get<eng::Image>()->dimBehind = 0.55f;  // the rows behind stay out of the way
   makeText("title", get, "获得奖励", 32, {0, 90}, {300, 50})->color = {1, 0.9f, 0.5f, 1};
   auto* d1 = panel("drop1", get, {0, 10}, {80, 80}, {0.95f, 0.3f, 0.35f, 1}, GameData::uiPos_coin_zuan);
   makeText("Text", d1, "x100", 22, {0, -55}, {120, 30});

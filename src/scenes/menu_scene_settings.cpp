@@ -15,7 +15,7 @@ using eng::Vec2;
 
 namespace {
 const eng::Color kOn{0.25f, 0.65f, 0.4f, 1}, kOff{0.45f, 0.45f, 0.48f, 1}, kBlue{0.25f, 0.5f, 0.85f, 1},
-    kRed{0.75f, 0.25f, 0.2f, 1}, kPopup{0.1f, 0.12f, 0.2f, 0.99f}, kGold{1, 0.9f, 0.55f, 1};
+    kRed{0.75f, 0.25f, 0.2f, 1}, kPopup{0.1f, 0.12f, 0.2f, 1}, kGold{1, 0.9f, 0.55f, 1};
 
 using kit::onTap;
 

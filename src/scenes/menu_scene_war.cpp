@@ -125,7 +125,7 @@ void buildWarConfig(Menu& m, SceneObject* root) {
   WRef wr = w->ref<WarConfig>();
   auto* shade = panel("shade", root, {0, 0}, screenUnits(), {0, 0, 0, 0.55f});
   shade->get<eng::Image>()->raycastTarget = true;
-  auto* box = panel("box", root, {0, -20}, {1160, 640}, {0.13f, 0.16f, 0.24f, 0.97f});
+  auto* box = panel("box", root, {0, -20}, {1160, 640}, {0.13f, 0.16f, 0.24f, 1});
   box->get<eng::Image>()->raycastTarget = true;
   auto* title = makeText("title", box, "出战准备", 34, {0, -34}, {600, 50});
   title->owner()->anchor = {0.5f, 1};
