@@ -27,7 +27,6 @@ class GuaiCtrl : public GuaiBase {
   void initStart();
   void updateState();
   void upDir();
-  void hideBar();  // dead or underground: no bar floats where no monster stands
   void delayLuxian();
   void setByLuxian();
 

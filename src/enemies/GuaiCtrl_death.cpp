@@ -9,6 +9,7 @@
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"
+#include "enemies/monster_templates.h"
 #include "heroes/base/HeroBase.h"
 
 namespace {
@@ -47,7 +48,7 @@ void GuaiCtrl::handle_dead() {
   dead = true;
   deadStep = 1;
   if (auto* h = hong.get()) h->localScale = {0, 0, 0};
-  hideBar();
+  hideLifeBar(xuetiao.get());
   playDeadAud();
 }
 
@@ -58,7 +59,7 @@ void GuaiCtrl::tunshi() {
   // them is only taken off the field.
   const bool paid = deadStep == 2;
   dead = true;
-  hideBar();
+  hideLifeBar(xuetiao.get());
   if (!paid) {
     if (auto* h = hong.get()) h->localScale = {0, 0, 0};
     playDeadAud();

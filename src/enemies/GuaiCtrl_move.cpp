@@ -14,6 +14,7 @@
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "enemies/GuaiCtrl.h"
+#include "enemies/monster_templates.h"
 #include "engine/clip.h"
 #include "engine/world.h"
 
@@ -52,7 +53,7 @@ void GuaiCtrl::delayLuxian() {
 
 void GuaiCtrl::update() {
   upDir();
-  if (ifDown) hideBar();  // underground: the bar shows again when it comes up
+  if (ifDown) hideLifeBar(xuetiao.get());  // underground: the bar shows again when it comes up
   if (dead) {
     updateDeath();
     return;
@@ -560,10 +561,6 @@ void GuaiCtrl::upDir() {
   }
   auto* bar = xuetiao.get();
   if (bar && hong) bar->localScale = {istoRight ? -xueCao_per : xueCao_per, xueCao_per_y, 0.3f};
-}
-
-void GuaiCtrl::hideBar() {
-  if (auto* b = xuetiao.get(); b && b->activeSelf()) b->setActive(false);
 }
 
 namespace {

@@ -82,6 +82,10 @@ void placeLifeFill(eng::SceneObject& fill, double lifeShare) {
   fill.localPosition.x = f ? -(1 - share) * f->size.x / 2 : 0;
 }
 
+void hideLifeBar(eng::SceneObject* bar) {
+  if (bar && bar->activeSelf()) bar->setActive(false);
+}
+
 void registerMonsterTemplates(eng::World& w) {
   for (int k = 0; k <= int(GT::BossZuandi); ++k) {
     const GT gt = GT(k);

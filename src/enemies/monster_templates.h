@@ -15,3 +15,5 @@ constexpr int kBarOrder = 6;
 void fitLifeBar(eng::SceneObject& bar, eng::SceneObject& fill, float scaleX, float scaleY);
 // The fill at that share of the life, drained from the right.
 void placeLifeFill(eng::SceneObject& fill, double lifeShare);
+// Dead or underground: no bar floats where no monster stands.
+void hideLifeBar(eng::SceneObject* bar);

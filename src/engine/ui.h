@@ -46,9 +46,6 @@ class Image : public Graphic {
   bool filled = false;     // draw only fillAmount of the image
   Fill fillMethod = Fill::Horizontal;
   float fillAmount = 1;
-  // A dialog's darkening of everything drawn before it, over the whole
-  // screen whatever its shape (0: none).
-  float dimBehind = 0;
 };
 
 class Button : public Component, public PointerHandler {

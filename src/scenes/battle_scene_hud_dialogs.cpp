@@ -6,6 +6,7 @@
 #include "battle/hud/UIManager.h"
 #include "data/GameData.h"
 #include "data/SingtonData.h"
+#include "engine/screen_dim.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "scenes/battle_hud_kit.h"
@@ -51,7 +52,7 @@ void buildResult(Hud& h) {
   UIManager& ui = *h.ui;
   auto* dlg = panel("uiSuccess", h.canvas, {0, 0}, {900, 560}, {0.1f, 0.1f, 0.15f, 1});
   dlg->get<eng::Image>()->raycastTarget = true;
-  dlg->get<eng::Image>()->dimBehind = 0.6f;  // the field and the HUD behind the result
+  dlg->add<eng::ScreenDim>()->alpha = 0.6f;  // the field and the HUD behind the result
   ui.uiSuccess = dlg->ref();
   auto* sm = dlg->add<SuccedMgr>();
   ui.sucBg1 = panel("sucBg1", dlg, {0, 0}, {880, 540}, {0.2f, 0.3f, 0.45f, 1}, {0.5f, 0.5f}, "界面/结束界面/背景1")->ref();

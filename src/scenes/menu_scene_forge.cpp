@@ -6,6 +6,8 @@
 #include "data/CommonSet.h"
 #include "data/GameData.h"
 #include "data/SingtonData.h"
+#include "engine/text_join.h"
+#include "engine/screen_dim.h"
 #include "engine/ui.h"
 #include "menu/EquipBean.h"
 #include "menu/UISetting.h"
@@ -75,8 +77,12 @@ SceneObject* ingredient(const std::string& name, SceneObject* p, float x, eng::R
   auto* icon = tapImage("icon", n, {0, 20}, {72, 72}, sprite);
   if (own) *own = alignedText("all", n, "0", 18, {-24, -38}, {44, 24}, eng::Text::Align::Right);
   if (need) {
-    alignedText("slash", n, "/", 18, {4, -38}, {12, 24});
+    auto slash = alignedText("slash", n, "/", 18, {4, -38}, {12, 24});
     *need = alignedText("need", n, "0", 18, {34, -38}, {44, 24}, eng::Text::Align::Left);
+    // Owned and needed read as one count.
+    auto& join = *alignedText("count", n, "", 18, {0, -38}, {120, 24})->owner()->add<eng::TextJoin>();
+    if (own) join.part(own->get()).words(" ");
+    join.part(slash.get()).words(" ").part(need->get());
   }
   return icon;
 }
@@ -118,7 +124,7 @@ void buildRecipe(ZhuzaoMgr& mgr, SceneObject* box, eng::Ref<ZhuzaoMgr> r) {
 SceneObject* popup(const std::string& name, SceneObject* box, Vec2 size, eng::Ref<ZhuzaoMgr> r) {
   auto* p = panel(name, box, {0, 0}, size, kPopup, "界面/通用界面/奖励弹窗");
   p->get<eng::Image>()->raycastTarget = true;
-  p->get<eng::Image>()->dimBehind = 0.55f;
+  p->add<eng::ScreenDim>()->alpha = 0.55f;
   onTap(button("btnClose", p, "关闭", {size.x / 2 - 60, size.y / 2 - 34}, {96, 44}, kRed), r,
         [](ZhuzaoMgr& z) { z.closePopups(); });
   p->setActive(false);

@@ -7,6 +7,8 @@
 #include "data/GameData.h"
 #include "battle/effects/UseOnceEff.h"
 #include "engine/clip.h"
+#include "engine/text_join.h"
+#include "engine/screen_dim.h"
 #include "engine/ui.h"
 #include "menu/EquipHuan.h"
 #include "menu/HeroEquip.h"
@@ -14,6 +16,7 @@
 #include "menu/RingBurst.h"
 #include "menu/UISetting.h"
 #include "menu/heroSkillMgr.h"
+#include "scenes/mark_when.h"
 #include "scenes/menu_scene_kit.h"
 
 namespace scenes::menu {
@@ -33,7 +36,7 @@ SceneObject* popup(const std::string& name, SceneObject* box, Vec2 size, const s
                    std::function<void()> close) {
   auto* p = panel(name, box, {0, -20}, size, kPopup, "界面/通用界面/奖励弹窗");
   p->get<eng::Image>()->raycastTarget = true;
-  p->get<eng::Image>()->dimBehind = 0.55f;
+  p->add<eng::ScreenDim>()->alpha = 0.55f;
   makeText("title", p, title, 28, {0, size.y / 2 - 34}, {size.x - 160, 40})->color = kGold;
   auto* b = button("btnClose", p, "关闭", {size.x / 2 - 60, size.y / 2 - 34}, {96, 44}, kRed);
   if (close) onTap(b, std::move(close));
@@ -56,6 +59,8 @@ std::function<void()> call(eng::Ref<T> r, std::function<void(T&)> fn) {
 }
 
 void buildList(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
+  // The hero shown in the middle is framed in the list.
+  auto* marks = box->add<MarkWhen>();
   static const char* names[] = {"heroBtn_Qishi", "heroBtn_Dilong", "heroBtn_Tianlong", "heroBtn_Guiwu",
                                 "heroBtn_Tiejuren", "heroBtn_Jujish", "heroBtn_Fashi", "heroBtn_Zhongj",
                                 "heroBtn_Yuangu", "heroBtn_Cike"};
@@ -69,6 +74,7 @@ void buildList(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
     panel("logo", b, {0, 21}, {40, 40}, {1, 1, 1, 1}, CommonSet::getHeroLogo(ht, true));
     onTap(b, call<HeroPanel>(r, [ht](HeroPanel& p) { p.selectHero(ht); }));
     hp.lslogoNorm.push_back(b->ref());
+    marks->add(kit::selectFrame(b, {98, 88}), [r, ht] { return r && r->selheroType == ht; });
   }
 }
 
@@ -89,6 +95,9 @@ void buildMiddle(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
   hp.mid_card_per = bar->ref();
   hp.mid_card_t1 = alignedText("mid_card_t1", mid, "0 /", 18, {-10, -78}, {80, 24});
   hp.mid_card_t2 = alignedText("mid_card_t2", mid, "0", 18, {50, -78}, {60, 24});
+  // Medals owned and needed read as one count under the bar.
+  alignedText("mid_card_count", mid, "", 18, {20, -78}, {220, 24})
+      ->owner()->add<eng::TextJoin>()->part(hp.mid_card_t1.get()).words(" ").part(hp.mid_card_t2.get());
   auto* up = button("up_btn_hero", mid, "升    级", {0, -140}, {210, 64});
   hp.mid_btn = up->ref();
   hp.mid_btn_text = up->child(0)->get<eng::Text>()->ref<eng::Text>();
@@ -303,9 +312,11 @@ void buildSkills(SceneObject* box, HeroPanel& hp) {
   sk->tchSkShow = tch->ref();
   auto* sure = popup("showSure", box, {480, 320}, "技能升级", call<heroSkillMgr>(r, [](heroSkillMgr& m) { m.closeSure(); }));
   sk->showSure = sure->ref();
-  alignedText("need", sure, "消耗 30 技能石（拥有：", 22, {-40, 50}, {300, 34}, eng::Text::Align::Right);
+  auto need = alignedText("need", sure, "消耗 30 技能石（拥有：", 22, {-40, 50}, {300, 34}, eng::Text::Align::Right);
   sk->skStone = alignedText("skStone", sure, "0", 22, {150, 50}, {80, 34}, eng::Text::Align::Left);
-  alignedText("close", sure, "）", 22, {200, 50}, {30, 34});
+  auto close = alignedText("close", sure, "）", 22, {200, 50}, {30, 34});
+  alignedText("cost", sure, "", 22, {0, 50}, {440, 34})
+      ->owner()->add<eng::TextJoin>()->part(need.get()).part(sk->skStone.get()).part(close.get());
   auto* pay = button("btnSure", sure, "升级", {-100, -60}, {170, 60}, kBlue);
   onTap(pay, call<heroSkillMgr>(r, [](heroSkillMgr& m) { m.clUpSure(); }));
   auto* vid = button("btnVideo", sure, "免费获得5/5", {100, -60}, {170, 60}, kBlue);

@@ -10,6 +10,8 @@
 #include "economy/jobBean.h"
 #include "economy/scoreBean.h"
 #include "economy/scoreMgr.h"
+#include "engine/text_join.h"
+#include "engine/screen_dim.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "menu/DotUI.h"
@@ -54,9 +56,15 @@ SceneObject* goalRow(const std::string& name, SceneObject* parent, GoalRow& row,
   img->filled = true;
   img->fillAmount = 0;
   row.perBar = img->ref<eng::Image>();
-  row.txtFish = makeText("txtFish", o, "0", 16, {-115, -18}, {70, 20})->ref<eng::Text>();
-  makeText("slash", o, "/", 16, {-90, -18}, {20, 20});
-  row.txtNeed = makeText("txtNeed", o, "0", 16, {-65, -18}, {70, 20})->ref<eng::Text>();
+  auto* fish = makeText("txtFish", o, "0", 16, {-115, -18}, {70, 20});
+  auto* slash = makeText("slash", o, "/", 16, {-90, -18}, {20, 20});
+  auto* need = makeText("txtNeed", o, "0", 16, {-65, -18}, {70, 20});
+  row.txtFish = fish->ref<eng::Text>();
+  row.txtNeed = need->ref<eng::Text>();
+  // On a dark pill: white digits read over the empty track and the full light-green bar alike.
+  panel("countBg", o, {-90, -18}, {96, 16}, {0.04f, 0.05f, 0.08f, 0.7f});
+  auto* count = makeText("count", o, "", 16, {-90, -18}, {300, 20});
+  count->owner()->add<eng::TextJoin>()->part(fish).words(" ").part(slash).words(" ").part(need);
   auto* b = button("btnGet", o, "进行中", {190, 0}, {120, 52}, {0.5f, 0.5f, 0.52f, 1});
   row.btnGet = b->ref();
   return o;
@@ -83,7 +91,7 @@ void buildTasks(Menu& m) {
   }
   auto* get = panel("showGet", root, {0, 0}, {520, 300}, {0.1f, 0.12f, 0.2f, 1}, "界面/通用界面/奖励弹窗");
   get->get<eng::Image>()->raycastTarget = true;
-  get->get<eng::Image>()->dimBehind = 0.55f;  // the rows behind stay out of the way
+  get->add<eng::ScreenDim>()->alpha = 0.55f;  // the rows behind stay out of the way
   makeText("title", get, "获得奖励", 32, {0, 100}, {300, 50})->color = {1, 0.9f, 0.5f, 1};
   auto* d1 = panel("drop1", get, {-100, 10}, {80, 80}, {1, 0.8f, 0.2f, 1}, GameData::uiPos_coin_gold);
   makeText("Text", d1, "x500", 22, {0, -55}, {120, 30});
@@ -121,7 +129,7 @@ void buildScores(Menu& m) {
   }
   auto* get = panel("showGet", root, {0, 0}, {420, 280}, {0.1f, 0.12f, 0.2f, 1}, "界面/通用界面/奖励弹窗");
   get->get<eng::Image>()->raycastTarget = true;
-  get->get<eng::Image>()->dimBehind = 0.55f;  // the rows behind stay out of the way
+  get->add<eng::ScreenDim>()->alpha = 0.55f;  // the rows behind stay out of the way
   makeText("title", get, "获得奖励", 32, {0, 90}, {300, 50})->color = {1, 0.9f, 0.5f, 1};
   auto* d1 = panel("drop1", get, {0, 10}, {80, 80}, {0.95f, 0.3f, 0.35f, 1}, GameData::uiPos_coin_zuan);
   makeText("Text", d1, "x100", 22, {0, -55}, {120, 30});

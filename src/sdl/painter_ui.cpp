@@ -6,6 +6,7 @@
 
 #include "engine/float_texts.h"
 #include "engine/object.h"
+#include "engine/screen_dim.h"
 #include "sdl/look.h"
 #include "sdl/painter.h"
 #include "engine/ui.h"
@@ -119,7 +120,7 @@ void Painter::drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip) {
   } else if (!o.get<eng::Canvas>()) {
     eng::Rect r = toWindow(o.screenRect(), screenH_);
     if (auto* img = o.get<eng::Image>(); img && img->enabled()) {
-      if (img->dimBehind > 0) dimScreen(img->dimBehind, clip);
+      if (auto* dim = o.get<eng::ScreenDim>(); dim && dim->enabled()) dimScreen(dim->alpha, clip);
       drawImage(o, r, k);
     }
     if (auto* sl = o.get<eng::Slider>(); sl && sl->enabled()) drawSlider(o, r);
