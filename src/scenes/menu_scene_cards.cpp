@@ -6,6 +6,7 @@
 #include "data/CommonSet.h"
 #include "data/GameData.h"
 #include "data/SingtonData.h"
+#include "engine/text_join.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "menu/CardBean.h"
@@ -47,8 +48,12 @@ void buildTile(CardMgr& mgr, SceneObject* grid, int id) {
   auto* sp = eng::makeUI("upTxtSp", o, {0, -39}, {120, 22});
   b->spLogo = panel("spLogo", sp, {-46, 0}, {18, 18}, {0.6f, 0.8f, 1, 1}, CommonSet::getCdSpLogo(id))->ref();
   b->spAll = text("spAll", sp, "0", 15, {-14, 0}, {46, 20});
-  text("slash", sp, "/", 15, {10, 0}, {12, 20});
+  auto slash = text("slash", sp, "/", 15, {10, 0}, {12, 20});
   b->spUpNeed = text("spUpNeed", sp, "0", 15, {32, 0}, {46, 20});
+  // The fragments owned and needed read as one count beside the fragment icon.
+  auto* count = makeText("count", sp, "", 15, {10, 0}, {92, 20});
+  count->owner()->add<eng::TextJoin>()->part(b->spAll->get<eng::Text>()).words(" ").part(slash->get<eng::Text>())
+      .words(" ").part(b->spUpNeed->get<eng::Text>());
   b->upTxtSp = sp->ref();
   b->upTxtLock = text("upTxtLock", o, "可解锁", 16, {0, -39}, {120, 22}, {0.4f, 1, 0.5f, 1});
 

@@ -1,6 +1,7 @@
 // The menu's main screen: backdrop, title bar with gold and diamonds, the
 // chapter buttons with their progress and the buttons that open the panels.
 #include "data/GameData.h"
+#include "engine/text_join.h"
 #include "engine/ui.h"
 #include "menu/UISetting.h"
 #include "scenes/menu_scene_parts.h"
@@ -69,8 +70,12 @@ void buildMain(Menu& m) {
     b->child(0)->get<eng::Text>()->fontSize = 40;
     makeText("jinduLabel", b, "当前关卡", 20, {0, -20}, {200, 30});
     auto* j = panel(std::string("jindu") + (c.x < 0 ? "1" : "2"), b, {-20, -60}, {80, 40}, {0, 0, 0, 0});
-    makeText("Text", j, "1", 30, {0, 0}, {80, 40})->color = {1, 0.9f, 0.5f, 1};
-    makeText("total", b, "/ " + std::to_string(c.total), 26, {40, -60}, {80, 40});
+    auto* reached = makeText("Text", j, "1", 30, {0, 0}, {80, 40});
+    auto* total = makeText("total", b, "/ " + std::to_string(c.total), 26, {40, -60}, {80, 40});
+    // The round reached and the chapter's size read as one count.
+    auto* count = makeText("count", b, "", 30, {0, -60}, {200, 40});
+    count->color = {1, 0.9f, 0.5f, 1};
+    count->owner()->add<eng::TextJoin>()->part(reached).words(" ").part(total);
     *c.jindu = j->ref();
     bind(b, m.ui, c.fn);
   }

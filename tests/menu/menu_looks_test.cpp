@@ -1,0 +1,138 @@
+// What the menu shows of its states: counts drawn as one text, locks that hide
+// the slot under them, the hero shown and the heroes in the team marked, the
+// empty unit chooser's hint.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "menu/SelBuidMgr.h"
+#include "menu/WarConfig.h"
+#include "menu_fixture.h"
+
+using HT = GameData::HeroType;
+
+namespace {
+const std::string kWar = "Canvas/warCfg";
+
+class MenuLooks : public MenuWorld {
+ protected:
+  bool active(const std::string& p) {
+    auto* o = at(p);
+    return o && o->activeInHierarchy();
+  }
+  // The text drawn on an object (a disabled Text is kept for its value only).
+  std::string drawn(const std::string& p) {
+    auto* o = at(p);
+    auto* t = o ? o->get<eng::Text>() : nullptr;
+    return t && t->enabled() && o->activeInHierarchy() ? t->text : "<not drawn>";
+  }
+  // Every text the screen draws under `root`.
+  std::vector<std::string> drawnTexts(eng::SceneObject* root) {
+    std::vector<std::string> out;
+    std::function<void(eng::SceneObject*)> walk = [&](eng::SceneObject* o) {
+      if (!o->activeSelf()) return;
+      if (auto* t = o->get<eng::Text>(); t && t->enabled() && !t->text.empty()) out.push_back(t->text);
+      for (auto* c : o->children()) walk(c);
+    };
+    walk(root);
+    return out;
+  }
+  void openRound(int rd) {
+    sd().mysaveData.ifTeachCfgHero = false;
+    openMenu();
+    press("Canvas/scene_btn_1");
+    press("Canvas/jiemian/scrol_sc1/rdAll_sc1/rd" + std::to_string(rd));
+    ASSERT_TRUE(onScreen(kWar));
+  }
+};
+}  // namespace
+
+TEST_F(MenuLooks, CountsAreDrawnAsOneText) {
+  sd().mysaveData.unlock_sc1_lv1 = 4;
+  openMenu();
+  struct Case { const char* path; const char* reads; };
+  const Case lobby[] = {{"Canvas/scene_btn_1/count", "5 / 25"}, {"Canvas/scene_btn_2/count", "0 / 35"}};
+  for (const Case& c : lobby) EXPECT_EQ(drawn(c.path), c.reads) << c.path;
+  press("Canvas/btnHero");
+  EXPECT_EQ(drawn("Canvas/hero/box/mid/mid_card_count").substr(0, 4), "0 / ");
+  press("Canvas/hero/box/btnClose");
+  press("Canvas/btnRenwu");
+  EXPECT_EQ(drawn("Canvas/renwu/box/list/content/job1/row/count").find(" / ") != std::string::npos, true);
+  // No screen draws a count's pieces apart: no lone slash, no open bracket
+  // waiting for its number.
+  for (const char* screen : {"Canvas/renwu", "Canvas/hero", "Canvas/chengjiu", "Canvas/zhuzao"}) {
+    for (const std::string& s : drawnTexts(at(screen))) {
+      EXPECT_NE(s, "/") << screen;
+      EXPECT_NE(s.rfind("/ ", 0), 0u) << screen << ": \"" << s << "\"";
+      EXPECT_FALSE(s.size() >= 3 && s.compare(s.size() - 3, 3, "：") == 0 && s.find("（") != std::string::npos)
+          << screen << ": \"" << s << "\"";
+    }
+  }
+}
+
+TEST_F(MenuLooks, LocksHideTheSlotsUnderThem) {
+  auto& s = sd().mysaveData;
+  s.unlock_sc1_lv1 = 3;
+  s.lsHandCardCfg = {1};
+  openRound(2);
+  // Each lock over a round slot is an opaque picture at least as large as the slot.
+  const char* slots[][2] = {{"box/wtHero2", "box/lockHero2"}, {"box/wtHero3", "box/lockHero3"},
+                            {"box/selCard/card2", "box/selCard/lockCard2"}, {"box/selCard/card3", "box/selCard/lockCard3"},
+                            {"box/selCard/card8", "box/selCard/lockCard8"}};
+  int locked = 0;
+  for (auto& p : slots) {
+    if (!active(kWar + "/" + p[1])) continue;
+    ++locked;
+    auto* lock = at(kWar + "/" + p[1]);
+    auto* img = lock->get<eng::Image>();
+    EXPECT_FALSE(img->sprite.empty()) << p[1] << ": a picture, not a see-through veil";
+    EXPECT_GE(img->color.a, 1.0f) << p[1];
+    auto* under = at(kWar)->find(p[0]);  // the slot, shown or not
+    ASSERT_NE(under, nullptr) << p[0];
+    const eng::Rect slot = under->screenRect(), cover = lock->screenRect();
+    EXPECT_LE(cover.x, slot.x + 0.5f);
+    EXPECT_GE(cover.x + cover.w, slot.x + slot.w - 0.5f);
+  }
+  EXPECT_GE(locked, 4);  // both hero slots past the knight and the card slots past the hand
+}
+
+TEST_F(MenuLooks, TheHeroShownAndTheTeamAreMarked) {
+  auto& s = sd().mysaveData;
+  s.unlock_sc1_lv1 = 3;
+  s.lsUnlockHero = {HT::Qishi, HT::Fashi, HT::Dilong};
+  s.lsHandHeroCfg = {HT::Qishi, HT::Fashi, HT::Nobody};
+  openMenu();
+  press("Canvas/btnHero");
+  const std::string list = "Canvas/hero/box/heroBtn_";
+  for (const char* pick : {"Dilong", "Fashi", "Qishi"}) {
+    press(list + pick);
+    for (const char* b : {"Qishi", "Dilong", "Fashi", "Tianlong"})
+      EXPECT_EQ(active(list + b + "/kuang"), std::string(b) == pick) << "showing " << pick << ", frame on " << b;
+  }
+  press("Canvas/hero/box/btnClose");
+  press("Canvas/scene_btn_1");
+  press("Canvas/jiemian/scrol_sc1/rdAll_sc1/rd2");
+  press(kWar + "/box/wtHero3");
+  ASSERT_TRUE(active(kWar + "/showHero"));
+  // The pool's order is the panel's: find each hero's entry by its kind.
+  for (size_t k = 0; k < WarConfig::kPool.size(); ++k) {
+    const HT t = WarConfig::kPool[k];
+    const bool inTeam = t == HT::Qishi || t == HT::Fashi;
+    EXPECT_EQ(active(kWar + "/showHero/box/pool" + std::to_string(k + 1) + "/inTeam"), inTeam) << int(t);
+  }
+}
+
+TEST_F(MenuLooks, AnEmptyUnitChooserSaysWhereUnitsComeFrom) {
+  auto& s = sd().mysaveData;
+  s.unlock_sc1_lv1 = 5;
+  openRound(4);
+  auto* mgr = at(kWar + "/box/selBuid")->get<SelBuidMgr>();
+  ASSERT_NE(mgr, nullptr);
+  mgr->clPosBuid(1);  // nothing in stock on a new save
+  steps(1);
+  ASSERT_TRUE(active(kWar + "/showBuid"));
+  int entries = 0;
+  for (const auto& e : mgr->lsBuids) entries += e && e->activeSelf();
+  EXPECT_EQ(entries, 0);
+  EXPECT_TRUE(active(kWar + "/showBuid/box/empty"));
+}
