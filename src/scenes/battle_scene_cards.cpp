@@ -20,6 +20,13 @@ using eng::SceneObject;
 
 namespace {
 
+// A card's name on a dark strip along its top edge, so it reads over the
+// card's own picture (a white name on a white sword).
+void cardName(SceneObject* card, float y) {
+  panel("nameBg", card, {0, y}, {card->size.x, 20}, {0.05f, 0.05f, 0.08f, 0.72f});
+  makeText("name", card, "", 15, {0, y}, {card->size.x - 2, 20})->color = {1, 1, 1, 1};
+}
+
 // Slot cards "card1".."card3" in the hand's panel, bottom left.
 void buildHand(Hud& h) {
   UIManager& ui = *h.ui;
@@ -36,7 +43,7 @@ void buildHand(Hud& h) {
     card->add<CardData>();
     card->add<card_Drag>();
     *cards[i] = card->ref();
-    makeText("name", card, "", 16, {0, 29}, {78, 22})->color = {1, 1, 1, 1};
+    cardName(card, 38);
     auto* cost = panel("costBg", card, {0, -37}, {60, 22}, {0.1f, 0.08f, 0.05f, 0.8f});
     makeText("cost", cost, "", 16, {0, 0}, {60, 22})->color = {1, 0.85f, 0.3f, 1};
     auto* fu = panel("cb_p" + n + "_fu", card, {0, 0}, {80, 96}, {0, 0, 0, 0.35f});
@@ -119,7 +126,7 @@ void buildCardRow(Hud& h) {
     // Six cards of 80 fit the 580-wide panel with its caption clear on the left.
     auto* card = panel("card_" + n, p6, {-205 + 86 * float(i), -2}, {80, 96}, {0.75f, 0.6f, 0.4f, 1});
     card->get<eng::Image>()->raycastTarget = true;
-    makeText("name", card, "", 16, {0, 29}, {78, 22})->color = {1, 1, 1, 1};
+    cardName(card, 38);
     auto* d = card->add<Card_Drag2>();
     d->which = d->rank = i + 1;
     d->card_m = mgr->ref<CardMager>();
@@ -136,9 +143,10 @@ void buildBuildBar(Hud& h) {
   mgr->zhezhao2 = h.ui->zhezhao2;
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i + 1);
-    auto* b = panel("buidBtn" + n, p5, {-200 + 100 * float(i), -2}, {78, 94}, {0.6f, 0.65f, 0.5f, 1});
+    // From x -170 the first card leaves the panel's caption 建造 clear.
+    auto* b = panel("buidBtn" + n, p5, {-170 + 95 * float(i), -2}, {78, 94}, {0.6f, 0.65f, 0.5f, 1});
     b->get<eng::Image>()->raycastTarget = true;
-    makeText("name", b, "", 16, {0, 28}, {76, 22})->color = {1, 1, 1, 1};
+    cardName(b, 37);
     auto* numBg = panel("numBg", b, {0, -36}, {56, 22}, {0.1f, 0.08f, 0.05f, 0.8f});
     auto* num = makeText("buidNum", numBg, "x0", 18, {0, 0}, {60, 24});
     num->color = {1, 0.85f, 0.3f, 1};

@@ -3,6 +3,7 @@
 // are in battle_scene_hud_dialogs.cpp.
 #include "battle/hud/GoldFly.h"
 #include "battle/hud/MSKpanal.h"
+#include "battle/hud/SkillSlotLook.h"
 #include "battle/hud/UIManager.h"
 #include "battle/hud/ZhaoGoldGo.h"
 #include "battle/hud/piaozi.h"
@@ -130,6 +131,8 @@ void buildHeroBar(Hud& h) {
   eng::Ref<SceneObject>* left[3] = {&ui.leftBtn_1, &ui.leftBtn_2, &ui.leftBtn_3};
   eng::Ref<SceneObject>* right[3] = {&ui.rightBtn_1, &ui.rightBtn_2, &ui.rightBtn_3};
   eng::Ref<SceneObject>* per[3] = {&ui.skBtn_per_1, &ui.skBtn_per_2, &ui.skBtn_per_3};
+  auto* look = bar->add<SkillSlotLook>();
+  look->ui = h.ui;
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
     const float x = -160 + 160 * float(i);
@@ -144,8 +147,10 @@ void buildHeroBar(Hud& h) {
             ->ref();
     auto* sk = button("skill" + n, bar, "技能", {x + 42, -6}, {58, 58});
     bind(sk, h.ui, skill[i]);
-    auto* hei = panel("skHei" + n, sk, {0, 0}, {58, 58}, {0, 0, 0, 0.55f});
-    *per[i] = fill("skBtn_per_" + n, hei, {0, 0}, {58, 58}, {0.2f, 0.2f, 0.25f, 0.8f}, eng::Image::Fill::Radial)->ref();
+    look->buttons[size_t(i)] = sk->get<eng::Image>()->ref<eng::Image>();
+    // While it cools down the button stays readable under a light veil and a dial.
+    auto* hei = panel("skHei" + n, sk, {0, 0}, {58, 58}, {0, 0, 0, 0.25f});
+    *per[i] = fill("skBtn_per_" + n, hei, {0, 0}, {58, 58}, {0.1f, 0.1f, 0.15f, 0.55f}, eng::Image::Fill::Radial)->ref();
   }
 }
 

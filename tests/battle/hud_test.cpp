@@ -343,3 +343,22 @@ TEST_F(CrystalWorld, DroppedCoinFliesToTheCounterAndPays) {
   EXPECT_FALSE(r);
   EXPECT_EQ(data().zhaoGold, 17);
 }
+
+// A slot with no hero shows its skill button in the grey picture with a faint
+// label; a slot with a hero shows the lit one, and turns lit once one comes.
+TEST_F(CrystalWorld, EmptyHeroSlotsShowAGreySkillButton) {
+  enter("1-2");
+  step();
+  auto sprite = [&](int n) { return find("Canvas/panalRtDown/skill" + std::to_string(n))->get<eng::Image>()->sprite; };
+  auto label = [&](int n) { return find("Canvas/panalRtDown/skill" + std::to_string(n) + "/Text")->get<eng::Text>(); };
+  struct Slot { int n; HT kind; };
+  for (const Slot& s : {Slot{1, ui().heroType1}, Slot{2, ui().heroType2}, Slot{3, ui().heroType3}}) {
+    const bool empty = s.kind == HT::Nobody;
+    EXPECT_EQ(sprite(s.n) == GameData::btnPos_hui, empty) << "slot " << s.n;
+    EXPECT_EQ(label(s.n)->color.a < 1, empty) << "slot " << s.n;
+  }
+  ui().upHeroOn(HT::Fashi, 2);
+  step();
+  EXPECT_NE(sprite(2), GameData::btnPos_hui);
+  EXPECT_FLOAT_EQ(label(2)->color.a, 1);
+}
