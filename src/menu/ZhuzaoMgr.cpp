@@ -153,6 +153,17 @@ void ZhuzaoMgr::clTab(int kind) {
   if (kind < 0 || kind > 2) return;
   sound(26);
   showTab(kind);
+  // The recipe follows the tab: its first piece, unless one of its own is chosen already.
+  eng::SceneObject* group = nodes[size_t(kind)].get();
+  if (!group) return;
+  int first = 0;
+  for (auto& b : lsEqBeans) {
+    EquipBean* x = b.get();
+    if (!x || x->owner()->parent() != group) continue;
+    if (x->id == showID) return;
+    if (!first) first = x->id;
+  }
+  if (first) clEquip(first);
 }
 
 void ZhuzaoMgr::clEquip(int id) {

@@ -57,8 +57,8 @@ void buildStrip(Menu& m, SceneObject* map, int chapter) {
     lines.push_back(l->ref());
   }
   for (int i = 0; i < rounds; ++i) {
-    auto* q = panel("quan" + std::to_string(i + 1), content, {0, 0}, {130, 130}, {0.4f, 0.9f, 1, 0.6f},
-                    "选关界面/当前关卡光圈");
+    // The next round's ring, drawn whole and bright over its gem.
+    auto* q = panel("quan" + std::to_string(i + 1), content, {0, 0}, {130, 130}, {1, 1, 1, 1}, "选关界面/当前关卡光圈");
     q->localPosition = inStrip(roundAt(chapter, i));
     q->setActive(false);
     rings.push_back(q->ref());

@@ -1,15 +1,18 @@
 // The pre-battle panel "warCfg": round line, mode, difficulty, drops, hero
 // and card slots, the start or sweep button, and its sub-views (hero pool,
 // hero hint, sweep result).
+#include <algorithm>
 #include <string>
 
 #include "data/CommonSet.h"
 #include "data/GameData.h"
+#include "data/SingtonData.h"
 #include "engine/ui.h"
 #include "menu/UISetting.h"
 #include "menu/SelBuidMgr.h"
 #include "menu/WarConfig.h"
 #include "menu/tiaozhan.h"
+#include "scenes/mark_when.h"
 #include "scenes/menu_scene_war_kit.h"
 #include "scenes/scene_common.h"
 
@@ -91,6 +94,7 @@ void heroPool(SceneObject* root, WarConfig& w, WRef wr) {
   w.showHero = pool->ref();
   auto* box = pool->find("box");
   text("title", box, "选择出战英雄", 26, {0, 160}, {400, 40}, {1, 0.9f, 0.6f, 1});
+  auto* marks = box->add<MarkWhen>();
   for (size_t k = 0; k < WarConfig::kPool.size(); ++k) {
     const float x = -330 + float(k % 4) * 220, y = k < 4 ? 60 : -100;
     const GameData::HeroType t = WarConfig::kPool[k];
@@ -101,6 +105,14 @@ void heroPool(SceneObject* root, WarConfig& w, WRef wr) {
       if (CommonSet::getHt(i) == t) index = i;
     onTap(b, wr, [index](WarConfig& c) { c.cl_poolHero(index); });
     w.lsHerShowLv.push_back(text("lv", b, "Lv.1", 16, {0, -72}, {120, 24}));
+    // A hero already in one of the three slots says so.
+    auto* inTeam = panel("inTeam", b, {0, 48}, {96, 26}, {0.15f, 0.55f, 0.3f, 0.95f});
+    makeText("txt", inTeam, "已上阵", 16, {0, 0}, {96, 26});
+    marks->add(inTeam, [t] {
+      if (!SingtonData::hasInstance()) return false;
+      const auto& team = SingtonData::getInstance().mysaveData.lsHandHeroCfg;
+      return std::find(team.begin(), team.end(), t) != team.end();
+    });
     w.lsLockHeroPool.push_back(lockMark("lock", b, {120, 120}, "未解锁")->ref());
   }
   on(button("btnClose", box, "关闭", {390, 160}, {100, 46}, {0.75f, 0.25f, 0.2f, 1}), wr, &WarConfig::chaHeroPanel);
@@ -125,7 +137,8 @@ void buildWarConfig(Menu& m, SceneObject* root) {
   WRef wr = w->ref<WarConfig>();
   auto* shade = panel("shade", root, {0, 0}, screenUnits(), {0, 0, 0, 0.55f});
   shade->get<eng::Image>()->raycastTarget = true;
-  auto* box = panel("box", root, {0, -20}, {1160, 640}, {0.13f, 0.16f, 0.24f, 1});
+  // Tall enough to cover the map's chapter title behind it.
+  auto* box = panel("box", root, {0, 0}, {1160, 680}, {0.13f, 0.16f, 0.24f, 1});
   box->get<eng::Image>()->raycastTarget = true;
   auto* title = makeText("title", box, "出战准备", 34, {0, -34}, {600, 50});
   title->owner()->anchor = {0.5f, 1};
@@ -171,8 +184,10 @@ void buildWarConfig(Menu& m, SceneObject* root) {
     b->get<eng::Button>()->addListener([mr, rank] { if (auto* c = mr.get()) c->clPosBuid(rank); });
     mgr->lsBtnBuid[size_t(i)] = b->ref();
     if (i >= 2) {
-      auto* l = button("lock" + std::to_string(i + 1), bd, "未解锁", p, {90, 90}, kLock);
-      if (auto* t = l->getInChildren<eng::Text>(true)) t->fontSize = 14;
+      // The round lock badge over the "+", not a second button on it.
+      auto* l = button("lock" + std::to_string(i + 1), bd, "未解锁", p, {90, 90}, {1, 1, 1, 1});
+      l->get<eng::Image>()->sprite = kLockRound;
+      if (auto* t = l->getInChildren<eng::Text>(true)) t->fontSize = 14, t->owner()->localPosition = {0, -22, 0};
       l->get<eng::Button>()->addListener([mr, rank] { if (auto* c = mr.get()) c->clLock(rank); });
       mgr->btnLock[size_t(i - 2)] = l->ref();
     }
@@ -203,6 +218,16 @@ void buildWarConfig(Menu& m, SceneObject* root) {
     e->get<eng::Button>()->addListener([mr, k] { if (auto* c = mr.get()) c->pickEntry(k); });
     mgr->lsBuids.push_back(e->ref());
   }
+  // With nothing in stock the chooser says where units come from.
+  auto none = text("empty", chooser->find("box"), "库存中还没有兵种：在卡牌界面生产后再来配置", 22, {0, 0}, {800, 40},
+                    {0.85f, 0.88f, 0.95f, 1});
+  chooser->find("box")->add<MarkWhen>()->add(none.get(), [mgr = mgr->ref<SelBuidMgr>()] {
+    const SelBuidMgr* m = mgr.get();
+    if (!m) return false;
+    for (const auto& e : m->lsBuids)
+      if (e && e->activeSelf()) return false;
+    return true;
+  });
   eng::Ref<SceneObject> cr = chooser->ref();
   button("btnClose", chooser->find("box"), "关闭", {440, 190}, {100, 46}, {0.75f, 0.25f, 0.2f, 1})
       ->get<eng::Button>()

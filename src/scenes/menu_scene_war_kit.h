@@ -1,5 +1,6 @@
 #pragma once
 // Helpers the pre-battle panel's builders share (menu_scene_war*.cpp).
+#include <cmath>
 #include <string>
 
 #include "engine/ui.h"
@@ -10,22 +11,26 @@ namespace scenes::menu::war {
 
 using WRef = eng::Ref<WarConfig>;
 inline const eng::Color kPlain{0.35f, 0.38f, 0.48f, 1}, kLit{0.85f, 0.55f, 0.15f, 1},
-    kLock{0.05f, 0.05f, 0.08f, 0.75f}, kGold{1, 0.9f, 0.6f, 1};
+    kLock{0.06f, 0.07f, 0.1f, 0.96f}, kGold{1, 0.9f, 0.6f, 1};
 
 using kit::onTap;
 using kit::text;
 inline void on(eng::SceneObject* o, WRef w, void (WarConfig::*fn)()) { onTap(o, w, fn); }
-// A lock mark: a dark cover with a small label, which swallows taps.
+// The round lock badge laid over a round icon: opaque, so nothing under it shows.
+inline const std::string kLockRound = "界面/通用界面/锁圆";
+// A lock mark, which swallows taps: over a round (square-boxed) icon the round
+// badge with its label low on it, over a wide button a dark cover.
 inline eng::SceneObject* lockMark(const std::string& name, eng::SceneObject* p, eng::Vec2 size,
                                   const std::string& label) {
-  auto* l = panel(name, p, {0, 0}, size, kLock);
+  const bool round = std::fabs(size.x - size.y) < 1;
+  auto* l = panel(name, p, {0, 0}, size, round ? eng::Color{1, 1, 1, 1} : kLock, round ? kLockRound : "");
   l->get<eng::Image>()->raycastTarget = true;
-  makeText("txt", l, label, 16, {0, 0}, size);
+  makeText("txt", l, label, round && size.y >= 90 ? 18 : 14, {0, round ? -size.y * 0.24f : 0}, size);
   return l;
 }
 // A full-panel cover for a sub-view, with its own box; starts hidden.
 inline eng::SceneObject* cover(const std::string& name, eng::SceneObject* p, eng::Vec2 size) {
-  auto* o = eng::makeUI(name, p, {0, -20}, {1160, 640});  // over the panel's box
+  auto* o = eng::makeUI(name, p, {0, 0}, {1160, 680});  // over the panel's box
   auto* shade = o->add<eng::Image>();
   shade->color = {0, 0, 0, 0.5f};
   shade->raycastTarget = true;

@@ -298,3 +298,27 @@ TEST_F(Forge, AWriteCutShortLeavesTheOldSaveAndTheNextHasAllOfTheChange) {
     c.check(old, onDisk());
   }
 }
+
+// Each tab shows a recipe of its own pieces: its first one, or the one of its
+// own already chosen when the player comes back to it.
+TEST_F(Forge, ATabShowsARecipeOfItsOwnPieces) {
+  sd().mysaveData.unlock_sc1_lv1 = 5;
+  openMenu();
+  press("Canvas/btnDz");
+  auto* z = at("Canvas/zhuzao")->get<ZhuzaoMgr>();
+  ASSERT_NE(z, nullptr);
+  const std::string box = "Canvas/zhuzao/box/";
+  struct Step { const char* press; int shows; };
+  const Step steps[] = {
+      {"btFj", 35}, {"btShi", 52}, {"btWq", 1}, {"wqNode/equip7", 7}, {"btFj", 35}, {"fjNode/equip40", 40},
+      {"btWq", 1}, {"btFj", 35},
+  };
+  for (const Step& s : steps) {
+    press(box + s.press);
+    EXPECT_EQ(z->showID, s.shows) << "after " << s.press;
+  }
+  // Back on a tab whose piece is chosen: that piece stays.
+  press(box + "fjNode/equip40");
+  z->clTab(1);
+  EXPECT_EQ(z->showID, 40);
+}

@@ -419,6 +419,10 @@ def icon(p, equip_quality):
             return doc(100, 20, rect(0, 6, 100, 8, "#f5d76e" if "未激活" not in leaf else "#5a5f68", 4), stretch=True)
         if leaf.startswith("五星"):
             return doc(100, 100, poly(star(50, 52, 44, 19), "#ffd54a" if "选择" in leaf else "#5a5f68", "#6a5010", 3))
+        if "光圈" in leaf:  # the next round: a bright gold ring with a glow and a pointer above, unlike any gem
+            return doc(100, 100, circle(50, 54, 44, "#ffe45c", op=0.22) + circle(50, 54, 40, "none", "#ffd23c", 7) +
+                       circle(50, 54, 34, "none", "#fff6c0", 2, op=0.9) +
+                       poly([(38, 2), (62, 2), (50, 14)], "#ffd23c", "#8a5a10", 2))
         c = ("#5ad0ff" if "普通" in leaf else "#3a6ae8" if "蓝" in leaf else "#f07ad0" if "特殊" in leaf else "#a05ae8" if "紫" in leaf
              else "#e84a3a" if "肉鸽" in leaf else "#c0c0c0")
         return level_crystal(c, done, boss="BOSS" in leaf)
@@ -485,7 +489,15 @@ def by_keyword(leaf):
     if "红点" in leaf:
         return doc(40, 40, circle(20, 20, 17, "#ff3a3a", "#ffffff", 3))
     if "进度条" in leaf:
-        return doc(100, 20, rect(0, 0, 100, 20, "url(#g)", 8), stretch=True, defs=grad("g", "#8af0a0", "#2a9a4a"))
+        # Square ends: the bar is stretched to any length and cut at its fill, so rounded
+        # ends would show the dark track through them as a seam.
+        return doc(100, 20, rect(0, 0, 100, 20, "url(#g)") + rect(0, 2, 100, 4, "#ffffff", op=0.25), stretch=True,
+                   defs=grad("g", "#6ad884", "#1f8a3e"))
+    if leaf == "锁圆":  # laid over a round icon: an opaque disc, the padlock high on it, room for a label below
+        return doc(100, 100, circle(50, 50, 47, "#1b1f2c", "#7a8296", 3) + circle(50, 50, 40, "none", "#2e3446", 2) +
+                   '<g transform="translate(31 14) scale(0.38)">' +
+                   path("M30 46 L30 32 Q30 12 50 12 Q70 12 70 32 L70 46", "none", "#c9ced6", 9) +
+                   rect(20, 44, 60, 46, "#e0c060", 8, "#6a5010", 4) + circle(50, 62, 7, "#333") + "</g>")
     if leaf == "锁":  # laid over a locked button: a dim veil and a small padlock
         return doc(100, 100, rect(0, 0, 100, 100, "#0a0a14", 12, op=0.6) + '<g transform="translate(66 4) scale(0.3)">' +
                    path("M30 46 L30 32 Q30 12 50 12 Q70 12 70 32 L70 46", "none", "#c9ced6", 8) +
