@@ -111,8 +111,11 @@ TEST_F(MenuLooks, TheHeroShownAndTheTeamAreMarked) {
   }
   press("Canvas/hero/box/btnClose");
   press("Canvas/scene_btn_1");
-  press("Canvas/jiemian/scrol_sc1/rdAll_sc1/rd2");
-  press(kWar + "/box/wtHero3");
+  s.ifTeachCfgHero = false;  // round 2's tutorial overlay is tested on its own
+  press("Canvas/jiemian/scrol_sc1/rdAll_sc1/rd3");
+  ASSERT_TRUE(onScreen(kWar));
+  at(kWar)->get<WarConfig>()->cl_pos_hero(1);
+  steps(1);
   ASSERT_TRUE(active(kWar + "/showHero"));
   // The pool's order is the panel's: find each hero's entry by its kind.
   for (size_t k = 0; k < WarConfig::kPool.size(); ++k) {
