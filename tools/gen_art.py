@@ -97,8 +97,11 @@ def ui_picture(p, quality):
         "UI/loading/bg": lambda: field.start_backdrop(1600, 900),
         "UI/loading/bg_pad": lambda: field.start_backdrop(960, 720),
         "UI/loading/title": title,
-        "UI/loading/shine": lambda: doc(90, 150, poly([(40, 0), (90, 0), (50, 150), (0, 150)], "url(#g)"), stretch=True,
-                                        defs=grad("g", "#ffffff", "#fff6c0")),
+        "UI/loading/shine": lambda: doc(90, 150, poly([(40, 0), (90, 0), (50, 150), (0, 150)], "url(#s)"), stretch=True,
+                                        defs='<linearGradient id="s" x1="0%" y1="0%" x2="100%" y2="0%">'
+                                             '<stop offset="0" stop-color="#fff6c0" stop-opacity="0"/>'
+                                             '<stop offset="0.5" stop-color="#ffffff" stop-opacity="0.9"/>'
+                                             '<stop offset="1" stop-color="#fff6c0" stop-opacity="0"/></linearGradient>'),
         "UI/loading/bar": lambda: doc(100, 20, rect(0, 0, 100, 20, "url(#g)", 6), stretch=True, defs=grad("g", "#8af0a0", "#2a9a4a")),
         "UI/button": lambda: icons.button("#3a8ad8"),
         # Counters: pale pills with the icon at the left, so the dark number over them reads.

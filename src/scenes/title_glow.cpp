@@ -26,7 +26,7 @@ void TitleGlow::lateUpdate() {
   if (auto* t = text.get())
     t->color = {ink.r + (1 - ink.r) * light, ink.g + (1 - ink.g) * light, ink.b + (1 - ink.b) * light, ink.a};
   if (auto* s = shine.get()) {
-    s->color.a = sweep < 0 ? 0 : 0.55f * std::sin(sweep * 3.14159265f);
+    s->color.a = sweep < 0 ? 0 : 0.45f * std::sin(sweep * 3.14159265f);
     s->owner()->localPosition.x = -200 + 400 * std::max(0.0f, sweep);
   }
 }
