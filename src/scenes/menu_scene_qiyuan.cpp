@@ -113,7 +113,7 @@ void buildQiyuan(Menu& m) {
   q->txtLuck = text("txtLuck", luck, "幸运币：0", 22, {-380, 0}, {260, 34}, kGold);
   text("info", luck, "投入幸运币抽取金币、钻石或装备", 18, {0, 0}, {420, 30}, kDim);
   onTap(blueButton("btnToubi", luck, "投币抽奖", {400, 0}, {200, 54}), mgr, &QiyMgr::clToubi);
-  onTap(button("btnMsg", box, "?", {110, 262}, {50, 50}, {0.25f, 0.5f, 0.85f, 1}), mgr, &QiyMgr::clMsg);
+  onTap(button("btnMsg", box, "?", {120, 270}, {44, 44}, {0.25f, 0.5f, 0.85f, 1}), mgr, &QiyMgr::clMsg);
   prizePanel(box, *q, mgr);
   coinDialog(box, *q, mgr);
   helpPanel(box, *q, mgr);
