@@ -310,7 +310,9 @@ std::string dumpWorld(World& w) {
   });
   root["objects"] = std::move(objs);
   for (auto& writer : dumpWriters()) writer(w, root);
-  return root.dump(1);
+  // Typed or table text may hold bytes that are not UTF-8: they are written
+  // as U+FFFD rather than ending the run without a dump.
+  return root.dump(1, ' ', false, plat::Json::error_handler_t::replace);
 }
 
 int StepClock::advance(double realSeconds) {

@@ -7,6 +7,9 @@
 #include "../support/log_capture.h"
 #include "engine/app.h"
 #include "engine/clip.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "platform/json_io.h"
 
 namespace {
 
@@ -111,6 +114,33 @@ TEST(Options, DumpsAndPicturesAtAStepOrOnExit) {
   ASSERT_EQ(o.stepShots.size(), 1u);
   EXPECT_EQ(o.stepShots[0].file, "p.png");
   EXPECT_TRUE(o.screenshotFile.empty());
+}
+
+// Typed or shown text that is not UTF-8 is written replaced; the dump goes on.
+TEST(Dump, TextThatIsNotUtf8IsReplaced) {
+  eng::resetWorld();
+  const char* texts[] = {"\xff", "ab\xc3", "\xc3\x28x", "\xed\xa0\x80"};
+  for (const char* bad : texts) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(bad)));
+    eng::resetWorld();
+    auto* field = eng::world().create("F");
+    field->add<eng::InputField>()->typeText(bad);
+    auto* label = eng::world().create("L");
+    label->add<eng::Text>()->text = bad;
+    std::string text;
+    ASSERT_NO_THROW(text = eng::dumpWorld(eng::world()));
+    const plat::Json j = plat::Json::parse(text);
+    int seen = 0;
+    for (const auto& o : j["objects"]) {
+      const std::string path = o["path"];
+      const std::string shown = path == "F" ? o.value("input", "") : path == "L" ? o.value("text", "") : "-";
+      if (shown == "-") continue;
+      ++seen;
+      EXPECT_NE(shown.find("\xef\xbf\xbd"), std::string::npos) << "U+FFFD in place of the bad bytes";
+    }
+    EXPECT_EQ(seen, 2);
+  }
+  eng::resetWorld();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/synth/score.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -14,6 +15,8 @@ std::vector<std::string> words(const std::string& s) {
   for (std::string w; in >> w;) out.push_back(w);
   return out;
 }
+
+bool blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 bool number(const std::string& text, double lo, double hi, double& out) {
   if (text.empty()) return false;
@@ -32,12 +35,13 @@ class Parser {
     no_ = no;
     // A comment starts with # at the start of a line or after a space (C#4 is a note).
     size_t hash = raw.find('#');
-    while (hash != std::string::npos && hash > 0 && raw[hash - 1] != ' ' && raw[hash - 1] != '\t')
-      hash = raw.find('#', hash + 1);
+    while (hash != std::string::npos && hash > 0 && !blank(raw[hash - 1])) hash = raw.find('#', hash + 1);
     std::string text = raw.substr(0, hash);
-    if (text.find_first_not_of(" \t\r") == std::string::npos) return;
-    const bool continued = text[0] == ' ' || text[0] == '\t';
+    // Blanks are every byte the word splitter skips (\v and \f too): a line
+    // of them alone has no keyword.
     auto w = words(text);
+    if (w.empty()) return;
+    const bool continued = blank(text[0]);
     if (continued) {
       if (!current_) return error("an indented line continues a pattern, and no pattern is open");
       return notes(*current_, w, 0);

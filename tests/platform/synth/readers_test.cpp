@@ -119,6 +119,20 @@ TEST(Score, AMalformedScoreNamesFileAndLine) {
   }
 }
 
+// Every blank the word splitter skips makes a blank line, not an empty keyword.
+TEST(Score, LinesOfOnlyBlanksAreSkipped) {
+  const std::string good = "tempo 100\nvoice v wave=tri\npattern p v: C4/4 |\nsection s 1: p\nsong s\n";
+  const char* blanks[] = {"\v", "\f", " \v\f\t\r", "\f# a comment after a form feed"};
+  for (const char* b : blanks) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(b)));
+    auto alone = parseScore(b, "b.score");
+    EXPECT_TRUE(anyContains(alone.errors, "no song line"));
+    auto s = parseScore(std::string(b) + "\n" + good + b + "\n", "b.score");
+    EXPECT_TRUE(s.errors.empty()) << s.errors[0];
+    EXPECT_EQ(s.song, std::vector<std::string>{"s"});
+  }
+}
+
 TEST(SoundBank, BrokenFilesAreReportedAndStillPlay) {
   cgtest::TempDir dir;
   std::ofstream(dir.file("sfx.csv")) << kHeader << "effect_1,hit,sine,440,0.1,,,,,,,,0.5,,\n"
