@@ -5,6 +5,7 @@
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 
 using GD = GameData;
 using HT = GameData::HeroType;
@@ -440,7 +441,7 @@ void CommonSet::setEquipSata(int _id, int num) {
 void CommonSet::setEquipSataAdd(int _id, int num) {
   auto& sd = SingtonData::getInstance();
   if (int* p = slot(sd.mysaveData.lsEquip, _id, "equipment")) {
-    *p += num;
+    *p = plat::satAdd(*p, num);
     sd.SaveMyData();
   }
 }

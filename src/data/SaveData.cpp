@@ -125,10 +125,15 @@ plat::JsonReadIssues readSaveJson(const plat::Json& j, SaveData& rec) {
   CG_STAMP(scardMsg12.timeStr) CG_STAMP(scardMsg13.timeStr) CG_STAMP(scardMsg14.timeStr)
   CG_STAMP(scardMsg15.timeStr) CG_STAMP(scardMsg16.timeStr) CG_STAMP(scardMsg17.timeStr)
   CG_STAMP(scardMsg18.timeStr) CG_STAMP(scardMsg19.timeStr)
+  CG_STAMP(timeDataDayDev) CG_STAMP(timePaoLastDev) CG_STAMP(timeBoxShenDev)
 #undef CG_STAMP
+  // Saves from before the device-clock stamps lack them: not a damage.
+  for (const char* added : {"timeDataDayDev", "timePaoLastDev", "timeBoxShenDev"})
+    std::erase(issues.missing, std::string(added));
   capSaveLists(rec, issues);
   mendTriple(issues, "Gold", rec.hiedGold, rec.caoGold, rec.flagGold, &SaveData::setGold, rec);
   mendTriple(issues, "Zuan", rec.hiedZuan, rec.caoZuan, rec.flagZuan, &SaveData::setZuan, rec);
   mendTriple(issues, "Skup", rec.hiedSkup, rec.caoSkup, rec.flagSkup, &SaveData::setSkup, rec);
+  correctSaveRanges(rec, issues);
   return issues;
 }

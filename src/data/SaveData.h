@@ -102,6 +102,10 @@ struct SaveData {
   SavedCardMsg scardMsg1, scardMsg2, scardMsg3, scardMsg4, scardMsg5, scardMsg6, scardMsg7, scardMsg8,
       scardMsg9, scardMsg10, scardMsg11, scardMsg12, scardMsg13, scardMsg14, scardMsg15, scardMsg16,
       scardMsg17, scardMsg18, scardMsg19;
+  // The device clock at the moment the network-time stamps beside them were
+  // written (data/two_clocks.h): the daily refill, idle gold and the key box
+  // pay only for time both clocks agree has passed. Empty in older saves.
+  std::string timeDataDayDev, timePaoLastDev, timeBoxShenDev;
 
   // Masked currencies. set*(val) adds val (no clamping); set*(val, how) sets it.
   int getGold() const { return hiedGold ^ caoGold; }
@@ -143,6 +147,10 @@ struct SaveLimits {
 
 // Cuts every list longer than its limit, naming each cut in `issues`.
 void capSaveLists(SaveData& rec, plat::JsonReadIssues& issues);
+// Brings counters and indexes back into their ranges (negative amounts to 0,
+// the supply claims within the strip, box counters within their cycles),
+// pads short stock lists, and names each change in `issues.corrected`.
+void correctSaveRanges(SaveData& rec, plat::JsonReadIssues& issues);
 
 // Reads a save file's JSON over `rec`, which should hold the first-run values:
 // every field that is missing, of the wrong type, out of range, or a time
@@ -175,4 +183,4 @@ plat::JsonReadIssues readSaveJson(const plat::Json& j, SaveData& rec);
   X(yuanguMsg) X(jujishouMsg) X(molongMsg) X(scardMsg1) X(scardMsg2) X(scardMsg3) X(scardMsg4)            \
   X(scardMsg5) X(scardMsg6) X(scardMsg7) X(scardMsg8) X(scardMsg9) X(scardMsg10) X(scardMsg11)            \
   X(scardMsg12) X(scardMsg13) X(scardMsg14) X(scardMsg15) X(scardMsg16) X(scardMsg17) X(scardMsg18)       \
-  X(scardMsg19)
+  X(scardMsg19) X(timeDataDayDev) X(timePaoLastDev) X(timeBoxShenDev)

@@ -90,6 +90,10 @@ bool SingtonData::flushSave() {
 }
 
 bool SingtonData::writeSaveNow() {
+  if (!keepHeldSave()) {
+    reportWriteFailure("the damaged save file could not be copied aside first (full disk?); it is left as it is");
+    return false;
+  }
   std::string text;
   try {
     plat::Json j = mysaveData;
@@ -120,17 +124,38 @@ void SingtonData::reportWriteFailure(const std::string& why) {
   plat::logError("save file not written (", failedWrites_, " failed attempt(s)), kept in memory and retried: ", why);
 }
 
-namespace {
-// Moves an unusable save file aside so the first-run record never replaces it.
-void keepBadSave(const std::string& path, const std::string& why) {
-  std::string aside = plat::keepAside(path, "bad-" + CommonSet::GetTimeStamp(), nullptr);
-  if (aside.empty()) throw std::runtime_error("save file " + path + " " + why + " and could not be moved aside");
-  plat::logError("save file ", path, " ", why, "; kept as ", aside, ", starting from a new record");
+// Moves an unusable save file aside (or copies it, from `text`) so the new
+// record never replaces it. When no copy can be made (a full disk) the game
+// still starts, from first-run values in memory, and the file is left as it
+// is: every write first tries the copy again, and fails (with the disk
+// notice) until it is made.
+bool SingtonData::keepBadSave(const std::string& why, const std::string* text) {
+  const std::string aside = plat::keepAside(JsonPath, "bad-" + CommonSet::GetTimeStamp(), text);
+  if (aside.empty()) {
+    heldSave_ = HeldSave{text ? std::optional<std::string>(*text) : std::nullopt};
+    plat::logError("save file ", JsonPath, " ", why, " and no copy of it could be kept; starting from a new record",
+                   " in memory, the file is left as it is until a copy can be made");
+    return false;
+  }
+  plat::logError("save file ", JsonPath, " ", why, "; kept as ", aside, ", starting from a new record");
+  return true;
 }
 
+bool SingtonData::keepHeldSave() {
+  if (!heldSave_) return true;
+  const std::string* text = heldSave_->text ? &*heldSave_->text : nullptr;
+  const std::string aside = plat::keepAside(JsonPath, "bad-" + CommonSet::GetTimeStamp(), text);
+  if (aside.empty()) return false;
+  plat::logInfo("save file ", JsonPath, ": the damaged file is now kept as ", aside);
+  heldSave_.reset();
+  return true;
+}
+
+namespace {
 void logReadIssues(const std::string& path, const plat::JsonReadIssues& issues, const std::string& aside) {
   for (const std::string& f : issues.unreadable)
     plat::logError("save file ", path, ": field ", f, " could not be read; first-run value used");
+  for (const std::string& f : issues.corrected) plat::logError("save file ", path, ": field ", f, " corrected");
   if (!issues.missing.empty()) {
     std::string names;
     for (const std::string& f : issues.missing) names += (names.empty() ? "" : ", ") + f;
@@ -155,7 +180,7 @@ void SingtonData::LoadMyData() {
                              " is not a plain file (a FIFO or device); move it away and start again");
   std::string text;
   if (!plat::readTextFile(JsonPath, text)) {
-    keepBadSave(JsonPath, "cannot be read");
+    keepBadSave("cannot be read", nullptr);
     InitMyData();
     return;
   }
@@ -164,7 +189,7 @@ void SingtonData::LoadMyData() {
   const bool parsed = plat::parseJsonText(text, j, why);
   if (!parsed || !j.is_object()) {
     // Too deep or too many keys counts as corrupt: the file is kept aside.
-    keepBadSave(JsonPath, parsed ? "does not hold a JSON object" : "cannot be read as JSON (" + why + ")");
+    keepBadSave(parsed ? "does not hold a JSON object" : "cannot be read as JSON (" + why + ")", nullptr);
     InitMyData();
     return;
   }
@@ -175,8 +200,12 @@ void SingtonData::LoadMyData() {
   if (!issues.empty()) {
     // The record is written back at once: keep the file as it was first.
     std::string aside = plat::keepAside(JsonPath, "bad-" + CommonSet::GetTimeStamp(), &text);
-    if (aside.empty())
-      throw std::runtime_error("save file " + JsonPath + " has unreadable fields and no copy could be kept");
+    if (aside.empty()) {
+      // No room for the copy: the fields are not trusted without it either.
+      logReadIssues(JsonPath, issues, "nowhere (no copy could be made)");
+      keepBadSave("has unreadable fields", &text);
+      return;  // first-run values, from InitMyData above
+    }
     logReadIssues(JsonPath, issues, aside);
   }
   for (const std::string& which : loaded.maskMismatches())

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,14 @@ class SingtonData {
 
   void reportWriteFailure(const std::string& why);
 
+  // A damaged save file no copy could be made of: it must not be replaced
+  // until one is (`text` is its content when it could be read).
+  struct HeldSave {
+    std::optional<std::string> text;
+  };
+  std::optional<HeldSave> heldSave_;
+  bool keepBadSave(const std::string& why, const std::string* text);
+  bool keepHeldSave();
   bool dirty_ = false;
   int failedWrites_ = 0;
   double lastWriteLog_ = 0;

@@ -4,6 +4,7 @@
 
 #include "data/SingtonData.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 
 namespace {
 constexpr std::array<int, 18> kJobNeed = {3, 5, 3, 10, 50, 1, 5, 10, 10, 5, 2, 5, 1, 10, 5, 5, 3, 10};
@@ -50,7 +51,7 @@ void SingtonData::upJobFishData(int id, int cout) {
     return;
   }
   jobData& j = ls[id - 1];
-  j.fishNum += cout;
+  j.fishNum = plat::satAdd(j.fishNum, cout);
   if (j.fishNum >= j.needNum && j.step == 0) j.step = 1;
   SaveMyData();
 }
@@ -63,7 +64,7 @@ void SingtonData::upScoreDt(int id) {
   }
   scoreData& s = ls[id - 1];
   if (s.step != 0) return;
-  s.fishNum += 1;
+  s.fishNum = plat::satAdd(s.fishNum, 1);
   if (s.fishNum >= s.needNum) s.step = 1;
   SaveMyData();
 }

@@ -2,6 +2,8 @@
 // the network time.
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
+#include "data/two_clocks.h"
+#include "platform/clock.h"
 #include "platform/log.h"
 
 void SingtonData::upDataByDay() {
@@ -13,16 +15,24 @@ void SingtonData::upDataByDay() {
     return;
   }
   SaveData& s = mysaveData;
+  const plat::DateTime dev = plat::deviceClock().nowLocal();
   plat::DateTime boundary = CommonSet::dayBoundary(now);
-  if (CommonSet::stampInFuture(s.timeDataDay, now))
+  // Once per game day: a time page moved back and forth turns the network day
+  // on every start, so the device clock must have turned a day too.
+  const bool due = twoclocks::newDayOnBoth(s.timeDataDay, now, s.timeDataDayDev, dev);
+  if (due && CommonSet::stampInFuture(s.timeDataDay, now))
     plat::logWarn("daily refill: the stored day ", CommonSet::GetTime(s.timeDataDay).toString(),
                   " lies after the network time ", now.toString(), "; refilled once and stored again");
-  if (CommonSet::ifNewDayByBoundary(s.timeDataDay, now)) {
+  if (due) {
     s.canSaoVedio = true;
     s.perUpNum = 5;
     s.timeDataDay = CommonSet::GetTimeStamp(boundary);
+    s.timeDataDayDev = CommonSet::GetTimeStamp(dev);
     SaveMyData();
   }
-  if (s.timePaoLast.empty()) s.timePaoLast = CommonSet::GetTimeStamp(now);
+  if (s.timePaoLast.empty()) {
+    s.timePaoLast = CommonSet::GetTimeStamp(now);
+    s.timePaoLastDev = CommonSet::GetTimeStamp(dev);
+  }
   SaveMyData();
 }

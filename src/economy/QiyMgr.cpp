@@ -20,6 +20,7 @@
 #include "engine/ui_refs.h"
 #include "engine/world.h"
 #include "menu/badges.h"
+#include "platform/saturate.h"
 
 namespace {
 using eng::refs::act;
@@ -162,7 +163,7 @@ void QiyMgr::rewardVedio() {
   sd.upJobFishData(17);
   if (s.timeGao > 9) {
     s.timeGao = 0;
-    s.luckGold += 1;
+    s.luckGold = plat::satAdd(s.luckGold, 1);
   }
   lsGoods.clear();
   goodData z;

@@ -11,11 +11,13 @@
 #include "data/GameData.h"
 #include "data/SingtonData.h"
 #include "data/hero_hand.h"
+#include "data/two_clocks.h"
 #include "economy/UiTools.h"
 #include "economy/boxGoodBean.h"
 #include "economy/countdown_text.h"
 #include "economy/goodBean.h"
 #include "economy/gomore.h"
+#include "economy/goods.h"
 #include "economy/net_clock.h"
 #include "economy/shop_look.h"
 #include "economy/shop_rolls.h"
@@ -26,6 +28,8 @@
 #include "engine/world.h"
 #include "menu/UISetting.h"
 #include "menu/badges.h"
+#include "platform/log.h"
+#include "platform/saturate.h"
 
 using HT = GameData::HeroType;
 
@@ -33,9 +37,10 @@ namespace {
 using eng::refs::act;
 using eng::refs::setText;
 using eng::refs::setSprite;
-// Whole seconds between a stored stamp and now, either way.
+// Whole seconds between a stored stamp and now, either way; a span past the
+// int range (a stamp from a clock centuries off) reads as the largest int.
 int elapsed(const std::string& stamp, plat::DateTime now) {
-  return int(CommonSet::DateDiff2(CommonSet::GetTime(stamp), now).totalSeconds());
+  return plat::satIntFrom(CommonSet::DateDiff2(CommonSet::GetTime(stamp), now).totalSeconds());
 }
 SingtonData& data() { return SingtonData::getInstance(); }
 }  // namespace
@@ -158,9 +163,12 @@ void ShopMgr::rewardTejia() {
 
 bool ShopMgr::boxJlDay(plat::DateTime net, plat::DateTime dev) {
   SaveData& s = data().mysaveData;
-  if (CommonSet::GetTime(s.timeBoxJili) >= CommonSet::dayBoundary(net)) return false;
+  // The last opening is stamped on the network time (timeBoxJili) and on the
+  // device clock (timeAdboxji): a new day needs both to have turned, so a
+  // device clock behind the network day, or a time page moved back, does
+  // not refill the count on every refresh. The 180 s wait is left running.
+  if (!twoclocks::newDayOnBoth(s.timeBoxJili, net, s.timeAdboxji, dev)) return false;
   s.boxJlLeft = 5;
-  s.timeAdboxji = CommonSet::GetTimeStamp(dev.date());
   return true;
 }
 
@@ -173,11 +181,13 @@ void ShopMgr::upBoxJl(std::optional<plat::DateTime> net, plat::DateTime dev) {
     act(timerBox1, false);
     ifadtmgo = false;
   };
-  const bool newDay = net && boxJlDay(*net, dev);
+  if (net) boxJlDay(*net, dev);
+  if (twoclocks::secondsSince(s.timeAdboxji, dev) < -1) {
+    // The device clock went back past the last opening: the wait runs from now.
+    s.timeAdboxji = CommonSet::GetTimeStamp(dev);
+  }
   const int el = elapsed(s.timeAdboxji, dev);
-  if (newDay) {
-    available();
-  } else if (s.boxJlLeft < 1) {
+  if (s.boxJlLeft < 1) {
     setSprite(btnBox1, GameData::btnPos_hui);
     act(txtBox1, false);
     act(timerBox1, false);
@@ -202,7 +212,13 @@ void ShopMgr::upBoxJl(std::optional<plat::DateTime> net, plat::DateTime dev) {
 bool ShopMgr::upDayGoods(plat::DateTime net) {
   SingtonData& sd = data();
   SaveData& s = sd.mysaveData;
-  if (CommonSet::GetTime(s.timeShopDay) >= CommonSet::dayBoundary(net) && s.lsDayGoods.size() == 6) return false;
+  // A list with a good that cannot be granted (an edited save) is rolled again.
+  const bool sellable = std::all_of(s.lsDayGoods.begin(), s.lsDayGoods.end(), [](const goodData& g) {
+    return goods::grantable(g) && g.priceGold >= 0 && g.priceZuan >= 0;
+  });
+  if (!sellable) plat::logWarn("shop: the daily goods hold one that cannot be granted; rolled again");
+  // A stamp ahead of the time (left by a wrong clock) is due, as a past day is.
+  if (!CommonSet::ifNewDayByBoundary(s.timeShopDay, net) && s.lsDayGoods.size() == 6 && sellable) return false;
   s.lsDayGoods = shop::rollDailyGoods();
   s.timeShopDay = CommonSet::GetTimeStamp(net);
   sd.SaveMyData();
@@ -256,15 +272,21 @@ void ShopMgr::upShen(std::optional<plat::DateTime> net) {
     countdown(false);
     return;
   }
-  if (s.timeBoxShen.empty() || !CommonSet::stampReadable(s.timeBoxShen)) {
+  // The 48 hours run from the stamp to now, on both clocks; a stamp ahead of
+  // either (a clock that went back) starts them again from now.
+  const plat::DateTime dev = econ::deviceNow();
+  const int64_t el = s.timeBoxShen.empty() || !CommonSet::stampReadable(s.timeBoxShen)
+                         ? -2
+                         : twoclocks::passedOnBoth(s.timeBoxShen, *net, s.timeBoxShenDev, dev);
+  if (el < -1) {
     s.timeBoxShen = CommonSet::GetTimeStamp(*net);
+    s.timeBoxShenDev = CommonSet::GetTimeStamp(dev);
     timShen = cdShen;
     countdown(true);
     return;
   }
-  const int el = elapsed(s.timeBoxShen, *net);
   if (el < cdShen) {
-    timShen = cdShen - el;
+    timShen = cdShen - int(std::max<int64_t>(el, 0));
     countdown(true);
     return;
   }

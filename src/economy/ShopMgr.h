@@ -56,7 +56,8 @@ class ShopMgr : public eng::Component {
   void doInit();
   // The refresh without touching the opening panel.
   void refresh();
-  // Rolls new daily goods when the network day turned; true when it did.
+  // Rolls new daily goods when the network day turned (or the stored day lies
+  // ahead of it, or the list holds a good that cannot be granted); true when it did.
   bool upDayGoods(plat::DateTime net);
 
   // ---- buttons
@@ -107,7 +108,8 @@ class ShopMgr : public eng::Component {
   static std::string flyName(int cell) { return "fly" + std::to_string(cell); }
   void upTejia(plat::DateTime dev);
   void upBoxJl(std::optional<plat::DateTime> net, plat::DateTime dev);
-  // The video box's new day (network time): five boxes again. True when it turned.
+  // The video box's new day (on the network time and the device clock both):
+  // five boxes again. True when it turned.
   bool boxJlDay(plat::DateTime net, plat::DateTime dev);
   void upShen(std::optional<plat::DateTime> net);
   void upDagsByLs();

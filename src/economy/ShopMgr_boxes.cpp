@@ -31,7 +31,8 @@ void ShopMgr::clBoxJl() {
   sound(25);
   nowOpenBox = 1;
   SaveData& s = SingtonData::getInstance().mysaveData;
-  if (s.boxJlLeft <= 0 || ifadtmgo) return;
+  // The day's count is kept on the network time: none, no box.
+  if (s.boxJlLeft <= 0 || ifadtmgo || !econ::netNow()) return;
   if (!showVideo(5)) rewarBoxji();
 }
 
@@ -39,15 +40,18 @@ void ShopMgr::rewarBoxji() {
   SingtonData& sd = SingtonData::getInstance();
   SaveData& s = sd.mysaveData;
   const plat::DateTime dev = econ::deviceNow();
+  const auto net = econ::netNow();
+  if (!net) return;  // a video only starts with a network time, which then stays
   // A box watched across the day boundary belongs to the new day.
-  if (auto net = econ::netNow()) boxJlDay(*net, dev);
+  boxJlDay(*net, dev);
   if (s.boxJlLeft <= 0) return;
   s.boxJlLeft -= 1;
   sd.upJobFishData(3);
   sd.upJobFishData(4);
   nowOpenBox = 1;
-  s.timeBoxJili = CommonSet::GetTimeStamp(dev);
-  s.timeAdboxji = s.timeBoxJili;
+  // The day's count on the network time, the 180 s on the device clock.
+  s.timeBoxJili = CommonSet::GetTimeStamp(*net);
+  s.timeAdboxji = CommonSet::GetTimeStamp(dev);
   showBoxOpen(1);
   // Every state change is in; the refresh now shows the 180 s countdown.
   refresh();
@@ -80,6 +84,7 @@ void ShopMgr::clBoxShen() {
     s.ifShenCd = true;
     auto net = econ::netNow();
     s.timeBoxShen = net ? CommonSet::GetTimeStamp(*net) : std::string();
+    s.timeBoxShenDev = CommonSet::GetTimeStamp(econ::deviceNow());
   } else if (s.getZuan() < 500) {
     showBuzu(2);
     return;

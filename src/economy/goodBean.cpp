@@ -70,6 +70,8 @@ void goodBean::initByData(const goodData& gd) {
 void goodBean::clBuy() {
   ShopMgr::sound(70);
   if (ifbuy || dayGoodId == 0) return;
+  // What cannot be granted in full is not sold (nor is a negative price paid out).
+  if (!goods::grantable(gdt) || priceGold < 0 || priceZuan < 0) return;
   SingtonData& sd = SingtonData::getInstance();
   SaveData& s = sd.mysaveData;
   const bool gold = dayGoodId == 7 || dayGoodId == 8;
@@ -100,7 +102,7 @@ void goodBean::clVedio() {
 }
 
 void goodBean::getReward() {
-  if (ifbuy || dayGoodId == 0) return;
+  if (ifbuy || dayGoodId == 0 || !goods::grantable(gdt)) return;
   ShopMgr::sound(70);
   SingtonData& sd = SingtonData::getInstance();
   SaveData& s = sd.mysaveData;

@@ -10,4 +10,8 @@ namespace goods {
 // Returns false for an id nothing grants (13, 14, anything else).
 bool grant(const goodData& gd);
 
+// The entry can be granted in full: a known id, a sub id its list has and a
+// count that is not negative. What cannot be granted is not sold.
+bool grantable(const goodData& gd);
+
 }  // namespace goods

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/saturate.h"
+
 namespace idle {
 
 Stock stockAfter(double elapsed, int rate) {
   Stock st;
   if (elapsed < 0) elapsed = -elapsed;
   if (elapsed > kMaxSeconds) {
-    st.gold = rate * 720;
+    st.gold = plat::satMul(rate, 720);
     st.clock = kMaxSeconds;
     return st;
   }
-  if (elapsed > 10) st.gold = rate * int(elapsed / 60);
+  if (elapsed > 10) st.gold = plat::satMul(rate, int(elapsed / 60));
   st.clock = int(elapsed);
   st.running = true;
   return st;

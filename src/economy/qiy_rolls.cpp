@@ -4,6 +4,7 @@
 
 #include "data/CommonSet.h"
 #include "data/SaveData.h"
+#include "platform/saturate.h"
 
 namespace qiy {
 namespace {
@@ -60,7 +61,7 @@ WishState wishState(const QiyData& q, int usedUpAt, plat::DateTime now, int& lef
   if (q.numOpen >= usedUpAt) return WishState::UsedUp;
   if (q.ifTiming) {
     const double el = std::abs(CommonSet::DateDiff2(CommonSet::GetTime(q.timeStr), now).totalSeconds());
-    const int whole = int(el);
+    const int whole = plat::satIntFrom(el);  // a stamp centuries off is a long time, not a wrapped one
     if (whole < q.cd) {
       left = q.cd - whole;
       return WishState::Cooling;

@@ -1,19 +1,23 @@
 #include "economy/signin_rules.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "data/CommonSet.h"
 #include "data/SaveData.h"
 #include "data/SingtonData.h"
 #include "data/hero_hand.h"
 #include "economy/goods.h"
+#include "platform/saturate.h"
 
 namespace signin {
 using HT = GameData::HeroType;
 
-std::optional<int> dayNumber(const plat::DateTime& start, plat::DateTime now) {
-  if (now < start) return std::nullopt;
-  return int((now - start).hours() / 24 + 1);
+int dayNumber(const plat::DateTime& start, plat::DateTime now) {
+  // Either direction: a start left ahead by a clock that was wrong then ends
+  // the cycle instead of locking it until that date comes.
+  const int64_t hours = CommonSet::DateDiff2(start, now).hours();
+  return int(std::min<int64_t>(hours / 24 + 1, INT_MAX));
 }
 
 namespace {
@@ -35,24 +39,23 @@ bool refresh(SaveData& s, std::optional<plat::DateTime> now, Today& today) {
     startCycle(s, *now);
     changed = true;
   }
-  std::optional<int> day = dayNumber(CommonSet::GetTime(s.timeQianOne), *now);
-  if (!day) return changed;
-  if (*day > kDays) {
+  int day = dayNumber(CommonSet::GetTime(s.timeQianOne), *now);
+  if (day > kDays) {
     std::fill(s.lsQian.begin(), s.lsQian.end(), NotYet);
     startCycle(s, *now);
     day = 1;
     changed = true;
   }
-  for (int d = 1; d < *day; ++d)
+  for (int d = 1; d < day; ++d)
     if (int& st = s.lsQian[size_t(d - 1)]; st == NotYet) st = Missed, changed = true;
-  today.day = *day;
-  today.claimable = s.lsQian[size_t(*day - 1)] != Claimed;
+  today.day = day;
+  today.claimable = s.lsQian[size_t(day - 1)] != Claimed;
   return changed;
 }
 
 void grantItem(SaveData& s, int item, int count, bool doubled) {
   SingtonData& sd = SingtonData::getInstance();
-  if (doubled) count *= 2;
+  if (doubled) count = plat::satMul(count, 2);
   switch (item) {
     case 1: goods::grant({.goodId = 2, .count = count}); break;
     case 2: goods::grant({.goodId = 3, .count = count}); break;
@@ -80,7 +83,7 @@ void grantItem(SaveData& s, int item, int count, bool doubled) {
         s.lsHandCardCfg.push_back(3);
       break;
     }
-    case 7: s.boxYaoshi += count; break;
+    case 7: s.boxYaoshi = plat::satAdd(s.boxYaoshi, count); break;
     default: break;  // 6 and unknown ids: nothing to grant
   }
 }

@@ -13,10 +13,9 @@ namespace signin {
 constexpr int kDays = 28;
 enum DayState { NotYet = 0, Missed = 1, Claimed = 2 };
 
-// The day of the cycle for `now`: whole hours since the start / 24 + 1.
-// Empty when now lies before the start (a clock that went back): the cycle
-// is then left as it is.
-std::optional<int> dayNumber(const plat::DateTime& start, plat::DateTime now);
+// The day of the cycle for `now`: whole hours between the start and now, in
+// either direction, / 24 + 1.
+int dayNumber(const plat::DateTime& start, plat::DateTime now);
 
 struct Today {
   int day = 0;             // 1 to 28; 0 when there is no valid time
@@ -24,8 +23,8 @@ struct Today {
 };
 
 // The refresh: starts the cycle on first use and again from day 29, marks
-// earlier unclaimed days missed. Without a valid network time (`now` empty),
-// or with now before the start, nothing changes and nothing is claimable.
+// earlier unclaimed days missed. Without a valid network time (`now` empty)
+// nothing changes and nothing is claimable.
 // Returns whether the record changed (the caller saves).
 bool refresh(SaveData& s, std::optional<plat::DateTime> now, Today& today);
 

@@ -64,7 +64,8 @@ int cooldownLeft(const SaveData& s, plat::DateTime now) {
 
 State state(const SaveData& s, plat::DateTime now) {
   const int strip = int(std::min<size_t>(s.lsGoods.size(), size_t(kCells)));
-  if (s.numGetZhi >= strip) return State::UsedUp;
+  // A count outside the strip (the load corrects it) never indexes it.
+  if (s.numGetZhi < 0 || s.numGetZhi >= strip) return State::UsedUp;
   return cooldownLeft(s, now) > 0 ? State::Cooling : State::Ready;
 }
 

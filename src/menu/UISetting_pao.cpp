@@ -1,11 +1,13 @@
 // Idle gold on the menu: the stock since SaveData::timePaoLast on the network
 // clock, its bubbles on the gold page and the clock of the time gathered.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
+#include "data/two_clocks.h"
 #include "economy/PaoGoldRun.h"
 #include "economy/UiTools.h"
 #include "economy/idle_gold.h"
@@ -48,16 +50,23 @@ void UISetting::handPaoTime() {
     plat::logInfo("idle gold: no network time yet");
     return;
   }
-  if (s.timePaoLast.empty() || !CommonSet::stampReadable(s.timePaoLast) ||
-      CommonSet::stampInFuture(s.timePaoLast, *now)) {
+  const plat::DateTime dev = econ::deviceNow();
+  // The time both clocks agree has passed: a time page moved back and forth
+  // (or the device clock) does not pay 12 hours on every start.
+  int64_t passed = 0;
+  if (!s.timePaoLast.empty() && CommonSet::stampReadable(s.timePaoLast))
+    passed = twoclocks::passedOnBoth(s.timePaoLast, *now, s.timePaoLastDev, dev);
+  if (s.timePaoLast.empty() || !CommonSet::stampReadable(s.timePaoLast) || passed < -1) {
     // A first start, or a stamp from a clock that was ahead: count from now.
     s.timePaoLast = CommonSet::GetTimeStamp(*now);
+    s.timePaoLastDev = CommonSet::GetTimeStamp(dev);
     sd.SaveMyData();
+    passed = 0;
   }
-  const double elapsed = CommonSet::DateDiff2(CommonSet::GetTime(s.timePaoLast), *now).totalSeconds();
+  const double elapsed = double(std::max<int64_t>(passed, 0));
   const idle::Stock st = idle::stockAfter(elapsed, rate);
   sd.paoGold = st.gold;
-  plat::logInfo("idle gold: ", st.gold, " after ", int(elapsed), " s at ", rate, "/min");
+  plat::logInfo("idle gold: ", st.gold, " after ", passed, " s at ", rate, "/min");
   if (st.gold > 0) creatPao(st.gold);
   const idle::Hms c = idle::split(st.clock);
   num_hour = c.h, num_mini = c.m, num_second = c.s;
@@ -109,6 +118,8 @@ void UISetting::udTimeSemp(int gold) {
   const idle::Hms h = idle::split(c.clock);
   num_hour = h.h, num_mini = h.m, num_second = h.s;
   sd.mysaveData.timePaoLast = CommonSet::GetTimeStamp(c.last);
+  // The device stamp keeps the same distance to its clock.
+  sd.mysaveData.timePaoLastDev = CommonSet::GetTimeStamp(econ::deviceNow().addSeconds(-(*now - c.last).totalSeconds()));
   sd.SaveMyData();
   setText(guahour, two(num_hour)), setText(guamini, two(num_mini)), setText(guasecond, two(num_second));
 }

@@ -12,6 +12,7 @@
 #include "menu/WarConfig.h"
 #include "menu/war_ui.h"
 #include "menu/war_rules.h"
+#include "platform/saturate.h"
 
 using RM = GameData::RoundMod;
 
@@ -199,7 +200,7 @@ void WarConfig::rewardSaoVedio() {
   if (!sd.mysaveData.canSaoVedio) return;  // once a day
   sd.mysaveData.canSaoVedio = false;
   act(btnSaoVedio, false);
-  sd.mysaveData.saoNum += 5;
+  sd.mysaveData.saoNum = plat::satAdd(sd.mysaveData.saoNum, 5);
   // The real first-clear flag: a round never cleared is not swept.
   upSao(firstClear());
   setText(txtSaoNum, "扫荡券 " + std::to_string(sd.mysaveData.saoNum));

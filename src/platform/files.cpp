@@ -112,6 +112,11 @@ bool renameFile(const std::string& from, const std::string& to) {
 
 void setAtomicWriteFaultHook(std::function<bool(const std::string&)> hook) { g_faultHook = std::move(hook); }
 
+namespace {
+std::function<bool(const std::string&)> g_asideHook;
+}  // namespace
+void setKeepAsideFaultHook(std::function<bool(const std::string&)> hook) { g_asideHook = std::move(hook); }
+
 bool atomicWriteFile(const std::string& path, const std::string& content) {
   std::string why;
   if (atomicWriteFile(path, content, why)) return true;
@@ -191,6 +196,10 @@ std::string keepAside(const std::string& path, const std::string& tag, const std
   for (int n = 1; n < 10000; ++n) {
     const std::string to = path + "." + tag + (n > 1 ? "-" + std::to_string(n) : "");
     errno = 0;
+    if (g_asideHook && !g_asideHook(to)) {
+      logError("cannot keep a copy of ", path, " as ", to, ": ", strerror(ENOSPC));
+      return "";
+    }
     if (content ? writeNewFile(to, *content) : moveToNewName(path, to)) return to;
     if (errno != EEXIST) {
       logError("cannot keep a copy of ", path, " as ", to, ": ", strerror(errno));

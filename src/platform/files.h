@@ -52,5 +52,8 @@ int removeStaleTemps(const std::string& path);
 // Test hook: called with the temporary file's path after part of the content
 // is written; returning false makes the write fail there.
 void setAtomicWriteFaultHook(std::function<bool(const std::string& tmpPath)> hook);
+// Tests: called before keepAside makes its copy; returning false fails it as
+// a full disk does.
+void setKeepAsideFaultHook(std::function<bool(const std::string& copyPath)> hook);
 
 }  // namespace plat

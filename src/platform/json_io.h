@@ -22,7 +22,8 @@ using Json = nlohmann::ordered_json;
 struct JsonReadIssues {
   std::vector<std::string> missing;     // paths of absent or null keys
   std::vector<std::string> unreadable;  // "path (why)"
-  bool empty() const { return missing.empty() && unreadable.empty(); }
+  std::vector<std::string> corrected;   // "path (why)": read, but outside what it can mean
+  bool empty() const { return missing.empty() && unreadable.empty() && corrected.empty(); }
 };
 
 namespace jsonread {

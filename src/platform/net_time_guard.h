@@ -16,7 +16,8 @@ class NetTimeGuard {
   static constexpr int kAgreeingAnswers = 3;
 
   // True when `answer` may become the network time (it is then the last good
-  // one); false with the reason when it jumps away from the last good answer.
+  // one); false with the reason when it jumps away from the last good answer,
+  // or, for the first answer, lies more than that from the device clock.
   bool accept(DateTime answer, DateTime deviceNow, std::string& why);
 
  private:

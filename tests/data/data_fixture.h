@@ -32,6 +32,7 @@ class FreshDataDir : public ::testing::Test {
     SingtonData::destroyInstanceForTests();
     SingtonData::netTimeSource = [] { return plat::DateTime::minValue(); };
     plat::setAtomicWriteFaultHook(nullptr);
+    plat::setKeepAsideFaultHook(nullptr);
     plat::setDeviceClock(nullptr);
   }
   std::string savePath() const { return (dir / "saveDat1020.json").string(); }

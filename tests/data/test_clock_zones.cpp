@@ -51,8 +51,16 @@ struct Row {
 
 using ClockZones = FreshDataDir;
 
+// The C library's own zone rules, at the device time an answer came with.
+class ZoneClock : public plat::SystemClock {
+ public:
+  DateTime now;
+  DateTime nowLocal() const override { return now; }
+};
+
 TEST_F(ClockZones, OneRefillPerGameDayInEveryZoneAndAfterWrongAnswers) {
-  plat::setDeviceClock(nullptr);  // the C library's own zone rules
+  auto device = std::make_shared<ZoneClock>();
+  plat::setDeviceClock(device);
   // Singapore and Apia had other offsets in 1970 than now; London kept summer
   // time all year then; New York and Berlin change clocks in March 2026; Lord
   // Howe changes by half an hour.
@@ -74,10 +82,11 @@ TEST_F(ClockZones, OneRefillPerGameDayInEveryZoneAndAfterWrongAnswers) {
         {at(2026, 3, 8, 6, 0), at(2026, 3, 8, 6, 0), true},
         {at(2026, 3, 29, 6, 30), at(2026, 3, 29, 6, 30), true},
         {at(2026, 3, 29, 20, 0), at(2026, 3, 29, 20, 0), false}}},
+      // The first answer of a start is checked against the device clock too.
       {"a first answer a year ahead, then the right time",
        {"UTC", "Asia/Singapore", "America/New_York"},
-       {{at(2027, 12, 27, 10, 0), at(2026, 12, 27, 10, 0), true},
-        {at(2026, 12, 27, 10, 5), at(2026, 12, 27, 10, 5), true, true},  // the stored day is due once
+       {{at(2027, 12, 27, 10, 0), at(2026, 12, 27, 10, 0), false},
+        {at(2026, 12, 27, 10, 5), at(2026, 12, 27, 10, 5), true, true},
         {at(2026, 12, 27, 12, 0), at(2026, 12, 27, 12, 0), false}}},
       {"a stray answer in 2199 while the device clock runs on",
        {"UTC", "Pacific/Apia"},
@@ -97,6 +106,7 @@ TEST_F(ClockZones, OneRefillPerGameDayInEveryZoneAndAfterWrongAnswers) {
       SCOPED_TRACE(std::string(row.name) + " in " + zone);
       ZoneScope tz(zone);
       s.timeDataDay = "1654332252";
+      s.timeDataDayDev.clear();
       plat::NetTimeGuard guard;
       DateTime net = DateTime::minValue();
       SingtonData::netTimeSource = [&] { return net; };
@@ -104,12 +114,15 @@ TEST_F(ClockZones, OneRefillPerGameDayInEveryZoneAndAfterWrongAnswers) {
         SCOPED_TRACE("answer " + a.net.toString());
         if (a.newStart) guard = plat::NetTimeGuard{};
         std::string why;
+        device->now = a.device;
         if (guard.accept(a.net, a.device, why)) net = a.net;
         s.perUpNum = 2;
         sd.upDataByDay();
         EXPECT_EQ(s.perUpNum, a.refills ? 5 : 2);
         // What is stored is the day boundary before the accepted time, exactly.
-        EXPECT_EQ(CommonSet::GetTime(s.timeDataDay), CommonSet::dayBoundary(net));
+        if (net != DateTime::minValue()) {
+          EXPECT_EQ(CommonSet::GetTime(s.timeDataDay), CommonSet::dayBoundary(net));
+        }
       }
     }
   }

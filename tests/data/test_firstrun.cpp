@@ -199,6 +199,7 @@ TEST_F(DataObject, DailyRefillTurnsAtSixOnNetworkTime) {
   SaveData& s = sd.mysaveData;
   DateTime net = DateTime::fromCivil(2024, 3, 9, 6, 30);
   SingtonData::netTimeSource = [&] { return net; };
+  clock->now = net;
 
   s.perUpNum = 1;
   s.canSaoVedio = false;
@@ -223,6 +224,7 @@ TEST_F(DataObject, DailyRefillTurnsAtSixOnNetworkTime) {
     SCOPED_TRACE(st.at.toString());
     s.perUpNum = 2;
     net = st.at;
+    clock->now = st.at;  // the device clock runs with it: the day turned on both
     sd.upDataByDay();
     EXPECT_EQ(s.perUpNum, st.refills ? 5 : 2);
   }

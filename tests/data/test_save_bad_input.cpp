@@ -218,6 +218,44 @@ TEST_F(BadSave, FailingWritesRetryEveryStepButLogSeldom) {
   };
 }
 
+// A damaged save on a full disk: no copy can be kept, so the game starts
+// from first-run values in memory, leaves the file as it is and reports each
+// write as failed (the disk notice) until the copy can be made.
+TEST_F(BadSave, ADamagedSaveOnAFullDiskStartsFromFirstRunValues) {
+  const std::string withBadField = savedWith([](plat::Json& j) {
+    j["xingNum"] = 40;
+    j["crystlNum"] = "lots";
+  });
+  const char* texts[] = {"{\"xingNum\": 40, broken", "[1, 2]", withBadField.c_str()};
+  for (const char* text : texts) {
+    SCOPED_TRACE(std::string(text).substr(0, 40));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writeSave(text);
+    plat::setKeepAsideFaultHook([](const std::string&) { return false; });
+    plat::setAtomicWriteFaultHook([](const std::string&) { return false; });
+    cgtest::LogCapture log;
+    SingtonData* sd = nullptr;
+    ASSERT_NO_THROW(sd = &SingtonData::getInstance());
+    EXPECT_EQ(sd->mysaveData.xingNum, 0) << "first-run values";
+    EXPECT_TRUE(sd->saveFailing()) << "the disk notice shows";
+    EXPECT_GE(log.count({"no copy of it could be kept"}), 1) << log.all();
+    // Room for the copy but not for the save: still held, still failing.
+    plat::setKeepAsideFaultHook(nullptr);
+    sd->mysaveData.xingNum = 9;
+    sd->SaveMyData();
+    EXPECT_FALSE(sd->flushSave());
+    EXPECT_EQ(keptCopies().size(), 1u) << "the copy is made first";
+    plat::setAtomicWriteFaultHook(nullptr);
+    EXPECT_TRUE(sd->flushSave());
+    EXPECT_FALSE(sd->saveFailing());
+    ASSERT_EQ(keptCopies().size(), 1u);
+    EXPECT_EQ(slurp(keptCopies()[0]), text) << "the damaged file, as it was";
+    EXPECT_EQ(plat::Json::parse(readSave())["xingNum"], 9);
+    SingtonData::destroyInstanceForTests();
+  }
+}
+
 TEST_F(BadSave, MaskedTripleMismatchIsLoggedOnceAndTheMaskedAmountUsed) {
   writeSave(savedWith([](plat::Json& j) {
     SaveData s = j.get<SaveData>();
@@ -245,6 +283,71 @@ TEST_F(BadSave, SaveNumbersNeverWrap) {
   c.lv = INT_MAX;
   c.setLvAdd(1);
   EXPECT_EQ(c.lv, INT_MAX);
+}
+
+// Counters and indexes an edited save holds outside what they can mean: each
+// is corrected on load to the nearest value it can take, and logged; short
+// lists are padded as long ones are cut, so what they hold can be granted.
+TEST_F(BadSave, CountersAndIndexesOutsideTheirRangeAreCorrectedOnLoad) {
+  struct Case {
+    const char* name;
+    std::function<void(SaveData&)> edit;
+    const char* field;  // named in the log
+    std::function<void(const SaveData&)> check;
+  };
+  const Case cases[] = {
+      {"negative gold", [](SaveData& s) { s.setGold(-5000, true); }, "gold",
+       [](const SaveData& s) { EXPECT_EQ(s.getGold(), 0); }},
+      {"negative diamonds", [](SaveData& s) { s.setZuan(-1, true); }, "diamonds",
+       [](const SaveData& s) { EXPECT_EQ(s.getZuan(), 0); }},
+      {"negative crystal marks", [](SaveData& s) { s.crystlNum = -7; }, "crystlNum",
+       [](const SaveData& s) { EXPECT_EQ(s.crystlNum, 0); }},
+      {"supply claims below the strip", [](SaveData& s) { s.numGetZhi = -1; }, "numGetZhi",
+       [](const SaveData& s) { EXPECT_EQ(s.numGetZhi, 0); }},
+      {"supply claims past the strip",
+       [](SaveData& s) { s.lsGoods.assign(50, goodData{.goodId = 1, .count = 10}), s.numGetZhi = 999; }, "numGetZhi",
+       [](const SaveData& s) { EXPECT_EQ(s.numGetZhi, 50); }},
+      {"supply cooldown", [](SaveData& s) { s.zhiCd = -60; }, "zhiCd",
+       [](const SaveData& s) { EXPECT_EQ(s.zhiCd, 0); }},
+      {"video boxes left", [](SaveData& s) { s.boxJlLeft = 99; }, "boxJlLeft",
+       [](const SaveData& s) { EXPECT_EQ(s.boxJlLeft, 5); }},
+      {"diamond-box counter", [](SaveData& s) { s.boxZuanTm = 0; }, "boxZuanTm",
+       [](const SaveData& s) { EXPECT_EQ(s.boxZuanTm, 1); }},
+      {"key-box counter", [](SaveData& s) { s.boxShenTm = 77; }, "boxShenTm",
+       [](const SaveData& s) { EXPECT_EQ(s.boxShenTm, 10); }},
+      {"special-offer videos", [](SaveData& s) { s.qyshop.numOpen = -3; }, "qyshop.numOpen",
+       [](const SaveData& s) { EXPECT_EQ(s.qyshop.numOpen, 0); }},
+      {"sign-in day state", [](SaveData& s) { s.lsQian.assign(28, 0), s.lsQian[3] = 9; }, "lsQian",
+       [](const SaveData& s) { EXPECT_EQ(s.lsQian[3], 2); }},  // the nearest state: claimed, not claimable again
+      {"no equipment list", [](SaveData& s) { s.lsEquip.clear(); }, "lsEquip",
+       [](const SaveData& s) { EXPECT_EQ(s.lsEquip, std::vector<int>(68, 0)); }},
+      {"a short material list", [](SaveData& s) { s.lsDropCai = {4, 5}; }, "lsDropCai",
+       [](const SaveData& s) {
+         ASSERT_EQ(s.lsDropCai.size(), 14u);
+         EXPECT_EQ(s.lsDropCai[1], 5);
+         EXPECT_EQ(s.lsDropCai[13], 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string text = savedWith([&](plat::Json& j) {
+      SaveData s = j.get<SaveData>();
+      s.xingNum = 7;
+      c.edit(s);
+      j = plat::Json(s);
+    });
+    writeSave(text);
+    cgtest::LogCapture log;
+    const SaveData& s = SingtonData::getInstance().mysaveData;
+    c.check(s);
+    EXPECT_EQ(s.xingNum, 7) << "the other fields are kept";
+    EXPECT_GE(log.count({c.field, "corrected"}), 1) << log.all();
+    ASSERT_EQ(keptCopies().size(), 1u);
+    EXPECT_EQ(slurp(keptCopies()[0]), text);
+    SingtonData::destroyInstanceForTests();
+  }
 }
 
 TEST(SaveStamps, HugeOrBrokenStampsReadAsUnreadable) {

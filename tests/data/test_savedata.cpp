@@ -49,7 +49,8 @@ TEST(SaveDataJson, RoundTripKeepsKeyOrderAndEnumIntegers) {
   std::vector<std::string> keys;
   for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
-  EXPECT_EQ(keys.back(), "scardMsg19");
+  EXPECT_EQ(keys.back(), "timeBoxShenDev");  // the device-clock stamps come after the game's own fields
+  EXPECT_EQ(keys[keys.size() - 4], "scardMsg19");
   auto pos = [&](const std::string& k) { return std::find(keys.begin(), keys.end(), k) - keys.begin(); };
   EXPECT_LT(pos("sayNx25"), pos("hiedGold"));
   EXPECT_LT(pos("flagGold"), pos("hiedSkup"));

@@ -82,7 +82,11 @@ TEST(DailyCli, SupplySignInAndIdleGoldChangeTheCounters) {
 
   // Half an hour away and the cooldown over: second item and one bubble.
   ASSERT_FALSE(s1["timePaoLast"].get<std::string>().empty());
-  s1["timePaoLast"] = std::to_string(std::stoll(s1["timePaoLast"].get<std::string>()) - 1800);
+  // Half an hour on both clocks: idle gold pays only for time both agree on.
+  for (const char* stamp : {"timePaoLast", "timePaoLastDev"}) {
+    ASSERT_FALSE(s1[stamp].get<std::string>().empty()) << stamp;
+    s1[stamp] = std::to_string(std::stoll(s1[stamp].get<std::string>()) - 1800);
+  }
   s1["timeZhiGet"] = std::to_string(std::stoll(s1["timeZhiGet"].get<std::string>()) - 200);
   r.write(s1);
   ASSERT_EQ(r.run("--frames 450 --press Canvas/btnZhiyuan@20 --press Canvas/zhiyuan/box/btnGet@40"

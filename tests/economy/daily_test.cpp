@@ -203,14 +203,17 @@ TEST_F(Daily, SupplyScreenClaimsSavesAndCoolsDown) {
 
 TEST_F(Daily, SignInDayArithmetic) {
   const DateTime start = DateTime::fromCivil(2026, 3, 10, 6, 0, 0);
-  struct Row { const char* what; double hours; std::optional<int> day; };
+  struct Row { const char* what; double hours; int day; };
   const Row rows[] = {
       {"the first 06:00", 0, 1},
       {"05:59 next morning", 23.98, 1},
       {"06:00 next morning", 24, 2},
       {"the last day", 27 * 24 + 23, 28},
       {"the day after the cycle", 28 * 24, 29},
-      {"the clock went back", -0.01, std::nullopt},
+      // Counted in either direction.
+      {"the clock went back a little", -0.01, 1},
+      {"the clock went back three days", -3 * 24, 4},
+      {"a start left 173 years ahead", -173 * 365 * 24.0, 173 * 365 + 1},
   };
   for (const Row& r : rows) EXPECT_EQ(signin::dayNumber(start, start.addHours(r.hours)), r.day) << r.what;
 
@@ -232,13 +235,25 @@ TEST_F(Daily, SignInDayArithmetic) {
   EXPECT_EQ(today.day, 5);
   EXPECT_EQ(std::vector<int>(s.lsQian.begin(), s.lsQian.begin() + 5), (std::vector<int>{2, 1, 1, 1, 0}));
 
-  // No valid time, or a time before the start: the cycle is left alone.
+  // No valid time: the cycle is left alone.
   const SaveData before = s;
   EXPECT_FALSE(signin::refresh(s, std::nullopt, today));
-  EXPECT_FALSE(signin::refresh(s, net.addDays(-3), today));
   EXPECT_EQ(s.lsQian, before.lsQian);
   EXPECT_EQ(s.timeQianOne, before.timeQianOne);
   EXPECT_FALSE(today.claimable);
+
+  // A cycle started on a far-future answer ends when the true time is back:
+  // day 1 of a new cycle is claimable today.
+  {
+    SaveData ahead = s;
+    ahead.timeQianOne = CommonSet::GetTimeStamp(DateTime::fromCivil(2199, 6, 1, 6, 0, 0));
+    ahead.lsQian.assign(28, signin::NotYet);
+    ahead.lsQian[0] = signin::Claimed;
+    ASSERT_TRUE(signin::refresh(ahead, net.addDays(4), today));
+    EXPECT_EQ(today.day, 1);
+    EXPECT_TRUE(today.claimable);
+    EXPECT_EQ(CommonSet::GetTime(ahead.timeQianOne), DateTime::fromCivil(2026, 3, 13, 6, 0, 0));
+  }
 
   // Over the cycle's end: day 29 starts a new cycle with today as day 1.
   signin::refresh(s, net.addDays(28).addHours(1), today);

@@ -101,7 +101,7 @@ TEST_F(Shop, NothingOnTheNetworkClockRunsBeforeAValidTime) {
   EXPECT_EQ(CommonSet::GetTime(save().timeBoxShen), *net);
 }
 
-TEST_F(Shop, DailyGoodsTurnAt0600NetworkTimeAndNotOnAClockSetBack) {
+TEST_F(Shop, DailyGoodsTurnAt0600NetworkTimeAndOnceOnAClockSetBack) {
   openShop();
   const std::string first = save().timeShopDay;
   struct Case { DT netNow; bool rolls; };
@@ -109,7 +109,10 @@ TEST_F(Shop, DailyGoodsTurnAt0600NetworkTimeAndNotOnAClockSetBack) {
       {DT::fromCivil(2026, 3, 11, 5, 59, 59), false},  // still the day that began at 06:00 on the 10th
       {DT::fromCivil(2026, 3, 11, 6, 0, 0), true},
       {DT::fromCivil(2026, 3, 11, 23, 0, 0), false},
-      {DT::fromCivil(2026, 3, 9, 10, 0, 0), false},    // clock moved back: nothing rolls again and again
+      // A stored day ahead of the time (a clock that was wrong then) is due
+      // once, then the goods hold for the day again.
+      {DT::fromCivil(2026, 3, 9, 10, 0, 0), true},
+      {DT::fromCivil(2026, 3, 9, 11, 0, 0), false},
   };
   for (const Case& c : cases) {
     net = c.netNow;

@@ -57,7 +57,7 @@ class ShopCli : public ::testing::Test {
   }
 
   cgtest::LoopbackServer server{
-      {{"/time", cgtest::LoopbackServer::answer(200, "OK", "Date: Tue, 10 Mar 2026 04:00:00 GMT\r\n", "ok")}}};
+      {{"/time", cgtest::LoopbackServer::answer(200, "OK", cgtest::LoopbackServer::dateNow(), "ok")}}};
   fs::path dir;
 };
 }  // namespace

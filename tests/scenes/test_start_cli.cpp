@@ -26,8 +26,8 @@ std::string runAndGetScene(const fs::path& data, const fs::path& dump) {
 }  // namespace
 
 TEST(StartCli, StartButtonOpensTheBattleThenTheMenu) {
-  cgtest::LoopbackServer server({{"/time", cgtest::LoopbackServer::answer(200, "OK",
-                                                                           "Date: Sun, 27 Dec 2026 04:00:00 GMT\r\n", "ok")}});
+  cgtest::LoopbackServer server(
+      {{"/time", cgtest::LoopbackServer::answer(200, "OK", cgtest::LoopbackServer::dateNow(), "ok")}});
   fs::path d = fs::temp_directory_path() / ("cg-startcli-" + std::to_string(::getpid()));
   fs::remove_all(d);
   fs::create_directories(d / "data");

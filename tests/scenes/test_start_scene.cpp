@@ -41,6 +41,11 @@ class StartScene : public ::testing::Test {
       return c;
     };
     plat::setReachabilityOverride(plat::Reachability::ViaLocalAreaNetwork);
+    // The device clock by the page's answer: a first answer more than a day
+    // from it would not be taken.
+    auto clock = std::make_shared<plat::FakeClock>();
+    clock->now = plat::DateTime::fromCivil(2026, 12, 27, 4, 0, 0);
+    plat::setDeviceClock(clock);
     restart();
   }
   void TearDown() override {
@@ -48,6 +53,7 @@ class StartScene : public ::testing::Test {
     SingtonData::destroyInstanceForTests();
     gomore::makeClient = nullptr;
     plat::setReachabilityOverride(std::nullopt);
+    plat::setDeviceClock(nullptr);
     fs::remove_all(dir);
   }
   // A fresh process: new world, data object read again from the save file.

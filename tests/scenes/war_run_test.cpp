@@ -60,7 +60,7 @@ class WarRun : public ::testing::Test {
 
 TEST_F(WarRun, StartSceneToBattleAndBackThenSweepAndChallenge) {
   cgtest::LoopbackServer server(
-      {{"/time", cgtest::LoopbackServer::answer(200, "OK", "Date: Sun, 27 Dec 2026 04:00:00 GMT\r\n", "ok")}});
+      {{"/time", cgtest::LoopbackServer::answer(200, "OK", cgtest::LoopbackServer::dateNow(), "ok")}});
   // A fresh data folder; its first start would open the tutorial battle, so
   // the tutorial is marked done (its chains are tested on their own).
   ASSERT_EQ(run("--headless --frames 2"), 0);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <ctime>
 #include <map>
 #include <string>
 #include <thread>
@@ -34,6 +35,17 @@ class LoopbackServer {
     close(fd_);
   }
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+  // A "Date" header line with the time now: the game takes the first answer
+  // of a start only within a day of the device clock.
+  static std::string dateNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm g{};
+    gmtime_r(&t, &g);
+    char b[64];
+    std::strftime(b, sizeof b, "Date: %a, %d %b %Y %H:%M:%S GMT\r\n", &g);
+    return b;
+  }
 
   static std::string answer(int status, const std::string& reason, const std::string& headers,
                             const std::string& body) {

@@ -5,6 +5,7 @@
 #include "economy/shop_look.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
+#include "platform/saturate.h"
 
 namespace {
 std::string dropName(const goodData& gd) {
@@ -90,12 +91,16 @@ void SuccedMgr::getGood(const goodData& gd) {
     case 1: sv.setGold(gd.count); break;
     case 2: sv.setZuan(gd.count); break;
     case 3: sv.setSkup(gd.count); break;
-    case 4: sv.crystlNum += gd.count; break;
-    case 5: sington->s_dataObj(CommonSet::getHt(gd.secId)).card_num += gd.count; break;
+    case 4: sv.crystlNum = plat::satAdd(sv.crystlNum, gd.count); break;
+    case 5: {
+      int& medals = sington->s_dataObj(CommonSet::getHt(gd.secId)).card_num;
+      medals = plat::satAdd(medals, gd.count);
+      break;
+    }
     case 6: sington->sCardObj(gd.secId == 17 ? 12 : gd.secId).setSpAdd(gd.count); break;
     case 7: case 8: case 9: case 10: case 11: case 12: CommonSet::setEquipSataAdd(gd.secId, gd.count); break;
-    case 15: CommonSet::setCaidSata(gd.secId, CommonSet::getCaidSata(gd.secId) + 1); break;
-    case 16: sv.luckGold += gd.count; break;
+    case 15: CommonSet::setCaidSata(gd.secId, plat::satAdd(CommonSet::getCaidSata(gd.secId), 1)); break;
+    case 16: sv.luckGold = plat::satAdd(sv.luckGold, gd.count); break;
     default: break;
   }
   sington->SaveMyData();
