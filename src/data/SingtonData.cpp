@@ -162,7 +162,7 @@ void logReadIssues(const std::string& path, const plat::JsonReadIssues& issues, 
     plat::logError("save file ", path, ": ", issues.missing.size(), " field(s) missing, first-run values used: ",
                    names);
   }
-  plat::logError("save file ", path, ": the file as it was is kept as ", aside);
+  if (!aside.empty()) plat::logError("save file ", path, ": the file as it was is kept as ", aside);
 }
 }  // namespace
 
@@ -202,7 +202,7 @@ void SingtonData::LoadMyData() {
     std::string aside = plat::keepAside(JsonPath, "bad-" + CommonSet::GetTimeStamp(), &text);
     if (aside.empty()) {
       // No room for the copy: the fields are not trusted without it either.
-      logReadIssues(JsonPath, issues, "nowhere (no copy could be made)");
+      logReadIssues(JsonPath, issues, "");
       keepBadSave("has unreadable fields", &text);
       return;  // first-run values, from InitMyData above
     }
