@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "economy/QiyMgr.h"
 #include "economy/qyGood.h"
+#include "engine/screen_dim.h"
 #include "engine/ui.h"
 #include "menu/UISetting.h"
 #include "scenes/menu_scene_kit.h"
@@ -32,7 +33,7 @@ SceneObject* clock(const std::string& name, SceneObject* parent, Vec2 pos, eng::
 struct WishCol { const char* name; const char* title; const char* info; const char* btn; void (QiyMgr::*fn)(); };
 
 void prizePanel(SceneObject* box, QiyMgr& q, eng::Ref<QiyMgr> mgr) {
-  auto* p = panel("showGet", box, {0, 0}, {1160, 640}, {0.05f, 0.06f, 0.1f, 0.96f});
+  auto* p = panel("showGet", box, {0, 0}, {1160, 640}, {0.05f, 0.06f, 0.1f, 1});
   p->get<eng::Image>()->raycastTarget = true;
   text("title", p, "恭喜获得", 32, {0, 200}, {400, 44}, kGold);
   // Slots 0-9 on two rows; the patterns of 1 to 5 prizes use 1, 3, 5, 7, 9
@@ -52,6 +53,7 @@ void prizePanel(SceneObject* box, QiyMgr& q, eng::Ref<QiyMgr> mgr) {
 void coinDialog(SceneObject* box, QiyMgr& q, eng::Ref<QiyMgr> mgr) {
   auto* p = panel("cirform", box, {0, 0}, {560, 340}, {0.1f, 0.12f, 0.18f, 1});
   p->get<eng::Image>()->raycastTarget = true;
+  p->add<eng::ScreenDim>()->alpha = 0.55f;
   text("title", p, "幸运币抽奖", 28, {0, 130}, {400, 40}, kGold);
   q.txtLcukShow = text("txtLcukShow", p, "", 18, {0, 85}, {400, 28}, kDim);
   text("hint", p, "投入越多，奖励越丰厚", 16, {0, 55}, {400, 24}, kDim);
