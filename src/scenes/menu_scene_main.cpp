@@ -117,7 +117,9 @@ void buildMain(Menu& m) {
   auto lockMark = [&](const char* name, const char* text, eng::Ref<SceneObject>* field) {
     SceneObject* b = m.canvas->find(name);
     auto* lock = panel("lock", b, {0, 0}, b->size, {0.05f, 0.05f, 0.08f, 0.7f}, "界面/通用界面/锁");
-    makeText("Text", lock, text, 16, {0, -30}, {b->size.x, 24})->color = {1, 0.8f, 0.6f, 1};
+    // The hint sits on an opaque strip over the button's own label, so the two never mix.
+    auto* strip = panel("hint", lock, {0, -b->size.y * 0.26f}, {b->size.x - 10, 30}, {0.06f, 0.06f, 0.1f, 1});
+    makeText("Text", strip, text, 16, {0, 0}, {b->size.x, 24})->color = {1, 0.8f, 0.6f, 1};
     *field = b->ref();
   };
   lockMark("btnKp", "通关第2关解锁", &ui.btnKp);
