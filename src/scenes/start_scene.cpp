@@ -13,6 +13,19 @@
 
 namespace scenes {
 
+namespace {
+
+// A hidden dark strip with one line; a tap on it closes it.
+eng::SceneObject* makeNotice(eng::SceneObject* canvas, const char* name, const char* text) {
+  auto* notice = eng::makeUI(name, canvas, {0, 0}, {220, 64});
+  notice->add<eng::Image>()->color = {0.08f, 0.08f, 0.1f, 0.92f};
+  makeText("Text", notice, text, 12, {0, 0}, {210, 60});
+  notice->setActive(false);
+  return notice;
+}
+
+}  // namespace
+
 void buildStartScene(eng::World& w) {
   addCamera(w);
   addCommonSet(w);
@@ -79,19 +92,10 @@ void buildStartScene(eng::World& w) {
   auto* btn = makeButton("BtnStart", canvas, "开始游戏", {0, -220}, {280, 80});
   btn->get<eng::Button>()->addListener([r = ls->ref<LoadingS>()] { if (r) r->clStar(); });
 
-  auto* nonet = eng::makeUI("nonet", canvas, {0, 0}, {220, 64});
-  auto* nonetImg = nonet->add<eng::Image>();
-  nonetImg->color = {0.08f, 0.08f, 0.1f, 0.92f};
-  makeText("Text", nonet, "网络未连接，请检查网络后再点开始", 12, {0, 0}, {210, 60});
+  auto* nonet = makeNotice(canvas, "nonet", "网络未连接，请检查网络后再点开始");
   nonet->add<eng::Button>()->addListener([r = ls->ref<LoadingS>()] { if (r) r->chaNonet(); });
-  nonet->setActive(false);
-
-  auto* waitNet = eng::makeUI("waitNet", canvas, {0, 0}, {220, 64});
-  auto* waitImg = waitNet->add<eng::Image>();
-  waitImg->color = {0.08f, 0.08f, 0.1f, 0.92f};
-  makeText("Text", waitNet, "正在获取网络时间，请稍候再点开始", 12, {0, 0}, {210, 60});
+  auto* waitNet = makeNotice(canvas, "waitNet", "正在获取网络时间，请稍候再点开始");
   waitNet->add<eng::Button>()->addListener([r = ls->ref<LoadingS>()] { if (r) r->chaWaitNet(); });
-  waitNet->setActive(false);
 
   ls->slid = slid->ref();
   ls->m_pProgress = slider->ref<eng::Slider>();

@@ -31,6 +31,17 @@ class BadSave : public FreshDataDir {
     edit(j);
     return j.dump();
   }
+  // A record with seven stars, a field the bad ones must leave alone, changed by `edit`.
+  static plat::Json sevenStars(const plat::Json& j, const std::function<void(SaveData&)>& edit) {
+    SaveData s = j.get<SaveData>();
+    s.xingNum = 7;
+    edit(s);
+    return plat::Json(s);
+  }
+  void emptyDir() {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
   void writeSave(const std::string& text) {
     std::ofstream(savePath(), std::ios::binary) << text;
   }
@@ -87,13 +98,9 @@ TEST_F(BadSave, UnreadableFieldsTakeFirstRunValuesAndTheFileIsKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    emptyDir();
     const std::string text = savedWith([&](plat::Json& j) {
-      SaveData s = j.get<SaveData>();
-      s.setGold(5000, true);
-      s.xingNum = 7;
-      j = plat::Json(s);
+      j = sevenStars(j, [](SaveData& s) { s.setGold(5000, true); });
       c.edit(j);
     });
     writeSave(text);
@@ -114,8 +121,7 @@ TEST_F(BadSave, PartialSavesPlayWithFirstRunValues) {
   const char* texts[] = {"{}", R"({"crystlNum":null,"qishiMsg":null,"lsUnlockHero":null,"xingNum":3})"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    emptyDir();
     writeSave(text);
     cgtest::LogCapture log;
     SingtonData& sd = SingtonData::getInstance();
@@ -135,8 +141,7 @@ TEST_F(BadSave, PartialSavesPlayWithFirstRunValues) {
     SingtonData::destroyInstanceForTests();
   }
   // A half save keeps the half it has.
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  emptyDir();
   writeSave(R"({"xingNum":3,"saoNum":9})");
   EXPECT_EQ(SingtonData::getInstance().mysaveData.xingNum, 3);
   EXPECT_EQ(SingtonData::getInstance().mysaveData.saoNum, 9);
@@ -229,8 +234,7 @@ TEST_F(BadSave, ADamagedSaveOnAFullDiskStartsFromFirstRunValues) {
   const char* texts[] = {"{\"xingNum\": 40, broken", "[1, 2]", withBadField.c_str()};
   for (const char* text : texts) {
     SCOPED_TRACE(std::string(text).substr(0, 40));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    emptyDir();
     writeSave(text);
     plat::setKeepAsideFaultHook([](const std::string&) { return false; });
     plat::setAtomicWriteFaultHook([](const std::string&) { return false; });
@@ -330,14 +334,8 @@ TEST_F(BadSave, CountersAndIndexesOutsideTheirRangeAreCorrectedOnLoad) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string text = savedWith([&](plat::Json& j) {
-      SaveData s = j.get<SaveData>();
-      s.xingNum = 7;
-      c.edit(s);
-      j = plat::Json(s);
-    });
+    emptyDir();
+    const std::string text = savedWith([&](plat::Json& j) { j = sevenStars(j, c.edit); });
     writeSave(text);
     cgtest::LogCapture log;
     const SaveData& s = SingtonData::getInstance().mysaveData;

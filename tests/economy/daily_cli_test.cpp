@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -20,14 +19,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-std::string httpDateNow() {
-  std::time_t t = std::time(nullptr);
-  std::tm g{};
-  gmtime_r(&t, &g);
-  char b[64];
-  std::strftime(b, sizeof b, "%a, %d %b %Y %H:%M:%S GMT", &g);
-  return b;
-}
 struct Game {
   fs::path dir;
   int run(const std::string& args, const std::string& dump) const {
@@ -55,7 +46,8 @@ std::pair<int, int> worth(const json& item) {
 }  // namespace
 
 TEST(DailyCli, SupplySignInAndIdleGoldChangeTheCounters) {
-  cgtest::LoopbackServer server({{"/time", cgtest::LoopbackServer::answer(200, "OK", "Date: " + httpDateNow() + "\r\n", "ok")}});
+  cgtest::LoopbackServer server(
+      {{"/time", cgtest::LoopbackServer::answer(200, "OK", cgtest::LoopbackServer::dateNow(), "ok")}});
   Game r{fs::temp_directory_path() / ("cg-dailycli-" + std::to_string(::getpid()))};
   fs::remove_all(r.dir);
   fs::create_directories(r.dir / "data");
