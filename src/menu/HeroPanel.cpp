@@ -95,7 +95,7 @@ void HeroPanel::open() {
   hideEqInfo();  // a box left open on the last visit
   closeEquipPopups();
   act(upJieShow, false);
-  act(stsSure, false);
+  closePagePopups();
   upAllLogo();
   tab(0);
   doByHero_mid(selheroType);
@@ -107,7 +107,7 @@ void HeroPanel::selectHero(HT ht) {
   selheroType = ht;
   hideEqInfo();
   act(upJieShow, false);
-  act(stsSure, false);
+  closePagePopups();
   upAllLogo();
   doByHero(ht);
 }
@@ -115,6 +115,11 @@ void HeroPanel::selectHero(HT ht) {
 // A popup left open would act on the next hero shown (its take-off, its equip).
 void HeroPanel::closeEquipPopups() {
   if (auto* e = heroEquips ? heroEquips->get<HeroEquip>() : nullptr) e->closePopups();
+}
+
+void HeroPanel::closePagePopups() {
+  act(stsSure, false);
+  if (auto* s = heroSkills ? heroSkills->get<heroSkillMgr>() : nullptr) s->closePopups();
 }
 
 void HeroPanel::doByHero(HT ht) {
@@ -126,6 +131,7 @@ void HeroPanel::tab(int bt) {
   if (bt < 0 || bt > 2) return;
   btn_now = bt;
   if (bt != 0) hideEqInfo();
+  closePagePopups();  // their page is hidden, they would stay over the next
   for (int i = 0; i < 3; ++i) {
     act(tabs[i], i != bt);
     act(tabsOn[i], i == bt);

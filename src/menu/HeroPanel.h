@@ -72,6 +72,7 @@ class HeroPanel : public eng::Component {
   void notice(const ObjRef& o);
   void playUpEffect();
   void hideEqInfo();
+  void closePagePopups();  // the skill and relic confirms and the skill info
   std::vector<int> fiveValues(HT ht);
 
   ObjRef notice_;

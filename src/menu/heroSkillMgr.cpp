@@ -183,6 +183,11 @@ void heroSkillMgr::clQuan(int slot) {
 void heroSkillMgr::closeSure() { act(showSure, false), sound(26); }
 void heroSkillMgr::closeInfo() { act(showInfo, false), sound(26); }
 
+void heroSkillMgr::closePopups() {
+  act(showSure, false);
+  act(showInfo, false);
+}
+
 void heroSkillMgr::clskShow() {
   act(tchSkShow, false);
   SingtonData& sd = SingtonData::getInstance();

@@ -50,6 +50,9 @@ class heroSkillMgr : public eng::Component {
   void clQuan(int slot);
   void closeSure();
   void closeInfo();
+  // Both popups go when the page is left or shows another hero: a confirm
+  // left open would raise the skill of a hero no longer shown.
+  void closePopups();
   void clskShow();  // closes the hint for good (saved)
 
  private:

@@ -175,3 +175,43 @@ TEST_F(HeroPanelParts, TheEquipmentInfoBoxOpensAndGoes) {
     EXPECT_EQ(clicks("effect_46"), equips + (std::string(r.then) == "eq_info/btnOk" ? 1 : 0));
   }
 }
+
+// The skill page's confirm and info popups, and the relic confirm, go when
+// their page is left or another hero is shown: none stays over the next page.
+TEST_F(HeroPanelParts, PagePopupsCloseWhenTheTabOrTheHeroChanges) {
+  sd().mysaveData.setSkup(1000, true);
+  sd().mysaveData.ifTchNe8 = false;
+  SavedHeroMsg& q = sd().s_dataObj(HT::Qishi);
+  q.hero_lv = 40;
+  sd().mysaveData.crystlNum = 100000;
+  const int levels = q.skill_1_lv + q.skill_2_lv + q.skill_3_lv, relic = q.sts_lv;
+  openHeroes();
+  struct Row { const char* tab; const char* opener; const char* popup; const char* then; } rows[] = {
+      {"sk", "heroSkills/skill1/btnUp", "showSure", "sts"},
+      {"sk", "heroSkills/skill3/btnUp", "showSure", "zb"},
+      {"sk", "heroSkills/skill2/btnUp", "showSure", "heroBtn_Fashi"},
+      {"sk", "heroSkills/skill1/logo", "showInfo", "sts"},
+      {"sk", "heroSkills/skill2/logo", "showInfo", "heroBtn_Fashi"},
+      {"sts", "heroSTs/sts_BtnUp", "stsSure", "sk"},
+  };
+  // A tab's button shows only while another tab is open.
+  auto toTab = [&](const char* t) {
+    if (at(kBox + t)) press(kBox + t);
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.opener) + " then " + r.then);
+    press(kBox + "heroBtn_Qishi");
+    toTab(r.tab);
+    press(kBox + r.opener);
+    ASSERT_TRUE(active(kBox + r.popup));
+    press(kBox + r.then);
+    EXPECT_FALSE(active(kBox + r.popup));
+    // Back on the page, the popup is not waiting there either.
+    press(kBox + "heroBtn_Qishi");
+    toTab(r.tab);
+    EXPECT_FALSE(active(kBox + r.popup));
+  }
+  // No confirm was taken.
+  EXPECT_EQ(q.skill_1_lv + q.skill_2_lv + q.skill_3_lv, levels);
+  EXPECT_EQ(q.sts_lv, relic);
+}
