@@ -29,7 +29,7 @@ void buildBattleField(eng::World& w) {
   const bool two = d && d->sceneNum == 2;
   // What the camera will show on this screen: the scenery reaches every edge of it.
   const float aspect = float(w.screenWidth()) / float(w.screenHeight());
-  const FatRect view = CamManager::viewFor(d ? d->scType : GameData::scType::st_180, aspect, war.x2);
+  const FatRect view = CamManager::viewOf(CamManager::current(), aspect);
   const float left = std::min(all.x1, view.x1) - 0.2f, right = std::max(all.x2, view.x2) + 0.2f;
   const float top = std::max(all.y2, view.y2) + 0.2f, bottom = std::min(all.y1, view.y1) - 0.2f;
 

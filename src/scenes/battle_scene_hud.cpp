@@ -1,6 +1,7 @@
 // The battle HUD canvas: counters, energy meter, hero bar and card panels,
 // wired to the UIManager and meter fields they fill. The overlays and dialogs
 // are in battle_scene_hud_dialogs.cpp.
+#include "battle/effects/CamManager.h"
 #include "battle/hud/GoldFly.h"
 #include "battle/hud/MSKpanal.h"
 #include "battle/hud/SkillSlotLook.h"
@@ -77,7 +78,9 @@ void counterNumber(SceneObject* counter, const std::string& text, eng::Color c) 
 // of its counter (after the number, which the HUD writes) so it moves with it.
 void buildTop(Hud& h) {
   UIManager& ui = *h.ui;
-  auto* top = panel("PanelTop", h.canvas, {0, -45}, {screenUnits().x, 90}, {0.05f, 0.07f, 0.1f, 0.55f}, {0.5f, 1});
+  // The camera keeps the field clear of this bar and of the bottom row (CamManager's bars).
+  constexpr float kTop = CamManager::kTopBar;
+  auto* top = panel("PanelTop", h.canvas, {0, -kTop / 2}, {screenUnits().x, kTop}, {0.05f, 0.07f, 0.1f, 0.55f}, {0.5f, 1});
   // The counters keep to the left edge and the buttons to the right one, so a
   // screen of any shape shows them all.
   auto* zhao = panel("showZhao", top, {220, 0}, {140, 52}, {1, 0.8f, 0.2f, 1}, {0, 0.5f}, "UI/battle/zhaobi");

@@ -6,7 +6,6 @@
 #include "battle/director/battle_access.h"
 #include "battle/effects/cam_shake.h"
 #include "data/GameData.h"
-#include "data/SingtonData.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/world.h"
@@ -30,13 +29,10 @@ eng::AudioSource* music(eng::SceneObject* o, const char* clip) {
 
 void buildBattleManagers(eng::World& w) {
   auto* cam = addCamera(w);
-  // Over the field, the crystal's circles whole; the aspect fit then moves
-  // 16:9 screens 1.5 to the left.
-  SingtonData* d = battle::data();
-  const auto st = d ? d->scType : GameData::scType::st_180;
-  const float fieldRight = d ? d->warRect.x2 : 12;
-  cam->localPosition = {CamManager::homeX(st, float(w.screenWidth()) / float(w.screenHeight()), fieldRight), 0, -10};
-  cam->get<eng::Camera>()->orthographicSize = CamManager::kHomeSize;
+  // Framed for this screen from the start; CamManager keeps to the same frame.
+  const CamManager::Frame f = CamManager::current();
+  cam->localPosition = {f.x, f.y, -10};
+  cam->get<eng::Camera>()->orthographicSize = f.size;
   cam->get<eng::Camera>()->background = {0.08f, 0.1f, 0.12f, 1};
   cam->add<CamManager>();
   cam->add<cam_shake>();

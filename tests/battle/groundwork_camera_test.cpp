@@ -5,6 +5,7 @@
 #include "battle_fixture.h"
 #include "engine/camera.h"
 #include "engine/sprite.h"
+#include "engine/ui.h"
 
 namespace {
 using ST = GameData::scType;
@@ -25,20 +26,35 @@ float shakeLength(cam_shake& cs) {
 }
 }  // namespace
 
-TEST(CameraFit, TableByAspectClass) {
+// The frame by screen: never less than the aspect class's size, the circles
+// and the field's end inside the view, the field between the bars, and the
+// monsters' birth out of sight.
+TEST(CameraFit, FrameHoldsTheFieldBetweenTheBars) {
   struct Case {
+    int w, h;
     ST st;
-    float size, shift;
+    FatRect war;
+    float born;
   };
-  const Case cases[] = {{ST::st_pad, 8, 0},    {ST::st_166, 6.2f, 0}, {ST::st_190, 5.4f, 0}, {ST::st_205, 5.4f, 0},
-                        {ST::st_220, 5.4f, 0}, {ST::st_180, 5.4f, -1.5f}, {ST::st_230, 5.1f, 0}};
-  for (auto c : cases) {
-    auto f = CamManager::fitFor(c.st);
-    EXPECT_TRUE(f.resize);
-    EXPECT_FLOAT_EQ(f.size, c.size) << int(c.st);
-    EXPECT_FLOAT_EQ(f.shiftX, c.shift) << int(c.st);
+  const FatRect narrow{-6.52f, 12, -3.75f, 4}, wide{-6.7f, 14.7f, -4.2f, 4.8f};
+  const Case cases[] = {{1280, 720, ST::st_180, narrow, 13},  {1024, 768, ST::st_pad, wide, 16.5f},
+                        {1280, 768, ST::st_166, narrow, 13},  {1440, 720, ST::st_190, wide, 16.5f},
+                        {2340, 1080, ST::st_205, wide, 16.5f}, {2400, 1080, ST::st_220, wide, 16.5f},
+                        {2560, 1080, ST::st_230, wide, 16.5f}, {1280, 720, ST(42), narrow, 13}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const auto f = CamManager::frameFor(c.st, c.w, c.h, c.war, c.born);
+    const FatRect v = CamManager::viewOf(f, float(c.w) / float(c.h));
+    EXPECT_GE(f.size, CamManager::baseSize(c.st));
+    EXPECT_LE(v.x1, -7.16f - 0.15f + 1e-4f);
+    EXPECT_GE(v.x2, c.war.x2 + 0.3f - 1e-4f);
+    EXPECT_LE(v.x2, c.born - 0.4f + 1e-4f);
+    const float perUnit = 2 * f.size / (float(c.h) / eng::canvasScaleFor(c.w, c.h));  // world per canvas unit
+    EXPECT_GE(v.y2 - CamManager::kTopBar * perUnit, c.war.y2 - 1e-4f);
+    EXPECT_LE(v.y1 + CamManager::kBottomBar * perUnit, c.war.y1 + 1e-4f);
   }
-  EXPECT_FALSE(CamManager::fitFor(ST(42)).resize);
+  // 16:9 needs only a little more than its class's size for the margin.
+  EXPECT_NEAR(CamManager::frameFor(ST::st_180, 1280, 720, narrow, 13).size, 5.52f, 0.01f);
 }
 
 // At every screen shape the fitted view holds the crystal and its four
@@ -64,10 +80,16 @@ TEST_F(BattleWorld, EveryScreenShapeShowsTheCirclesWholeOverGroundToItsEdges) {
           << path << " at " << p.x << "," << p.y << " view x " << lo.x << ".." << hi.x;
     };
     whole("shuijing", 0.6f);
-    for (int i = 1; i <= 4; ++i) whole("shuijing/fazhen" + std::to_string(i), 0.46f);  // the ring's radius
+    // The ring's radius and a margin from the screen's edge.
+    for (int i = 1; i <= 4; ++i) whole("shuijing/fazhen" + std::to_string(i), 0.46f + 0.1f);
+    // The field's corners lie clear of the top bar and of the bottom row.
     const FatRect& war = data().warRect;
-    EXPECT_LE(lo.y, war.y1 + 0.5f);  // the lanes run from about 0.5 inside the field's edges
-    EXPECT_GE(hi.y, war.y2 - 0.5f);
+    const float topBar = eng::world().find("Canvas/PanelTop")->screenRect().y;
+    const eng::Rect row = eng::world().find("Canvas/panalRtDown")->screenRect();
+    const float bottomBar = row.y + row.h;
+    const eng::Vec3 up = cam()->worldToScreenPoint({war.x1, war.y2, 0}), down = cam()->worldToScreenPoint({war.x1, war.y1, 0});
+    EXPECT_LE(up.y, topBar + 0.5f);
+    EXPECT_GE(down.y, bottomBar - 0.5f);
     for (const char* name : {"dibanBg1", "scenObj1"}) {
       auto* o = eng::world().find(name);
       ASSERT_NE(o, nullptr) << name;
@@ -84,21 +106,18 @@ TEST_F(BattleWorld, EveryScreenShapeShowsTheCirclesWholeOverGroundToItsEdges) {
 }
 
 TEST_F(BattleWorld, CameraFitsWhenTheBattleStarts) {
-  struct Case {
-    ST st;
-    float size, x;
-  };
-  // The scene places the camera with size 5.4 so that the fitted view of the
-  // 16:9 test screen starts at x -7.2: the field's turret circles show whole.
-  const Case cases[] = {{ST::st_180, 5.4f, 2.4f}, {ST::st_pad, 8, 2.55f}, {ST(42), 5.4f, 2.4f}};
-  for (auto c : cases) {
-    data().scType = c.st;
+  for (ST st : {ST::st_180, ST::st_pad, ST(42)}) {
+    SCOPED_TRACE(int(st));
+    data().scType = st;
     eng::world().loadScene(scenes::kMenuScene);
     step();
     enter("1-2");
     ASSERT_NE(cam(), nullptr);
-    EXPECT_FLOAT_EQ(cam()->orthographicSize, c.size) << int(c.st);
-    EXPECT_FLOAT_EQ(cam()->obj().position().x, c.x) << int(c.st);
+    const auto f = CamManager::frameFor(st, eng::world().screenWidth(), eng::world().screenHeight(), data().warRect,
+                                        data().bornRect.x1);
+    EXPECT_FLOAT_EQ(cam()->orthographicSize, f.size);
+    EXPECT_FLOAT_EQ(cam()->obj().position().x, f.x);
+    EXPECT_FLOAT_EQ(cam()->obj().position().y, f.y);
   }
 }
 

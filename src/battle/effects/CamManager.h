@@ -1,5 +1,8 @@
 #pragma once
-// Fits the battle camera to the screen's aspect class when the scene starts.
+// Frames the battle camera for the screen it runs on: the field whole between
+// the HUD's bars, the crystal's circles whole with a margin, and monsters
+// coming in from beyond the right edge. Only the view changes with the
+// screen; the field's world stays as it is.
 #include "data/FatRect.h"
 #include "data/GameData.h"
 #include "engine/component.h"
@@ -11,19 +14,22 @@ class CamManager : public eng::Component {
   SingtonData* sington = nullptr;  // the process-wide data object
   void start() override;
 
-  struct Fit {
-    bool resize = false;
-    float size = 0;
-    float shiftX = 0;  // added to the camera's x
-  };
-  static Fit fitFor(GameData::scType st);
-
-  // Where the battle scene puts its camera before the fit, on a screen of
-  // this aspect (width / height) with a field ending at fieldRight: the fitted
-  // view starts just left of the turret circles behind the crystal and,
-  // where it is wide enough, is centred between them and the field's end.
-  static float homeX(GameData::scType st, float aspect, float fieldRight);
+  // The HUD's bars over the field, in canvas units: the top bar and the bottom row of panels.
+  static constexpr float kTopBar = 90, kBottomBar = 105;
   static constexpr float kHomeSize = 5.4f;
-  // The world rectangle the fitted camera shows: what the backdrop must cover.
-  static FatRect viewFor(GameData::scType st, float aspect, float fieldRight);
+
+  // The least size the aspect class shows (tablets see more of the field's height).
+  static float baseSize(GameData::scType st);
+
+  struct Frame {
+    float x = 0, y = 0;        // the camera's place
+    float size = kHomeSize;  // half the view's height
+  };
+  // The camera on a screen of width x height pixels, for the field `war`
+  // whose monsters are born from x bornX on.
+  static Frame frameFor(GameData::scType st, int width, int height, const FatRect& war, float bornX);
+  // The world rectangle a frame shows: what the backdrop must cover.
+  static FatRect viewOf(const Frame& f, float aspect);
+  // The frame of this battle on the current screen.
+  static Frame current();
 };
