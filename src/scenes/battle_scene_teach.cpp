@@ -220,11 +220,13 @@ void buildCrystalPrompt(Hud& h) {
   UIManager& ui = *h.ui;
   auto* p = root("teach6", h.canvas, {0, 0}, {10, 10});
   auto* c = p->add<PanelCryup>();
-  c->bg = speech("bg", p, {130, 130}, {380, 70})->ref();
+  // Level with the ring on the crystal and right of it, clear of the circles
+  // beside it, of the lives above it and of the top bar's counters; the
+  // speaker stands right of the box. PanelCryup keeps both on screen.
+  c->bg = speech("bg", p, {340, -40}, {380, 70})->ref();
   c->Txt = textIn("Txt", c->bg.get(), 20);
   c->Txt->get<eng::Text>()->text = "点击水晶，升级水晶吧！";
-  // The crystal stands near the left edge: the speaker stands right of the box.
-  c->hero = portrait("hero", p, {395, 150}, "法师", {0.55f, 0.7f, 1, 1})->ref();
+  c->hero = portrait("hero", p, {605, -40}, "法师", {0.55f, 0.7f, 1, 1})->ref();
   auto* q = ring("quan", p, {0, -80}, 110);
   q->setActive(true);
   c->quan = q->ref();

@@ -13,7 +13,13 @@ class PanelCryup : public eng::Component {
 
   void start() override;
   void dobyStep();
+  // After the prompt is placed over the crystal: the box and the speaker
+  // move together as far as needed to stand whole on screen, clear of the
+  // HUD's bars; the ring stays on the crystal.
+  void fitSpeech();
 
  private:
   eng::Vec3 quanAt_;  // the ring's place over the crystal, for the next showing
+  bool speechAtKept_ = false;
+  eng::Vec3 bgAt_, heroAt_;  // the box's and speaker's places as built
 };

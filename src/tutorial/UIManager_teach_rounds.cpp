@@ -9,6 +9,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "heroes/base/HeroBase.h"
+#include "tutorial/PanelCryup.h"
 #include "tutorial/teach_knight.h"
 #include "tutorial/teach_ui.h"
 
@@ -51,6 +52,7 @@ void UIManager::clT12_quan() {
 void UIManager::showTeach6() {
   delay(1, [this] {
     placeAtWorld(teach6, (shuijing ? shuijing->position() : Vector3{}) + Vector3{0, 1, 0});
+    if (auto* c = teach6 ? teach6->get<PanelCryup>() : nullptr) c->fitSpeech();
     show(teach6);
     pauseGame();
   });

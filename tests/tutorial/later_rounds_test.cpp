@@ -165,3 +165,38 @@ TEST_F(LaterRounds, TheCrystalPromptsRingSitsOnTheUpgradeButtonAndItsTapUpgrades
   EXPECT_FALSE(data().mysaveData.ifTeach6);
 }
 }  // namespace
+
+namespace {
+// The crystal prompt's box and speaker stand whole on screen, clear of the
+// HUD's bars and of its ring, at every screen shape.
+TEST_F(LaterRounds, TheCrystalPromptStandsWholeOnScreenAtEveryShape) {
+  const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720}, {1280, 768}, {2340, 1080}, {2400, 1080}, {2560, 1080}};
+  for (auto [sw, sh] : sizes) {
+    SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
+    eng::world().setScreenSize(sw, sh);
+    data().initScreenData(sw, sh);
+    data().mysaveData.ifTeach12 = false;
+    data().mysaveData.ifTeach6 = true;
+    eng::world().setTimeScale(1);  // the last shape's prompt left the game paused
+    enter("1-2");
+    for (int i = 0; i < 400 && !active("Canvas/teach6/quan"); ++i) {
+      if (active("Canvas/sanOneUI/soBean1") && timeScale() == 0) press("Canvas/sanOneUI/soBean1");
+      else if (timeScale() != 0) clearWave();
+      step(10);
+    }
+    ASSERT_TRUE(active("Canvas/teach6/quan"));
+    const float k = eng::canvasScaleFor(sw, sh);
+    const float top = float(sh) - 90 * k, bottom = 105 * k;
+    const eng::Rect ring = find("Canvas/teach6/quan")->screenRect();
+    for (const char* part : {"Canvas/teach6/bg", "Canvas/teach6/hero"}) {
+      const eng::Rect r = find(part)->screenRect();
+      EXPECT_GE(r.x, 0) << part;
+      EXPECT_LE(r.x + r.w, float(sw)) << part;
+      EXPECT_GE(r.y, bottom) << part;
+      EXPECT_LE(r.y + r.h, top) << part;
+      EXPECT_TRUE(r.x >= ring.x + ring.w || r.x + r.w <= ring.x || r.y >= ring.y + ring.h || r.y + r.h <= ring.y)
+          << part << " over the ring";
+    }
+  }
+}
+}  // namespace
