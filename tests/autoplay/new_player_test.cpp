@@ -64,6 +64,7 @@ struct SittingRound {
   std::vector<int> quarter;  // empty: levels 5 to 8 hardly change the round (1-2, 1-3)
   std::vector<int> cards;
 };
+void PrintTo(const SittingRound& p, std::ostream* os) { *os << "1-" << p.round; }
 
 class NewPlayerSitting : public ::testing::TestWithParam<SittingRound> {};
 
