@@ -27,9 +27,9 @@ void buildBattleField(eng::World& w) {
   FatRect war = d ? d->warRect : FatRect{-6.52f, 12, -3.75f, 4};
   FatRect all = d ? d->sceneRect : FatRect{-7, 13, -4, 5};
   const bool two = d && d->sceneNum == 2;
-  // What the camera will show on this screen: the scenery reaches every edge of it.
-  const float aspect = float(w.screenWidth()) / float(w.screenHeight());
-  const FatRect view = CamManager::viewOf(CamManager::current(), aspect);
+  // The most the camera will show on this screen (a boss's arrival widens
+  // the view): the scenery reaches every edge of it.
+  const FatRect view = CamManager::allViews();
   const float left = std::min(all.x1, view.x1) - 0.2f, right = std::max(all.x2, view.x2) + 0.2f;
   const float top = std::max(all.y2, view.y2) + 0.2f, bottom = std::min(all.y1, view.y1) - 0.2f;
 

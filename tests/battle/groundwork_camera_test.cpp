@@ -1,5 +1,8 @@
 // Camera fit by aspect class and the viewport shake.
+#include <cmath>
+
 #include "battle/effects/CamManager.h"
+#include "battle/director/SpawnManager.h"
 #include "battle/director/battle_access.h"
 #include "battle/effects/cam_shake.h"
 #include "battle_fixture.h"
@@ -118,6 +121,42 @@ TEST_F(BattleWorld, CameraFitsWhenTheBattleStarts) {
     EXPECT_FLOAT_EQ(cam()->orthographicSize, f.size);
     EXPECT_FLOAT_EQ(cam()->obj().position().x, f.x);
     EXPECT_FLOAT_EQ(cam()->obj().position().y, f.y);
+  }
+}
+
+// A boss born at the far end of its birth range shows whole from its first
+// step, the circles still whole; once it is gone the view eases back home.
+TEST_F(BattleWorld, ABossIsWholeOnScreenFromItsBirth) {
+  const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2400, 1080}, {2340, 1080}};
+  for (auto [sw, sh] : sizes) {
+    SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
+    eng::world().setScreenSize(sw, sh);
+    data().initScreenData(sw, sh);
+    eng::world().loadScene(scenes::kMenuScene);
+    step();
+    enter("2-35");
+    ASSERT_NE(cam(), nullptr);
+    const float size = cam()->orthographicSize, x = cam()->obj().position().x;
+    SpawnManager* sp = battle::spawnMgr();
+    ASSERT_NE(sp, nullptr);
+    eng::SceneObject* boss = sp->spawnMonster(GameData::GuaiType::BossFenmo, {float(data().bornGuai) * 0.1f + 1, 1.2f, 0});
+    ASSERT_NE(boss, nullptr);
+    step();
+    const eng::Vec3 lo = cam()->screenToWorldPoint({0, 0, 0}), hi = cam()->screenToWorldPoint({float(sw), float(sh), 0});
+    const float half = boss->get<eng::SpriteRenderer>()->size.x * std::fabs(boss->localScale.x) / 2;
+    EXPECT_LE(boss->position().x + half, hi.x);
+    EXPECT_LE(lo.x, -7.16f - 0.1f);  // the turret circles' rings with a margin
+    // The ground behind reaches the widened view's edges.
+    auto* g = eng::world().find("dibanBg2");
+    ASSERT_NE(g, nullptr);
+    EXPECT_GE(g->position().x + g->get<eng::SpriteRenderer>()->size.x / 2, hi.x);
+    EXPECT_LE(g->position().x - g->get<eng::SpriteRenderer>()->size.x / 2, lo.x);
+    // Gone: back to the usual frame.
+    sp->removeDeathGuai(boss);
+    boss->destroy();
+    run(4);
+    EXPECT_NEAR(cam()->orthographicSize, size, 1e-3f);
+    EXPECT_NEAR(cam()->obj().position().x, x, 1e-3f);
   }
 }
 

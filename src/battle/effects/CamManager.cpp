@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include <cmath>
+
+#include "battle/director/SpawnManager.h"
 #include "battle/director/battle_access.h"
 #include "data/SingtonData.h"
 #include "engine/camera.h"
 #include "engine/object.h"
+#include "engine/sprite.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -15,6 +19,14 @@ constexpr float kCirclesLeft = -7.16f, kEdgeMargin = 0.15f;
 // A monster at the field's end stands about 0.3 into it; one just born stays
 // out of sight while its body is this far from the edge.
 constexpr float kFieldEndReach = 0.3f, kBornHalfWidth = 0.4f;
+// A boss is born up to 1 right of bornGuai (tenths); its body reaches about
+// this far right of its place.
+constexpr float kBossBirthSpread = 1, kBossHalfWidth = 1.1f;
+
+bool isBoss(GameData::GuaiType t) {
+  using GT = GameData::GuaiType;
+  return t == GT::BossFenmo || t == GT::BossSlm || t == GT::BossZuandi;
+}
 }  // namespace
 
 float CamManager::baseSize(GameData::scType st) {
@@ -70,12 +82,75 @@ CamManager::Frame CamManager::current() {
   return frameFor(st, w.screenWidth(), w.screenHeight(), war, born);
 }
 
+CamManager::Frame CamManager::reaching(const Frame& home, float aspect, float right) {
+  const FatRect v = viewOf(home, aspect);
+  if (v.x2 >= right) return home;
+  Frame f = home;
+  const float room = std::max(0.0f, (kCirclesLeft - kEdgeMargin) - v.x1);
+  f.x += std::min(right - v.x2, room);
+  if (v.x2 + room >= right) return f;
+  // Widened about the left edge: the field stays clear of the bars, which
+  // take the same share of a taller view.
+  const float left = v.x1 + room;
+  f.size = (right - left) / (2 * aspect);
+  f.x = left + f.size * aspect;
+  return f;
+}
+
+FatRect CamManager::allViews() {
+  eng::World& w = eng::world();
+  SingtonData* d = battle::data();
+  const float aspect = float(std::max(w.screenWidth(), 1)) / float(std::max(w.screenHeight(), 1));
+  const float born = d ? float(d->bornGuai) * 0.1f : 16.5f;
+  const Frame home = current();
+  const FatRect a = viewOf(home, aspect);
+  const FatRect b = viewOf(reaching(home, aspect, born + kBossBirthSpread + kBossHalfWidth + kEdgeMargin), aspect);
+  FatRect r;
+  r.setValu(std::min(a.x1, b.x1), std::max(a.x2, b.x2), std::min(a.y1, b.y1), std::max(a.y2, b.y2));
+  return r;
+}
+
+float CamManager::bossRight() const {
+  float right = -1e9f;
+  SpawnManager* sp = battle::spawnMgr();
+  if (!sp) return right;
+  for (const auto& g : sp->guaiStructList) {
+    const eng::SceneObject* o = g.obj.get();
+    if (!o || !isBoss(g.guiaType)) continue;
+    const auto* sr = o->get<eng::SpriteRenderer>();
+    const float half = sr ? sr->size.x * std::fabs(o->localScale.x) / 2 : kBossHalfWidth;
+    right = std::max(right, o->position().x + half);
+  }
+  return right;
+}
+
 void CamManager::start() {
   sington = battle::data();
   auto* cam = obj().get<eng::Camera>();
   if (!cam) return;
-  const Frame f = current();
-  cam->orthographicSize = f.size;
-  obj().localPosition.x = f.x;
-  obj().localPosition.y = f.y;
+  home_ = current();
+  cam->orthographicSize = home_.size;
+  obj().localPosition.x = home_.x;
+  obj().localPosition.y = home_.y;
+}
+
+void CamManager::lateUpdate() {
+  auto* cam = obj().get<eng::Camera>();
+  if (!cam) return;
+  eng::World& w = eng::world();
+  const float aspect = float(std::max(w.screenWidth(), 1)) / float(std::max(w.screenHeight(), 1));
+  const Frame target = reaching(home_, aspect, bossRight() + kEdgeMargin);
+  Frame now{obj().localPosition.x, obj().localPosition.y, cam->orthographicSize};
+  if (viewOf(target, aspect).x2 > viewOf(now, aspect).x2 + 1e-4f) {
+    now = target;  // a boss not yet whole on screen: at once, so it is whole from its first step
+  } else {
+    // Back towards the usual view over about a second of game time.
+    const float k = 1 - std::exp(-3 * w.deltaTime());
+    now.x += (target.x - now.x) * k;
+    now.y += (target.y - now.y) * k;
+    now.size += (target.size - now.size) * k;
+  }
+  cam->orthographicSize = now.size;
+  obj().localPosition.x = now.x;
+  obj().localPosition.y = now.y;
 }
