@@ -465,7 +465,7 @@ def global_r(s, r):
 # the scripted player at the economy model's levels wins each round of normal on most seeds and
 # loses at levels a quarter lower. Written by the fitter; 1.0 where the curve alone fits.
 # The attack factor of a round moves by the square root of its life factor.
-ROUND_HP_TUNE = {2: 6.6, 3: 10.53, 4: 13.3, 5: 6.2, 6: 5.216, 7: 6.075, 8: 4.449, 9: 3.2, 10: 3.253,
+ROUND_HP_TUNE = {2: 6.6, 3: 10.53, 4: 12.9, 5: 6.2, 6: 5.216, 7: 6.075, 8: 4.449, 9: 3.2, 10: 3.253,
                  11: 2.846, 12: 3.198, 13: 2.988, 14: 3.864, 15: 0.6944, 16: 2.191, 17: 1.457, 18: 0.9285,
                  19: 1.197, 20: 0.8249, 21: 0.8009, 22: 0.2668, 23: 0.6949, 24: 0.4491, 25: 0.544,
                  26: 0.3746, 27: 0.6696, 28: 0.6458, 29: 0.2688, 30: 0.216, 31: 0.5094, 32: 0.5074,
@@ -491,10 +491,10 @@ def round_hp_add(s, r):
 # Per-round attack corrections on top of that square root, found by `fit_rounds.py --attack`:
 # where a quarter of the levels lower still won, harder hits make the heroes' life count, or
 # (below 1, with more life) softer hits leave more to the heroes' damage.
-ROUND_ATK_TUNE = {3: 0.6261, 11: 3.586, 12: 0.7087, 14: 0.4293, 16: 0.5262, 18: 1.396, 19: 0.6994,
-                  23: 0.6847, 24: 2.021, 25: 0.7155, 26: 1.854, 27: 0.7155, 29: 3.638, 31: 1.054,
-                  32: 0.5262, 33: 1.564, 34: 2.236, 36: 2.236, 38: 2.331, 39: 2.236, 40: 2.533, 41: 1.717,
-                  42: 2.951, 46: 1.16, 48: 1.4, 50: 2, 54: 1.054, 59: 1.085}
+ROUND_ATK_TUNE = {3: 0.6261, 4: 1.015, 11: 3.586, 12: 0.7087, 14: 0.4293, 16: 0.5262, 18: 1.396,
+                  19: 0.6994, 23: 0.6847, 24: 2.021, 25: 0.7155, 26: 1.854, 27: 0.7155, 29: 3.638,
+                  31: 1.054, 32: 0.5262, 33: 1.564, 34: 2.236, 36: 2.236, 38: 2.331, 39: 2.236, 40: 2.533,
+                  41: 1.717, 42: 2.951, 46: 1.16, 48: 1.4, 50: 2, 54: 1.054, 59: 1.085}
 
 
 def round_atk_add(s, r):
