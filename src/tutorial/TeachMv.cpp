@@ -7,19 +7,11 @@
 #include "battle/effects/AudioManager.h"
 #include "battle/hud/UIManager.h"
 #include "data/SingtonData.h"
-#include "engine/camera.h"
 #include "engine/world.h"
 #include "heroes/base/HeroBase.h"
 #include "tutorial/teach_knight.h"
 
-void TeachMv::start() {
-  // The ring's position is a screen point; the knight walks to the world point under it.
-  const eng::Vec3 s = obj().position();
-  if (eng::Camera* cam = eng::world().mainCamera()) {
-    const eng::Vec3 p = cam->screenToWorldPoint({s.x, s.y, 0});
-    thisPos = {p.x, p.y, 0};
-  }
-}
+void TeachMv::start() { thisPos = kWalkTo; }
 
 void TeachMv::clQuan() {
   ifmoving = true;

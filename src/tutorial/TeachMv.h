@@ -10,6 +10,9 @@ class TeachMv : public eng::Component {
  public:
   eng::Ref<eng::SceneObject> teachPanl;  // the prompt holding the ring
   bool ifmoving = false;
+  // Where the knight walks: one field point at every screen shape (the
+  // middle of the 16:9 view), so the camera's framing never moves the walk.
+  static constexpr Vector3 kWalkTo{2.4f, 0, 0};
   Vector3 thisPos{};  // the world point under the ring
 
   void start() override;

@@ -8,6 +8,7 @@
 #include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "engine/world.h"
+#include "tutorial/TeachMv.h"
 #include "tutorial/teach_ui.h"
 
 namespace {
@@ -47,6 +48,7 @@ void UIManager::onFirst() {
 }
 
 void UIManager::showTeach2() {
+  placeAtWorld(teach2, TeachMv::kWalkTo);  // the ring over the point the knight walks to
   show(teach2);
   sound2(21);
 }
