@@ -18,6 +18,13 @@ eng::Camera* cam() {
   return o ? o->get<eng::Camera>() : nullptr;
 }
 
+// The menu again on a screen of this size, so the next battle is framed for it.
+void menuAtShape(int sw, int sh) {
+  eng::world().setScreenSize(sw, sh);
+  SingtonData::getInstance().initScreenData(sw, sh);
+  eng::world().loadScene(scenes::kMenuScene);
+}
+
 // Steps until the running shake ends; its length in seconds.
 float shakeLength(cam_shake& cs) {
   int n = 0;
@@ -68,9 +75,7 @@ TEST_F(BattleWorld, EveryScreenShapeShowsTheCirclesWholeOverGroundToItsEdges) {
                                        {1440, 720}, {2340, 1080}, {2400, 1080}, {2560, 1080}};
   for (auto [sw, sh] : sizes) {
     SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
-    eng::world().setScreenSize(sw, sh);
-    data().initScreenData(sw, sh);
-    eng::world().loadScene(scenes::kMenuScene);
+    menuAtShape(sw, sh);
     step();
     enter("1-2");
     ASSERT_NE(cam(), nullptr);
@@ -130,9 +135,7 @@ TEST_F(BattleWorld, ABossIsWholeOnScreenFromItsBirth) {
   const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2400, 1080}, {2340, 1080}};
   for (auto [sw, sh] : sizes) {
     SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
-    eng::world().setScreenSize(sw, sh);
-    data().initScreenData(sw, sh);
-    eng::world().loadScene(scenes::kMenuScene);
+    menuAtShape(sw, sh);
     step();
     enter("2-35");
     ASSERT_NE(cam(), nullptr);

@@ -27,6 +27,15 @@ class LaterRounds : public TeachWorld {
     }
     return data().nowWave >= n;
   }
+  // Clears the waves (taking the offer when it pauses) until the crystal prompt's ring shows.
+  bool reachCrystalPrompt() {
+    for (int i = 0; i < 400 && !active("Canvas/teach6/quan"); ++i) {
+      if (active("Canvas/sanOneUI/soBean1") && timeScale() == 0) press("Canvas/sanOneUI/soBean1");
+      else if (timeScale() != 0) clearWave();
+      step(10);
+    }
+    return active("Canvas/teach6/quan");
+  }
   // Steps (taking the offer when it pauses) until the object shows.
   bool waitPlaying(const std::string& path, int steps) {
     for (int i = 0; i < steps && !active(path); ++i) {
@@ -141,12 +150,7 @@ namespace {
 TEST_F(LaterRounds, TheCrystalPromptsRingSitsOnTheUpgradeButtonAndItsTapUpgrades) {
   data().mysaveData.ifTeach12 = false;  // the transfer prompt is not under test
   enter("1-2");
-  for (int i = 0; i < 400 && !active("Canvas/teach6/quan"); ++i) {
-    if (active("Canvas/sanOneUI/soBean1") && timeScale() == 0) press("Canvas/sanOneUI/soBean1");
-    else if (timeScale() != 0) clearWave();
-    step(10);
-  }
-  ASSERT_TRUE(active("Canvas/teach6/quan"));
+  ASSERT_TRUE(reachCrystalPrompt());
   EXPECT_EQ(timeScale(), 0);
   const int level = sj().cry_lv;
   press("Canvas/teach6/quan");
@@ -179,12 +183,7 @@ TEST_F(LaterRounds, TheCrystalPromptStandsWholeOnScreenAtEveryShape) {
     data().mysaveData.ifTeach6 = true;
     eng::world().setTimeScale(1);  // the last shape's prompt left the game paused
     enter("1-2");
-    for (int i = 0; i < 400 && !active("Canvas/teach6/quan"); ++i) {
-      if (active("Canvas/sanOneUI/soBean1") && timeScale() == 0) press("Canvas/sanOneUI/soBean1");
-      else if (timeScale() != 0) clearWave();
-      step(10);
-    }
-    ASSERT_TRUE(active("Canvas/teach6/quan"));
+    ASSERT_TRUE(reachCrystalPrompt());
     const float k = eng::canvasScaleFor(sw, sh);
     const float top = float(sh) - 90 * k, bottom = 105 * k;
     const eng::Rect ring = find("Canvas/teach6/quan")->screenRect();
