@@ -1,5 +1,5 @@
-// Drawing a full battlefield with the software renderer: 1,500 sprites with
-// their pictures (a third of them with a clip playing, moved by it) under a
+// Drawing a full battlefield with the software renderer: the ground and 1,500
+// sprites with their pictures (a third of them with a clip playing, moved by it) under a
 // camera, and a canvas with a few widgets. Prints ms per drawn frame, then the
 // same with the developers' labels overlay on.
 #include <SDL.h>
@@ -48,6 +48,13 @@ int main(int argc, char** argv) {
     cam->tag = "MainCamera";
     cam->localPosition = {0, 0, -10};
     cam->add<eng::Camera>()->orthographicSize = 5;
+    // The field's ground under them, as in a battle: an opaque picture across the view.
+    auto* floor = w.create("diban");
+    floor->localPosition = {0, 0, 4};
+    auto* ground = floor->add<eng::SpriteRenderer>();
+    ground->sprite = "sprites/diban1";
+    ground->size = {18.52f, 7.75f};
+    ground->sortingOrder = -20;
     const char* kinds[] = {"bianfu", "slmLv", "spider", "huoqiu", "fengmo", "qishi", "bing_gong", "fashi"};
     uint32_t s = 7;
     auto rnd = [&] {

@@ -165,7 +165,10 @@ void Painter::picture(const std::string& path, eng::Vec2 c, eng::Vec2, int pw, i
   if (!f.tex) return;
   // A raster a few percent off the size asked for is copied at its own size
   // around the same centre: an unscaled copy costs a fraction of a stretched one.
-  if (f.stretched && std::abs(f.madeW - f.fullW) <= std::max(2, f.fullW / 12) &&
+  // Not a large one (a ground or a backdrop): its edges meet the scenery
+  // beside it, and a few percent short left a strip of what lies under it.
+  const bool large = long(f.fullW) * f.fullH >= 256L * 256;
+  if (f.stretched && !large && std::abs(f.madeW - f.fullW) <= std::max(2, f.fullW / 12) &&
       std::abs(f.madeH - f.fullH) <= std::max(2, f.fullH / 12))
     f.crop = f.madeCrop, f.fullW = f.madeW, f.fullH = f.madeH;
   const float left = std::round(c.x - f.fullW / 2.0f), top = std::round(c.y - f.fullH / 2.0f);

@@ -310,3 +310,36 @@ TEST_F(ScreenshotTest, OnlyAnOpaqueFullScreenPictureHidesWhatLiesUnder) {
     EXPECT_EQ(edge.r > 100, k.redShows) << int(edge.r) << "," << int(edge.g) << "," << int(edge.b);
   }
 }
+
+TEST_F(ScreenshotTest, AGroundReachesItsEdgesAtEverySize) {
+  // Rasters are made at rounded sizes, 2048 pixels a side at most; a ground
+  // meets the scenery beside it, so it is drawn to the size asked, never a few
+  // pixels short at each side.
+  const SDL_Color ground{0xc0, 0x80, 0x30, 255};
+  struct Case { int screenW, screenH, px; };
+  // A screen's height is 10 units: 36 or 40 pixels a unit.
+  for (const Case k : {Case{kW, kH, 575}, Case{kW, kH, 623}, Case{2300, 400, 2200}, Case{2300, 400, 2120}}) {
+    SCOPED_TRACE(k.px);
+    TearDown();
+    SetUp();
+    // A picture of the ground's own shape (as the field's is), one colour.
+    const int high = k.screenH * 8 / 10;
+    const std::string wide = std::to_string(k.px), tall = std::to_string(high);
+    writeFile("field/ground.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + wide + "\" height=\"" + tall +
+                                      "\" viewBox=\"0 0 " + wide + " " + tall + "\"><rect x=\"0\" y=\"0\" width=\"" + wide +
+                                      "\" height=\"" + tall + "\" fill=\"#c08030\"/></svg>");
+    world().setScreenSize(k.screenW, k.screenH);
+    backend = sdlfront::SdlBackend::create({k.screenW, k.screenH, true, false});
+    ASSERT_TRUE(backend);
+    auto* s = world().create("ground")->add<SpriteRenderer>();
+    s->sprite = "field/ground";
+    s->size = {k.px * 10.0f / k.screenH, 8};
+    shoot();
+    auto pic = shoot();
+    ASSERT_TRUE(pic->s);
+    const int left = k.screenW / 2 - k.px / 2, right = k.screenW / 2 + k.px / 2, y = k.screenH / 2;
+    EXPECT_TRUE(near(pic->at(left + 1, y), ground)) << "left edge";
+    EXPECT_TRUE(near(pic->at(right - 2, y), ground)) << "right edge";
+    EXPECT_TRUE(near(pic->at(left - 3, y), kBackground, 2)) << "and no wider";
+  }
+}
