@@ -21,6 +21,11 @@ def floor(ch):
     for _ in range(160):
         x, y, r = rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(10, 40)
         body += ellipse(x, y, r * 1.8, r * 0.7, c["ground2"] if rnd.random() < 0.6 else shade(c["ground"], 0.9), op=0.5)
+    # The left, right and bottom edges fade into the plain ground beyond them
+    # (under the lanes, which go on past the right edge), so no seam shows there.
+    side, foot = 150, 90
+    body += rect(0, 0, side, h, "url(#fl)") + rect(w - side, 0, side, h, "url(#fr)")
+    body += rect(0, h - foot, w, foot, "url(#fb)")
     # three lanes that meet at the crystal (x about 130 of 1852, y middle)
     for ly in (0.2, 0.5, 0.8):
         y = h * ly
@@ -33,7 +38,13 @@ def floor(ch):
     for _ in range(14):
         x, y, r = rnd.uniform(300, w), rnd.uniform(0, h), rnd.uniform(8, 18)
         body += ellipse(x, y, r * 1.4, r, c["rock"], shade(c["rock"], 0.6), 2)
-    return doc(w, h, body, defs=grad("g", shade(c["ground"], 1.1), shade(c["ground"], 0.85)))
+    plain = shade(c["ground"], 0.95)  # the ground's own tone (ground())
+    fades = "".join(
+        f'<linearGradient id="{i}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}"><stop offset="0" stop-color="{plain}"/>'
+        f'<stop offset="1" stop-color="{plain}" stop-opacity="0"/></linearGradient>'
+        for i, x1, y1, x2, y2 in (("fl", "0%", "0%", "100%", "0%"), ("fr", "100%", "0%", "0%", "0%"),
+                                  ("fb", "0%", "100%", "0%", "0%")))
+    return doc(w, h, body, defs=grad("g", shade(c["ground"], 1.1), shade(c["ground"], 0.85)) + fades)
 
 
 def ground(ch):
