@@ -117,6 +117,9 @@ class WarConfig : public eng::Component {
   void setDrop();
   void upSao(bool ifNew);
   void drawHeroes();
+  // A pool entry shown open (portrait and level) or locked (the lock over a
+  // plain circle: a portrait's square foot showed past the round lock).
+  void showPoolEntry(size_t k, bool open);
   void drawCards();
   void showTab(bool mode);
   void upLockDegre();

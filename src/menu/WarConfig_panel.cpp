@@ -114,10 +114,17 @@ void WarConfig::drawHeroes() {
     if (t != HT::Nobody) setText(herLv[i], "Lv." + std::to_string(sd.s_dataObj(t).hero_lv));
   }
   for (size_t k = 0; k < kPool.size(); ++k) {
-    const bool open = unlockedHero(sd.mysaveData, kPool[k]);
-    if (k < lsLockHeroPool.size()) act(lsLockHeroPool[k], !open);
+    showPoolEntry(k, unlockedHero(sd.mysaveData, kPool[k]));
     if (k < lsHerShowLv.size()) setText(lsHerShowLv[k], "Lv." + std::to_string(sd.s_dataObj(kPool[k]).hero_lv));
   }
+}
+
+void WarConfig::showPoolEntry(size_t k, bool open) {
+  if (k >= lsLockHeroPool.size() || k >= kPool.size()) return;
+  act(lsLockHeroPool[k], !open);
+  if (k < lsHerShowLv.size()) act(lsHerShowLv[k], open);
+  if (eng::SceneObject* entry = lsLockHeroPool[k] ? lsLockHeroPool[k]->parent() : nullptr)
+    if (auto* img = entry->get<eng::Image>()) img->sprite = open ? CommonSet::getChHeroLogo(kPool[k]) : GameData::posChan_nobody;
 }
 
 void WarConfig::cl_pos_hero(int slot) {

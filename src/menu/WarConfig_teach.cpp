@@ -20,8 +20,7 @@ size_t poolEntry(HT t) {
 
 void WarConfig::TeachCfgCl1() {
   cl_pos_hero(2);
-  const size_t k = poolEntry(HT::Fashi);
-  if (k < lsLockHeroPool.size()) act(lsLockHeroPool[k], false);
+  showPoolEntry(poolEntry(HT::Fashi), true);
 }
 
 void WarConfig::TeachCfgCl2() {

@@ -43,8 +43,8 @@ void buildDots(Menu& m) {
     SceneObject* b = box->find(list[i]);
     mgr->lsHeroHd[i] = dot(b);
     if (!b || i == 0) continue;  // the knight is always obtained
-    auto* mark = panel("getMark", b, {0, -b->size.y / 2 + 11}, {b->size.x - 8, 20}, {0.05f, 0.05f, 0.08f, 0.75f});
-    makeText("Text", mark, "未获得", 14, {0, 0}, {b->size.x - 8, 20})->color = {0.85f, 0.85f, 0.9f, 1};
+    auto* mark = panel("getMark", b, {0, -b->size.y / 2 + 11}, {b->size.x - 8, 18}, {0.05f, 0.05f, 0.08f, 0.75f});
+    makeText("Text", mark, "未获得", 13, {0, 0}, {b->size.x - 8, 18})->color = {0.85f, 0.85f, 0.9f, 1};
     mark->setActive(false);
     mgr->lsHeroGet[i] = mark->ref();
   }

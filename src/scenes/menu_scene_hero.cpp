@@ -67,11 +67,15 @@ void buildList(SceneObject* box, HeroPanel& hp, eng::Ref<HeroPanel> r) {
   for (int i = 0; i < 10; ++i) {
     const Vec2 at{i % 2 == 0 ? -505.0f : -405.0f, 200.0f - float(i / 2) * 92};
     auto* b = button(names[i], box, "", at, {92, 82}, {0.3f, 0.5f, 0.8f, 1});
-    b->child(0)->get<eng::Text>()->fontSize = 16;
-    b->child(0)->localPosition = {0, -14, 0};
+    // Three bands, top to bottom: the face, the name, and the "not obtained"
+    // strip (menu_scene_dots.cpp), so the strip never cuts the name.
+    SceneObject* name = b->child(0);
+    name->get<eng::Text>()->fontSize = 16;
+    name->localPosition = {0, -11, 0};
+    name->size = {88, 20};
     const GameData::HeroType ht = HeroPanel::kOrder[i];
     // The hero's face over its name (grey while not obtained; the panel sets it).
-    panel("logo", b, {0, 21}, {40, 40}, {1, 1, 1, 1}, CommonSet::getHeroLogo(ht, true));
+    panel("logo", b, {0, 21}, {38, 38}, {1, 1, 1, 1}, CommonSet::getHeroLogo(ht, true));
     onTap(b, call<HeroPanel>(r, [ht](HeroPanel& p) { p.selectHero(ht); }));
     hp.lslogoNorm.push_back(b->ref());
     marks->add(kit::selectFrame(b, {98, 88}), [r, ht] { return r && r->selheroType == ht; });

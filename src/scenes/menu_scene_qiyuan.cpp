@@ -102,7 +102,13 @@ void buildQiyuan(Menu& m) {
     const WishCol& c = cols[i];
     auto* o = panel(c.name, box, {-380 + 380.0f * i, 60}, {340, 360}, kCell);
     text("title", o, c.title, 26, {0, 150}, {300, 36}, kGold);
-    panel("icon", o, {0, 75}, {90, 90}, {1, 1, 1, 1}, i == 0 ? GameData::uiPos_coin_zuan : GameData::uiPos_coin_gold);
+    // What each wish gives: diamonds, an item (the shop's chests), or both
+    // (the golden chest); a gold coin here read as a gold prize.
+    static const char* const kIcons[3] = {"", "UI/shop/boxVedio", "UI/shop/boxShen"};
+    if (i == 0)
+      panel("icon", o, {0, 75}, {90, 90}, {1, 1, 1, 1}, GameData::uiPos_coin_zuan);
+    else
+      panel("icon", o, {0, 75}, {96, 80}, {1, 1, 1, 1}, kIcons[i]);
     text("info", o, c.info, 17, {0, -10}, {320, 80}, kDim);
     *lefts[i] = text("left", o, "", 16, {0, -62}, {300, 24}, kDim);
     auto* b = blueButton("btn", o, c.btn, {0, -110}, {200, 54});

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "data/GameData.h"
 #include "menu/SelBuidMgr.h"
 #include "menu/WarConfig.h"
 #include "menu_fixture.h"
@@ -138,4 +139,59 @@ TEST_F(MenuLooks, AnEmptyUnitChooserSaysWhereUnitsComeFrom) {
   for (const auto& e : mgr->lsBuids) entries += e && e->activeSelf();
   EXPECT_EQ(entries, 0);
   EXPECT_TRUE(active(kWar + "/showBuid/box/empty"));
+}
+
+namespace {
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool within(const eng::Rect& in, const eng::Rect& out) {
+  return in.x >= out.x - 0.5f && in.y >= out.y - 0.5f && in.x + in.w <= out.x + out.w + 0.5f &&
+         in.y + in.h <= out.y + out.h + 0.5f;
+}
+}  // namespace
+
+// A mark over a control leaves the control's own words and picture whole:
+// the "not obtained" strip under a hero's name, the lock over a pool entry.
+TEST_F(MenuLooks, MarksLeaveWhatTheyMarkWhole) {
+  auto& s = sd().mysaveData;
+  s.unlock_sc1_lv1 = 3;
+  s.lsUnlockHero = {HT::Qishi};
+  s.lsHandHeroCfg = {HT::Qishi, HT::Nobody, HT::Nobody};
+  openMenu();
+  press("Canvas/btnHero");
+  int strips = 0;
+  for (const char* h : {"Qishi", "Dilong", "Tianlong", "Guiwu", "Tiejuren", "Jujish", "Fashi", "Zhongj", "Yuangu",
+                        "Cike"}) {
+    const std::string b = "Canvas/hero/box/heroBtn_" + std::string(h);
+    ASSERT_NE(at(b), nullptr) << b;
+    const eng::Rect button = at(b)->screenRect(), name = at(b + "/Text")->screenRect(),
+                    face = at(b + "/logo")->screenRect();
+    EXPECT_TRUE(within(name, button) && within(face, button)) << b;
+    EXPECT_FALSE(overlap(name, face)) << b;
+    if (!active(b + "/getMark")) continue;
+    ++strips;
+    const eng::Rect strip = at(b + "/getMark")->screenRect();
+    EXPECT_TRUE(within(strip, button)) << b;
+    EXPECT_FALSE(overlap(strip, name)) << b << ": the strip cuts the name";
+  }
+  EXPECT_EQ(strips, 9);  // every hero but the knight
+  press("Canvas/hero/box/btnClose");
+
+  s.ifTeachCfgHero = false;
+  press("Canvas/scene_btn_1");
+  press("Canvas/jiemian/scrol_sc1/rdAll_sc1/rd3");
+  ASSERT_TRUE(onScreen(kWar));
+  at(kWar)->get<WarConfig>()->cl_pos_hero(1);
+  steps(1);
+  for (size_t k = 0; k < WarConfig::kPool.size(); ++k) {
+    const std::string e = kWar + "/showHero/box/pool" + std::to_string(k + 1);
+    const HT t = WarConfig::kPool[k];
+    const bool open = t == HT::Qishi;
+    EXPECT_EQ(active(e + "/lock"), !open) << e;
+    EXPECT_EQ(active(e + "/lv"), open) << e << ": a locked hero shows no level";
+    // Under a lock, the plain circle: a portrait's square foot showed past the round lock.
+    const std::string& shown = at(e)->get<eng::Image>()->sprite;
+    EXPECT_EQ(shown == GameData::posChan_nobody, !open) << e;
+  }
 }

@@ -180,6 +180,10 @@ TEST_F(ScreenShapes, EveryMenuPanelShowsItsButtonsWhole) {
                           "Canvas/warCfg/box/btnRewd", "Canvas/warCfg/box/wtHero1"})
       war.expectWhole(b);
     EXPECT_EQ(war.cut(), std::vector<std::string>{}) << "pre-battle panel";
+    // The map's back button waits behind the panel out of sight: its edge
+    // peeked out beside the panel's own close button.
+    EXPECT_TRUE(map.at.at("Canvas/jiemian/btnClose")["active"].get<bool>());
+    EXPECT_FALSE(war.at.at("Canvas/jiemian/btnClose")["active"].get<bool>());
   }
 }
 
