@@ -39,10 +39,10 @@ void buildPopups(Hud& h) {
     bind(b, h.ui, t.fn);
     *t.field = b->ref();
   }
-  auto* lf = button("ps_cao_bing_left", ps, "左", {-150, -60}, {200, 70});
+  auto* lf = button("ps_cao_bing_left", ps, "士兵栏 左", {-150, -60}, {200, 70});
   bind(lf, h.ui, &UIManager::cl_ps_bing_lf);
   ui.ps_cao_bing_left = lf->ref();
-  auto* rt = button("ps_cao_bing_right", ps, "右", {150, -60}, {200, 70});
+  auto* rt = button("ps_cao_bing_right", ps, "士兵栏 右", {150, -60}, {200, 70});
   bind(rt, h.ui, &UIManager::cl_ps_bing_rt);
   ui.ps_cao_bing_right = rt->ref();
   ps->setActive(false);

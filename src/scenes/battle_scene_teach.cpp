@@ -285,12 +285,18 @@ void buildDefenceLinePrompts(Hud& h) {
     SceneObject* b = bar ? bar->find("buidBtn1") : nullptr;
     return b ? b->ref() : Ref();
   };
+  // Held by reference, so the ring stays over the card's slot even when no
+  // building card was brought (the card hidden): never over the prompt's text.
+  auto pinToSlot = [&buidCard](SceneObject* q) {
+    if (auto* pin = q->get<PinOver>()) pin->target = buidCard();
+  };
 
   auto* p63 = root("tchNe63", h.canvas, {0, 0}, screenUnits());
   auto* c63 = p63->add<PanelNe63>();
   c63->texShowFs = textIn("texShowFs", speech("bg", p63, {0, 80}, {640, 90}), 22);
   c63->cavas = buidCard();
   auto* q63 = ring("quan", p63, {0, 0}, 100, card);
+  pinToSlot(q63);
   q63->setActive(true);
   hand("shou", q63, {40, 40})->setActive(true);
   onTap(q63, c63, &PanelNe63::clQuan2);
@@ -308,6 +314,7 @@ void buildDefenceLinePrompts(Hud& h) {
   c6->cavas = buidCard();
   c6->tchNe6_2 = p62->ref();
   auto* q6 = ring("quan", p6, {0, 0}, 100, card);
+  pinToSlot(q6);
   q6->setActive(true);
   hand("shou", q6, {40, 40})->setActive(true);
   onTap(q6, c6, &PanelTchNe6::clQuan2);

@@ -231,3 +231,31 @@ TEST_F(Results, DropsShowAtTheirLaidOutSize) {
     EXPECT_NEAR((*d)->screenRect().w, (*d)->size.x, 1.0f) << (*d)->name;
   }
 }
+
+TEST_F(Results, DefeatButtonsStandCentredWithOrWithoutBack) {
+  struct Case { bool firstBattleTutorial; int scene; std::vector<const char*> shown; };
+  const Case cases[] = {
+      {true, 1, {"btnCotu", "btnReGame"}},  // the tutorial hides the back button
+      {false, 1, {"btnCotu", "btnReGame", "btnFback"}},
+      {true, 2, {"btnCotu", "btnReGame", "btnFback"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.scene) + (c.firstBattleTutorial ? " tutorial" : ""));
+    sv().ifTchNe1 = c.firstBattleTutorial;
+    data().sceneNum = c.scene;
+    ui().showSuccess(false, true);
+    step();
+    const float mid = find("Canvas/uiSuccess")->screenRect().center().x;
+    EXPECT_EQ(active("Canvas/uiSuccess/btnsFail/btnFback"), c.shown.size() == 3);
+    float sum = 0, last = -1e9f;
+    for (const char* b : c.shown) {
+      const std::string p = std::string("Canvas/uiSuccess/btnsFail/") + b;
+      ASSERT_TRUE(active(p)) << p;
+      const eng::Rect r = find(p)->screenRect();
+      EXPECT_GT(r.x, last) << p << " overlaps the one before it";
+      last = r.x + r.w;
+      sum += r.center().x;
+    }
+    EXPECT_NEAR(sum / float(c.shown.size()), mid, 1.0f);
+  }
+}

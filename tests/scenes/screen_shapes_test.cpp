@@ -90,6 +90,12 @@ struct Dump {
     }
     return out;
   }
+  // Two objects' rects share some area (edges that only touch do not count).
+  bool overlap(const std::string& a, const std::string& b) const {
+    const json &ra = at.at(a)["rect"], &rb = at.at(b)["rect"];
+    const float ax = ra[0], ay = ra[1], aw = ra[2], ah = ra[3], bx = rb[0], by = rb[1], bw = rb[2], bh = rb[3];
+    return ax < bx + bw - 0.5f && bx < ax + aw - 0.5f && ay < by + bh - 0.5f && by < ay + ah - 0.5f;
+  }
   void expectWhole(const std::string& p) const {
     ASSERT_TRUE(at.count(p)) << p;
     EXPECT_TRUE(at.at(p)["active"].get<bool>()) << p;
@@ -207,4 +213,34 @@ TEST_F(ScreenShapes, BattlesShowTheirControlsWhole) {
                             "Canvas/panalRtDown/hero1", "Canvas/panalCard3/card1", "Canvas/PanelRight/MSKpanal"})
         d.expectWhole(c);
     }
+}
+
+// The pause panel's buttons, and the defence-line prompt with no building card
+// brought: its ring stays at the card's slot, never over the prompt's own text.
+TEST_F(ScreenShapes, BattleOverlaysKeepTheirPartsApart) {
+  const char* pauseButtons[] = {"Canvas/puaseAll/btnGoOn", "Canvas/puaseAll/effOn", "Canvas/puaseAll/musiOn",
+                                "Canvas/puaseAll/ps_cao_bing_left", "Canvas/puaseAll/ps_cao_bing_right"};
+  for (const Shape& s : kShapes) {
+    SCOPED_TRACE(s.name);
+    const fs::path pauseData = dir / ("pause-" + size(s));
+    const fs::path lineData = dir / ("line-" + size(s));
+    fs::create_directories(pauseData);
+    fs::create_directories(lineData);
+    ASSERT_EQ(run(pauseData, "--battle 1-5 --size " + size(s) + " --press Canvas/PanelTop/btnPause@100" +
+                                 dumpAt("pause", 110) + " --frames 112"), 0);
+    ASSERT_EQ(run(lineData, "--battle 1-4:fangxian --size " + size(s) + dumpAt("line", 300) + " --frames 302"), 0);
+
+    const Dump pause = dump("pause");
+    for (const char* b : pauseButtons) pause.expectWhole(b);
+    for (size_t i = 0; i < std::size(pauseButtons); ++i)
+      for (size_t j = i + 1; j < std::size(pauseButtons); ++j)
+        EXPECT_FALSE(pause.overlap(pauseButtons[i], pauseButtons[j])) << pauseButtons[i] << " " << pauseButtons[j];
+
+    const Dump line = dump("line");
+    ASSERT_TRUE(line.at.at("Canvas/showTchNe61")["active"].get<bool>());
+    line.expectWhole("Canvas/showTchNe61/quan");
+    for (const char* part : {"Canvas/showTchNe61/quan", "Canvas/showTchNe61/quan/shou"})
+      EXPECT_FALSE(line.overlap(part, "Canvas/showTchNe61/bg")) << part;
+    EXPECT_TRUE(line.overlap("Canvas/showTchNe61/quan", "Canvas/panalCard5/buidBtn1"));
+  }
 }

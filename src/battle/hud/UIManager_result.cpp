@@ -25,6 +25,16 @@ void stopMusic() {
 int* roundEntry(std::vector<int>& list, int r) {
   return r >= 1 && size_t(r) <= list.size() ? &list[size_t(r - 1)] : nullptr;
 }
+// The defeat row's buttons stand centred whether or not its back button shows.
+void layOutFailRow(eng::SceneObject* row, bool backShown) {
+  if (!row) return;
+  const float step = 260;
+  const char* names[] = {"btnCotu", "btnReGame", "btnFback"};
+  const int shown = backShown ? 3 : 2;
+  for (int i = 0; i < shown; ++i)
+    if (eng::SceneObject* b = row->find(names[i]))
+      b->localPosition.x = (float(i) - float(shown - 1) / 2) * step;
+}
 }  // namespace
 
 bool UIManager::claimResult(bool victory) {
@@ -102,7 +112,9 @@ void UIManager::showSuccess(bool sucess, bool ifshow) {
   if (auto* sm = dlg ? dlg->get<SuccedMgr>() : nullptr) sm->doShow(false);
   show(btnsFail, true);
   show(btnsSuc, false);
-  show(btnFback, !(sd.mysaveData.ifTchNe1 && sd.sceneNum == 1));
+  const bool back = !(sd.mysaveData.ifTchNe1 && sd.sceneNum == 1);
+  show(btnFback, back);
+  layOutFailRow(btnsFail.get(), back);
 }
 
 void UIManager::handSuccessData() {
