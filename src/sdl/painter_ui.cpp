@@ -120,7 +120,10 @@ void Painter::drawUiNode(eng::World& w, eng::SceneObject& o, SDL_Rect clip) {
   } else if (!o.get<eng::Canvas>()) {
     eng::Rect r = toWindow(o.screenRect(), screenH_);
     if (auto* img = o.get<eng::Image>(); img && img->enabled()) {
-      if (auto* dim = o.get<eng::ScreenDim>(); dim && dim->enabled()) dimScreen(dim->alpha, clip);
+      // A dialog parked off screen (the defeat dialog after "继续") dims nothing.
+      const SDL_Rect seen = intersect(clip, r);
+      if (auto* dim = o.get<eng::ScreenDim>(); dim && dim->enabled() && seen.w > 0 && seen.h > 0)
+        dimScreen(dim->alpha, clip);
       drawImage(o, r, k);
     }
     if (auto* sl = o.get<eng::Slider>(); sl && sl->enabled()) drawSlider(o, r);

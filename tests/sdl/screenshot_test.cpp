@@ -13,6 +13,7 @@
 #include "sdl/look.h"
 #include "sdl/shapes.h"
 #include "engine/sprite.h"
+#include "engine/screen_dim.h"
 #include "engine/ui.h"
 #include "sdl_fixture.h"
 
@@ -308,6 +309,28 @@ TEST_F(ScreenshotTest, OnlyAnOpaqueFullScreenPictureHidesWhatLiesUnder) {
     EXPECT_TRUE(near(pic->at(320, 180), {0, 255, 0, 255})) << "what comes after the cover is drawn";
     const SDL_Color edge = pic->at(kW - 3, 3);
     EXPECT_EQ(edge.r > 100, k.redShows) << int(edge.r) << "," << int(edge.g) << "," << int(edge.b);
+  }
+}
+
+TEST_F(ScreenshotTest, AShadeDimsOnlyWhileItsDialogIsOnScreen) {
+  struct Case { const char* name; Vec3 at; bool dims; };
+  const Case cases[] = {{"centred", {0, 0, 0}, true}, {"half off the top", {0, 500, 0}, true},
+                        {"parked above", {0, 3000, 0}, false}, {"parked left", {-2000, 0, 0}, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TearDown();
+    SetUp();
+    auto* c = canvas();
+    makeUI("field", c, {0, 0}, {1280, 720})->add<Image>()->color = {1, 1, 1, 1};
+    auto* dlg = makeUI("dialog", c, {0, 0}, {400, 300});
+    dlg->localPosition = k.at;
+    dlg->add<Image>()->color = {0, 0, 1, 1};
+    dlg->add<ScreenDim>()->alpha = 0.6f;
+    shoot();
+    auto pic = shoot();
+    ASSERT_TRUE(pic->s);
+    const SDL_Color corner = pic->at(3, kH - 3);  // white field, away from the dialog
+    EXPECT_EQ(corner.r < 200, k.dims) << int(corner.r);
   }
 }
 
