@@ -37,15 +37,18 @@ void buildTile(CardMgr& mgr, SceneObject* grid, int id) {
   b->kuang = kit::selectFrame(o, kTile)->ref();
 
   // The name sits under the picture, not on it.
-  b->logo = panel("logo", o, {0, 15}, {50, 50}, {0.85f, 0.8f, 0.7f, 1}, CommonSet::getCdYesLg(id))->ref();
-  text("name", o, SingtonData::getInstance().getCardData(id * 100, GameData::zd_cd_name), 14, {0, -20}, {120, 18});
+  // Rows from the top: level and stock, picture, name, fragments, and the
+  // build timer along the foot, each clear of the next.
+  b->logo = panel("logo", o, {0, 18}, {44, 44}, {0.85f, 0.8f, 0.7f, 1}, CommonSet::getCdYesLg(id))->ref();
+  text("name", o, SingtonData::getInstance().getCardData(id * 100, GameData::zd_cd_name), 14, {0, -14}, {120, 18});
   b->lvTxt = text("lv", o, "", 15, {-28, 48}, {70, 20}, {1, 0.9f, 0.6f, 1});
-  panel("stockBg", o, {38, 48}, {50, 20}, {0, 0, 0, 0.45f});
-  b->buidNum = text("buidNum", o, "0", 15, {38, 48}, {50, 20});
+  panel("stockBg", o, {24, 48}, {40, 20}, {0, 0, 0, 0.45f});
+  b->buidNum = text("buidNum", o, "0", 15, {24, 48}, {40, 20});
   b->upLogo = text("upLogo", o, "↑", 22, {44, 12}, {24, 30}, {0.3f, 1, 0.4f, 1});
-  b->yuan = panel("yuan", o, {58, 54}, {16, 16}, {0.95f, 0.15f, 0.1f, 1})->ref();
+  // Round, as every red dot of the menu.
+  b->yuan = panel("yuan", o, {55, 50}, {18, 18}, {0.95f, 0.15f, 0.1f, 1}, "界面/通用界面/红点")->ref();
 
-  auto* sp = eng::makeUI("upTxtSp", o, {0, -39}, {120, 22});
+  auto* sp = eng::makeUI("upTxtSp", o, {0, -33}, {120, 20});
   b->spLogo = panel("spLogo", sp, {-46, 0}, {18, 18}, {0.6f, 0.8f, 1, 1}, CommonSet::getCdSpLogo(id))->ref();
   b->spAll = text("spAll", sp, "0", 15, {-14, 0}, {46, 20});
   auto slash = text("slash", sp, "/", 15, {10, 0}, {12, 20});
@@ -55,12 +58,12 @@ void buildTile(CardMgr& mgr, SceneObject* grid, int id) {
   count->owner()->add<eng::TextJoin>()->part(b->spAll->get<eng::Text>()).words(" ").part(slash->get<eng::Text>())
       .words(" ").part(b->spUpNeed->get<eng::Text>());
   b->upTxtSp = sp->ref();
-  b->upTxtLock = text("upTxtLock", o, "可解锁", 16, {0, -39}, {120, 22}, {0.4f, 1, 0.5f, 1});
+  b->upTxtLock = text("upTxtLock", o, "可解锁", 16, {0, -33}, {120, 20}, {0.4f, 1, 0.5f, 1});
 
-  auto* tm = panel("timerNode", o, {0, -53}, {90, 14}, {0, 0, 0, 0.5f});
-  b->tm_fen = text("tm_fen", tm, "00", 14, {-14, 0}, {26, 18}, {0.5f, 1, 1, 1});
-  text("colon", tm, ":", 14, {0, 0}, {8, 18}, {0.5f, 1, 1, 1});
-  b->tm_miao = text("tm_miao", tm, "00", 14, {14, 0}, {26, 18}, {0.5f, 1, 1, 1});
+  auto* tm = panel("timerNode", o, {0, -51}, {90, 16}, {0, 0, 0, 0.5f});
+  b->tm_fen = text("tm_fen", tm, "00", 13, {-14, 0}, {26, 16}, {0.5f, 1, 1, 1});
+  text("colon", tm, ":", 13, {0, 0}, {8, 16}, {0.5f, 1, 1, 1});
+  b->tm_miao = text("tm_miao", tm, "00", 13, {14, 0}, {26, 16}, {0.5f, 1, 1, 1});
   b->timerNode = tm->ref();
 
   // The buttons and the how-to text show in the information panel's action

@@ -250,9 +250,13 @@ void buildEquips(SceneObject* box, HeroPanel& hp) {
   eq->eqPool = pool->ref();
   eq->poolEmpty = alignedText("poolEmpty", pool, "暂无可穿戴的装备，可通过关卡掉落或铸造获得", 24, {0, 0}, {700, 40});
   for (int i = 0; i < HeroEquip::kPoolCells; ++i) {
-    const Vec2 at{float(i % 6) * 125 - 312, 120 - float(i / 6) * 130};
-    auto* c = button("cell" + std::to_string(i + 1), pool, "", at, {115, 115}, {0.25f, 0.35f, 0.5f, 1});
-    c->child(0)->get<eng::Text>()->fontSize = 17;
+    const Vec2 at{float(i % 6) * 125 - 312, 130 - float(i / 6) * 130};
+    auto* c = button("cell" + std::to_string(i + 1), pool, "", at, {100, 100}, {0.25f, 0.35f, 0.5f, 1});
+    // Name and stock under the picture, not written across it.
+    SceneObject* label = c->child(0);
+    label->get<eng::Text>()->fontSize = 15;
+    label->localPosition = {0, -62, 0};
+    label->size = {124, 20};
     onTap(c, call<HeroEquip>(r, [i](HeroEquip& e) { e.clPoolPos(i); }));
     eq->lsEqShow.push_back(c->ref());
   }

@@ -195,3 +195,45 @@ TEST_F(MenuLooks, MarksLeaveWhatTheyMarkWhole) {
     EXPECT_EQ(shown == GameData::posChan_nobody, !open) << e;
   }
 }
+
+// A card tile's rows stay apart: the build timer along its foot once cut the
+// fragment count, and the red dot sat on the stock count.
+TEST_F(MenuLooks, ACardTilesRowsStayApart) {
+  sd().mysaveData.unlock_sc1_lv1 = 3;
+  openMenu();
+  press("Canvas/btnKp");
+  for (int id : {1, 12, 19}) {
+    const std::string t = "Canvas/kapai/box/cards/card" + std::to_string(id);
+    ASSERT_NE(at(t), nullptr) << t;
+    const eng::Rect tile = at(t)->screenRect();
+    const char* parts[] = {"stockBg", "yuan", "logo", "name", "upTxtSp", "upTxtLock", "timerNode"};
+    for (const char* p : parts) {
+      ASSERT_NE(at(t)->find(p), nullptr) << t << "/" << p;  // shown or not: where it would show
+      EXPECT_TRUE(within(at(t)->find(p)->screenRect(), tile)) << t << "/" << p;
+    }
+    const char* apart[][2] = {{"yuan", "stockBg"},  {"logo", "name"},          {"name", "upTxtSp"},
+                              {"name", "upTxtLock"}, {"upTxtSp", "timerNode"}, {"upTxtLock", "timerNode"}};
+    for (const auto& a : apart)
+      EXPECT_FALSE(overlap(at(t)->find(a[0])->screenRect(), at(t)->find(a[1])->screenRect()))
+          << t << ": " << a[0] << " on " << a[1];
+  }
+}
+
+// The equipment pool writes each piece's name and stock under its picture,
+// clear of every cell, inside the popup.
+TEST_F(MenuLooks, EquipmentPoolLabelsSitUnderTheirPictures) {
+  openMenu();
+  press("Canvas/btnHero");
+  eng::SceneObject* pool = at("Canvas/hero/box")->find("eqPool");
+  ASSERT_NE(pool, nullptr);
+  const eng::Rect popup = pool->screenRect();
+  std::vector<eng::SceneObject*> cells;
+  for (int i = 1; pool->find("cell" + std::to_string(i)); ++i) cells.push_back(pool->find("cell" + std::to_string(i)));
+  ASSERT_GE(cells.size(), 12u);
+  for (eng::SceneObject* c : cells) {
+    const eng::Rect label = c->child(0)->screenRect();
+    EXPECT_TRUE(within(label, popup)) << c->name;
+    for (eng::SceneObject* other : cells)
+      EXPECT_FALSE(overlap(label, other->screenRect())) << c->name << "'s label on " << other->name;
+  }
+}
