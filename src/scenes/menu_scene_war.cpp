@@ -23,11 +23,15 @@ using namespace war;
 
 namespace {
 // An icon with its count below.
-SceneObject* goodIcon(const std::string& name, SceneObject* p, Vec2 pos, const std::string& sprite) {
-  auto* o = panel(name, p, pos, {70, 70}, {1, 1, 1, 1}, sprite);
-  makeText("txt", o, "x0", 18, {0, -50}, {120, 26});
+SceneObject* goodIcon(const std::string& name, SceneObject* p, Vec2 pos, const std::string& sprite, float side = 70) {
+  const float k = side / 70;
+  auto* o = panel(name, p, pos, {side, side}, {1, 1, 1, 1}, sprite);
+  makeText("txt", o, "x0", int(18 * k), {0, -50 * k}, {120 * k, 26 * k});
   return o;
 }
+// The sweep's drops pop in at 0.7 of their size: built larger, they show as
+// large as the reward page's.
+constexpr float kSweepIcon = 100;
 
 void difficulty(SceneObject* box, WarConfig& w, WRef wr) {
   struct Deg {
@@ -123,9 +127,9 @@ void sweepResult(SceneObject* root, WarConfig& w) {
   w.showGet = v->ref();
   auto* box = v->find("box");
   text("title", box, "扫荡获得", 28, {0, 130}, {400, 40}, {1, 0.9f, 0.6f, 1});
-  w.drop1 = goodIcon("drop1", box, {-180, 20}, GameData::uiPos_coin_skTone)->ref();
-  w.drop2 = goodIcon("drop2", box, {0, 20}, GameData::uiPos_coin_gold)->ref();
-  w.drop3 = goodIcon("drop3", box, {180, 20}, GameData::uiPos_coin_zuan)->ref();
+  w.drop1 = goodIcon("drop1", box, {-180, 20}, GameData::uiPos_coin_skTone, kSweepIcon)->ref();
+  w.drop2 = goodIcon("drop2", box, {0, 20}, GameData::uiPos_coin_gold, kSweepIcon)->ref();
+  w.drop3 = goodIcon("drop3", box, {180, 20}, GameData::uiPos_coin_zuan, kSweepIcon)->ref();
   eng::Ref<SceneObject> vr = v->ref();
   auto* ok = button("btnOk", box, "确 定", {0, -120}, {160, 56});
   ok->get<eng::Button>()->addListener([vr] { if (vr) vr->setActive(false); });

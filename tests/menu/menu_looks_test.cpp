@@ -237,3 +237,28 @@ TEST_F(MenuLooks, EquipmentPoolLabelsSitUnderTheirPictures) {
       EXPECT_FALSE(overlap(label, other->screenRect())) << c->name << "'s label on " << other->name;
   }
 }
+
+// The sweep's gold and diamonds read as counts ("x21") at the reward page's
+// size once they have popped in at their shrunken scale.
+TEST_F(MenuLooks, SweepDropsReadAsCountsAtFullSize) {
+  auto& s = sd().mysaveData;
+  s.unlock_sc1_lv1 = 5;
+  s.saoNum = 1;
+  s.ifTeachCfgHero = false;
+  openMenu();
+  press("Canvas/scene_btn_1");
+  press("Canvas/jiemian/scrol_sc1/rdAll_sc1/rd2");
+  press(kWar + "/box/btnStart");
+  steps(60);
+  ASSERT_TRUE(active(kWar + "/showGet"));
+  const eng::SceneObject* page = at(kWar + "/box")->find("upRewad/dropGold");  // the reward page, hidden
+  ASSERT_NE(page, nullptr);
+  for (const char* d : {"drop2", "drop3"}) {
+    const std::string p = kWar + "/showGet/box/" + d;
+    ASSERT_TRUE(active(p)) << p;
+    EXPECT_EQ(drawn(p + "/txt").rfind("x", 0), 0u) << p << ": \"" << drawn(p + "/txt") << "\"";
+    const eng::SceneObject* o = at(p);
+    EXPECT_GE(o->size.x * o->localScale.x, page->size.x * page->localScale.x - 0.5f) << p;
+    EXPECT_GE(float(at(p + "/txt")->get<eng::Text>()->fontSize) * o->localScale.x, 17.5f) << p;
+  }
+}
