@@ -241,9 +241,10 @@ void buildTransferPrompt(Hud& h) {
   UIManager& ui = *h.ui;
   auto* p = root("teach12", h.canvas, {0, 0}, {10, 10});
   auto* c = p->add<PanelHuan>();
-  // Right of and above the knight's ring, low enough to leave the counters
-  // of the top bar clear; the speaker stands right of the box.
-  auto* box = speech("bg", p, {230, 120}, {520, 130});
+  // Right of and below the knight's ring: the swap panel that the second ring
+  // points at opens above the knight, and the top bar's counters stay clear;
+  // the speaker stands right of the box.
+  auto* box = speech("bg", p, {230, -130}, {520, 130});
   c->texShow = textIn("texShow", box, 20);
   c->logoFs = portrait("logoFs", box, {330, 0}, "法师", {0.55f, 0.7f, 1, 1})->ref();
   c->logoQs = portrait("logoQs", box, {330, 0}, "骑士", {1, 0.75f, 0.5f, 1})->ref();

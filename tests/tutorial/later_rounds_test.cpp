@@ -1,6 +1,7 @@
 // Scene 1 rounds 2 and 3: the transfer and the sniper prompts run once, clear
 // their flags and save; a second run shows nothing and grants nothing. Every
 // step that needs the knight plays on when the knight is gone.
+#include "data/CommonSet.h"
 #include "data/SingtonData.h"
 #include "engine/ui.h"
 #include "teach_fixture.h"
@@ -52,6 +53,20 @@ TEST_F(LaterRounds, TheTransferRunsOnceAndTurnsTheKnightIntoTheSkyDragonKnight) 
   press("Canvas/teach12/quan");
   EXPECT_TRUE(active("Canvas/teach12/quan2"));
   EXPECT_EQ(timeScale(), 0);
+  // The swap panel the second ring points at shows above the knight: the
+  // speech box (drawn over the field) must leave both its buttons in sight.
+  {
+    const eng::Rect box = find("Canvas/teach12/bg")->screenRect();
+    const eng::Rect ring = find("Canvas/teach12/quan2")->screenRect();
+    const eng::Rect screen{0, 0, float(eng::world().screenWidth()), float(eng::world().screenHeight())};
+    EXPECT_FALSE(box.contains(ring.center()));
+    for (auto& b : {knight()->leftHero, knight()->rightHero}) {
+      ASSERT_TRUE(b.get());
+      const Vector2 at = CommonSet::WorldPointToScreenPoint(b->position());
+      EXPECT_FALSE(box.contains({at.x, at.y})) << b->name << " at " << at.x << "," << at.y;
+      EXPECT_TRUE(screen.contains({at.x, at.y})) << b->name;
+    }
+  }
   press("Canvas/teach12/quan2");
   EXPECT_FALSE(active("Canvas/teach12"));
   EXPECT_EQ(timeScale(), 1);
