@@ -49,7 +49,8 @@ SceneObject* overlay(const std::string& name, SceneObject* root, Vec2 ringAt, Ve
   return o;
 }
 
-// tchNe41: its line, a ring on the menu's card button and a go button.
+// tchNe41: its line and a go button with the ring on it (the menu's card
+// button lies under the pre-battle panel, so a ring there circled nothing).
 void toCards(Menu& m, WarConfig& w, SceneObject* root) {
   auto* o = eng::makeUI("tchNe41", root, {0, 0}, {10, 10});
   auto* p = o->add<PanelNe4_1>();
@@ -57,12 +58,11 @@ void toCards(Menu& m, WarConfig& w, SceneObject* root) {
   p->warcfg = root->ref();
   if (auto* k = m.ui->kapai.get()) p->tchNe4_2 = k->find("tchNe4_2") ? k->find("tchNe4_2")->ref() : ObjRefT();
   p->texShow = tkit::speech(o, {0, 250});
-  SceneObject* kp = m.canvas->find("btnKp");
-  auto* q = tkit::ring(o, kp ? kp->ref() : ObjRefT(), 110);
+  auto* go = button("btnGo", o, "前 往", {330, 250}, {120, 56});
+  auto* q = tkit::ring(o, go->ref(), 130);
   p->quan = q->ref();
   p->shou = q->find("shou")->ref();
   tkit::onTap(q, p, &PanelNe4_1::clQuan);
-  auto* go = button("btnGo", o, "前 往", {330, 250}, {120, 56});
   p->btnGo = go->ref();
   tkit::onTap(go, p, &PanelNe4_1::clQuan);
   w.tchNe41 = o->ref();

@@ -49,6 +49,10 @@ TEST_F(MenuTeachCards, CardScreenThenLoadoutChainsRunToTheirEndsOnce) {
   ASSERT_TRUE(active(kWar + "/tchNe41"));
   EXPECT_FALSE(active(kWar + "/tchNe51"));
   ASSERT_TRUE(typedTo<PanelNe4_1>(kWar + "/tchNe41", 2));
+  steps(2);
+  // The pre-battle panel hides the menu's own card button: the ring sits on
+  // the go button beside the line, a control the player can see.
+  EXPECT_TRUE(at(kWar + "/tchNe41/btnGo")->screenRect().contains(at(kWar + "/tchNe41/quan")->screenRect().center()));
   tap(kWar + "/tchNe41/quan");
   ASSERT_TRUE(active(kCards));
   ASSERT_TRUE(active(kCards + "/tchNe4_2"));
