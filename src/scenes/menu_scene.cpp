@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "menu/UISetting.h"
 #include "menu/WarConfig.h"
+#include "scenes/mark_when.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/scene_common.h"
 
@@ -52,6 +53,15 @@ eng::SceneObject* frame(Menu& m, const std::string& name, const std::string& tit
   bind(button("btnClose", box, "关闭", {-70, -34}, {110, 52}, {0.75f, 0.25f, 0.2f, 1}, {1, 1}), m.ui, close);
   hideAway(root);
   return root;
+}
+
+void hideUnderWarPanel(eng::SceneObject* host, eng::SceneObject* control, eng::Ref<UISetting> ui) {
+  auto* marks = host->get<MarkWhen>();
+  if (!marks) marks = host->add<MarkWhen>();
+  marks->add(control, [ui] {
+    const UISetting* u = ui.get();
+    return !u || !u->shown(u->warCfg);
+  });
 }
 
 void hideAway(eng::SceneObject* o) {

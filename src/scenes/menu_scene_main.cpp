@@ -56,6 +56,7 @@ void buildMain(Menu& m) {
   auto* setting = button("btnSetting", top, "设置", {-70, 0}, {110, 56}, {1, 1, 1, 1}, {1, 0.5f});
   iconFace(setting, "设置", true);
   bind(setting, m.ui, &UISetting::mainSettingClick);
+  hideUnderWarPanel(top, setting, m.ui);  // a challenge's panel opens over the lobby
 
   // The two chapters, with the round reached in each.
   struct Chapter { const char* name; const char* label; float x; void (UISetting::*fn)(); eng::Ref<SceneObject>* jindu; int total; };

@@ -5,7 +5,6 @@
 #include "menu/UISetting.h"
 #include "menu/round_rules.h"
 #include "menu/xianEff.h"
-#include "scenes/mark_when.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/scene_common.h"
 
@@ -111,13 +110,7 @@ void buildMap(Menu& m) {
   hint->color = {1, 1, 1, 0.8f};
   auto* close = button("btnClose", map, "返回", {-80, -50}, {130, 64}, {0.75f, 0.25f, 0.2f, 1}, {1, 1});
   bind(close, m.ui, &UISetting::chaJiemian);
-  // Out of the way while the pre-battle panel is up: on wide screens its edge
-  // peeked out beside the panel's own close button.
-  eng::Ref<UISetting> ui_ref = m.ui;
-  map->add<MarkWhen>()->add(close, [ui_ref] {
-    const UISetting* u = ui_ref.get();
-    return !u || !u->shown(u->warCfg);
-  });
+  hideUnderWarPanel(map, close, m.ui);
   ui.jiemian = map->ref();
   ui.jiemBack = back->ref();
   back->setActive(false);

@@ -27,6 +27,10 @@ void bind(eng::SceneObject* o, eng::Ref<UISetting> ui, void (UISetting::*fn)());
 eng::SceneObject* frame(Menu& m, const std::string& name, const std::string& title, void (UISetting::*close)(),
                         eng::Vec2 size = {1160, 640});
 // Out of sight where the menu hides its panels.
+// `control` (on `host`) steps out of sight while the pre-battle panel is up:
+// the panel is taller than the others, and a button left under its edge
+// peeked out beside the panel's own close button.
+void hideUnderWarPanel(eng::SceneObject* host, eng::SceneObject* control, eng::Ref<UISetting> ui);
 void hideAway(eng::SceneObject* o);
 
 void buildMain(Menu& m);    // title, currencies, main buttons (menu_scene_main.cpp)

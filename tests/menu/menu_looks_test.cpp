@@ -262,3 +262,28 @@ TEST_F(MenuLooks, SweepDropsReadAsCountsAtFullSize) {
     EXPECT_GE(float(at(p + "/txt")->get<eng::Text>()->fontSize) * o->localScale.x, 17.5f) << p;
   }
 }
+
+// The pre-battle panel is taller than the others: the buttons under its top
+// edge (the map's back, the lobby's settings under a challenge's panel) step
+// out of sight while it is up and come back after.
+TEST_F(MenuLooks, ButtonsUnderThePreBattlePanelStepAside) {
+  auto& s = sd().mysaveData;
+  s.unlock_sc1_lv1 = 12;
+  s.ifTeachCfgHero = false;
+  openMenu();
+  struct Way { const char* open; const char* pick; const char* under; };
+  const Way ways[] = {{"Canvas/scene_btn_1", "Canvas/jiemian/scrol_sc1/rdAll_sc1/rd3", "Canvas/jiemian/btnClose"},
+                      {"Canvas/btnTz", "Canvas/tiaozhan/box/btnRd1", "Canvas/title/btnSetting"}};
+  for (const Way& w : ways) {
+    press(w.open);
+    EXPECT_TRUE(active(w.under)) << w.under;
+    press(w.pick);
+    ASSERT_TRUE(onScreen(kWar)) << w.pick;
+    steps(1);
+    EXPECT_FALSE(active(w.under)) << w.under;
+    press(kWar + "/box/btnClose");
+    steps(1);
+    EXPECT_TRUE(active(w.under)) << w.under;
+    press(std::string(w.open) == "Canvas/btnTz" ? "Canvas/tiaozhan/box/btnClose" : "Canvas/jiemian/btnClose");
+  }
+}
