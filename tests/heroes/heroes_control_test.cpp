@@ -1,4 +1,6 @@
 // Selection, floor taps with the marker, and the swap buttons.
+#include <functional>
+
 #include "battle/hud/UIManager.h"
 #include "heroes/base/zhaohuan.h"
 #include "hero_fixture.h"
@@ -140,4 +142,36 @@ TEST_F(HeroWorld, SkillRecordCarriesTheAttackOfTheMoment) {
   EXPECT_EQ(a->message, "Qishi英雄施放了技能4");
   EXPECT_EQ(k->getNowArgs(2, 5)->skill_lv, 5);
   EXPECT_FLOAT_EQ(k->getNowArgs(2, Vector3{3, 4, 0})->skill_pos.x, 3);
+}
+
+// The marker shows where the hero walks only while it walks there.
+TEST_F(HeroWorld, MarkerLeavesTheFieldWhenTheOrderEnds) {
+  struct Case {
+    const char* name;
+    std::function<void(QishiCtrl*)> end;
+  };
+  const Case cases[] = {
+      {"arrives", [this](QishiCtrl*) { run(1.5f); }},
+      {"dies", [this](QishiCtrl* k) { k->handle_dead(); step(); }},
+      {"swapped out", [this](QishiCtrl* k) { k->zhaohuan(k->obj().position(), HT::Tianlong); step(); }},
+      {"brought back by continue", [this](QishiCtrl*) {
+         data().mysaveData.lsHandHeroCfg = {HT::Qishi, HT::Nobody, HT::Nobody};
+         spm->onLineCfgHero();
+         step();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quietField();
+    QishiCtrl* k = static_cast<QishiCtrl*>(field(HT::Qishi, {0, 0, 0}));
+    k->dead = false;
+    step();
+    tapWorld(k->obj().position());
+    tapWorld({3, 1.5f, 0});
+    ASSERT_TRUE(k->zhizhen);
+    step();
+    EXPECT_NEAR(k->zhizhen->position().x, 3, 1e-4);  // walking: shown at the target
+    c.end(k);
+    EXPECT_EQ(k->zhizhen->position().x, -1000);
+  }
 }

@@ -43,7 +43,7 @@ class HeroBase : public eng::Component {
   eng::Ref<eng::SceneObject> taoquan;  // selection ring
   bool isToRight = false;
   Vector3 herPos;
-  eng::Ref<eng::SceneObject> zhizhen;
+  eng::Ref<eng::SceneObject> zhizhen;  // move-order marker, parked off the field between orders
   Vector3 heroDir;
   Vector2 heroDir2D;
   int foucusCount = 0;  // monsters engaged with the unit
@@ -175,6 +175,10 @@ class HeroBase : public eng::Component {
   bool isShown(const eng::Ref<eng::SceneObject>& o) const;
   // Scene-supplied children found by name under the unit's object.
   void findParts();
+  // The marker stays only while the hero walks the order it marks.
+  void lateUpdate() override;
+  void onDestroy() override;
+  void parkMarker();
   // Turns towards p: the facing and draw depth follow.
   void face(Vector3 p);
   void clearLock();

@@ -185,6 +185,23 @@ void HeroBase::auMoveto(Vector3 temp) {
   if (zhizhen) zhizhen->setPosition(temp);
 }
 
+void HeroBase::lateUpdate() {
+  // Arrived, dead, benched, or sent elsewhere (a walk back into the field):
+  // the order is over.
+  const eng::SceneObject* z = zhizhen.get();
+  if (z && isOnline && !dead && _state == GameData::QishiState::SeletGo && z->position().x == TogoThere.x &&
+      z->position().y == TogoThere.y)
+    return;
+  parkMarker();
+}
+
+void HeroBase::onDestroy() { parkMarker(); }
+
+void HeroBase::parkMarker() {
+  eng::SceneObject* z = zhizhen.get();
+  if (z && z->position().x > -1000) z->setPosition({-1000, 0, 0});
+}
+
 void HeroBase::findParts() {
   auto part = [this](eng::Ref<eng::SceneObject>& f, const char* path) {
     if (!f) f = obj().find(path);
