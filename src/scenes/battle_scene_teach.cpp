@@ -186,7 +186,9 @@ void buildCardPrompt(Hud& h) {
   c->node = node->ref();
   auto* box = speech("bg", node, {0, 0}, {520, 100});
   c->texShowFs = textIn("texShowFs", box, 22);
-  auto* q = ring("quan", p, {0, 0}, 110, "Canvas/panalCard3/card1");
+  // No wider than twice the slot card's centre height: the card sits on the
+  // screen's bottom edge, and a wider ring would be cut there.
+  auto* q = ring("quan", p, {0, 0}, 100, "Canvas/panalCard3/card1");
   q->setActive(true);
   c->quan = q->ref();
   c->shou = hand("shou", q, {45, 45})->ref();

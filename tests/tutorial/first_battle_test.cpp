@@ -204,4 +204,31 @@ TEST_F(FirstBattle, APlayerIsLedThroughTheFirstBattleToAVictory) {
   EXPECT_FALSE(shown);
 }
 
+// The card prompt's ring and pointing hand, pinned over card slot 1 at the
+// screen's bottom edge, stand whole on screen at every shape.
+TEST_F(FirstBattle, TheCardPromptsRingStandsWholeOnScreenAtEveryShape) {
+  const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2560, 1440}};
+  for (auto [sw, sh] : sizes) {
+    SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
+    eng::world().setScreenSize(sw, sh);
+    data().initScreenData(sw, sh);
+    data().mysaveData.ifTchNe1 = false;
+    data().mysaveData.ifTchNe7 = true;
+    eng::world().setTimeScale(1);  // the last shape's prompt left the game paused
+    enter("1-1");
+    run(0.1f);
+    ui().showTchNe7();
+    ASSERT_TRUE(waitFor("Canvas/teach8", 400));
+    run(0.1f);
+    for (const char* part : {"Canvas/teach8/quan", "Canvas/teach8/quan/shou", "Canvas/panalCard3/card1"}) {
+      ASSERT_TRUE(active(part)) << part;
+      const eng::Rect r = find(part)->screenRect();
+      EXPECT_GE(r.x, 0) << part;
+      EXPECT_GE(r.y, 0) << part;
+      EXPECT_LE(r.x + r.w, float(sw)) << part;
+      EXPECT_LE(r.y + r.h, float(sh)) << part;
+    }
+  }
+}
+
 }  // namespace
