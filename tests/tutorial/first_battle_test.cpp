@@ -210,11 +210,9 @@ TEST_F(FirstBattle, TheCardPromptsRingStandsWholeOnScreenAtEveryShape) {
   const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2560, 1440}};
   for (auto [sw, sh] : sizes) {
     SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
-    eng::world().setScreenSize(sw, sh);
-    data().initScreenData(sw, sh);
+    useScreen(sw, sh);
     data().mysaveData.ifTchNe1 = false;
     data().mysaveData.ifTchNe7 = true;
-    eng::world().setTimeScale(1);  // the last shape's prompt left the game paused
     enter("1-1");
     run(0.1f);
     ui().showTchNe7();
@@ -222,11 +220,7 @@ TEST_F(FirstBattle, TheCardPromptsRingStandsWholeOnScreenAtEveryShape) {
     run(0.1f);
     for (const char* part : {"Canvas/teach8/quan", "Canvas/teach8/quan/shou", "Canvas/panalCard3/card1"}) {
       ASSERT_TRUE(active(part)) << part;
-      const eng::Rect r = find(part)->screenRect();
-      EXPECT_GE(r.x, 0) << part;
-      EXPECT_GE(r.y, 0) << part;
-      EXPECT_LE(r.x + r.w, float(sw)) << part;
-      EXPECT_LE(r.y + r.h, float(sh)) << part;
+      expectWholeOnScreen(part, sw, sh);
     }
   }
 }

@@ -192,20 +192,17 @@ TEST_F(LaterRounds, TheCrystalPromptStandsWholeOnScreenAtEveryShape) {
   const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720}, {1280, 768}, {2340, 1080}, {2400, 1080}, {2560, 1080}};
   for (auto [sw, sh] : sizes) {
     SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
-    eng::world().setScreenSize(sw, sh);
-    data().initScreenData(sw, sh);
+    useScreen(sw, sh);
     data().mysaveData.ifTeach12 = false;
     data().mysaveData.ifTeach6 = true;
-    eng::world().setTimeScale(1);  // the last shape's prompt left the game paused
     enter("1-2");
     ASSERT_TRUE(reachCrystalPrompt());
     const float k = eng::canvasScaleFor(sw, sh);
     const float top = float(sh) - 90 * k, bottom = 105 * k;
     const eng::Rect ring = find("Canvas/teach6/quan")->screenRect();
     for (const char* part : {"Canvas/teach6/bg", "Canvas/teach6/hero"}) {
+      expectWholeOnScreen(part, sw, sh);
       const eng::Rect r = find(part)->screenRect();
-      EXPECT_GE(r.x, 0) << part;
-      EXPECT_LE(r.x + r.w, float(sw)) << part;
       EXPECT_GE(r.y, bottom) << part;
       EXPECT_LE(r.y + r.h, top) << part;
       EXPECT_TRUE(r.x >= ring.x + ring.w || r.x + r.w <= ring.x || r.y >= ring.y + ring.h || r.y + r.h <= ring.y)
