@@ -151,8 +151,8 @@ bool WarConfig::showGetUI() {
     won = menu::sweepItemWon(sp, chance ? CommonSet::getRandInt(0, 100) : 0);
     std::string icon;
     if (won && itemIcon(sp, false, icon)) setSprite(drop1, icon);
-    setText(drop2, "x" + std::to_string(drops[1].count));
-    setText(drop3, "x" + std::to_string(drops[2].count));
+    setText(drop2, std::to_string(drops[1].count));  // gold and diamonds as plain numbers
+    setText(drop3, std::to_string(drops[2].count));
     act(drop1, false), act(drop2, false), act(drop3, false);
     delShow(0.2f, drop2);
     delShow(0.4f, drop3);

@@ -238,9 +238,9 @@ TEST_F(MenuLooks, EquipmentPoolLabelsSitUnderTheirPictures) {
   }
 }
 
-// The sweep's gold and diamonds read as counts ("x21") at the reward page's
-// size once they have popped in at their shrunken scale.
-TEST_F(MenuLooks, SweepDropsReadAsCountsAtFullSize) {
+// The sweep's gold and diamonds (plain numbers, "21") show at the reward
+// page's size once they have popped in at their shrunken scale.
+TEST_F(MenuLooks, SweepDropsShowAtFullSize) {
   auto& s = sd().mysaveData;
   s.unlock_sc1_lv1 = 5;
   s.saoNum = 1;
@@ -256,7 +256,8 @@ TEST_F(MenuLooks, SweepDropsReadAsCountsAtFullSize) {
   for (const char* d : {"drop2", "drop3"}) {
     const std::string p = kWar + "/showGet/box/" + d;
     ASSERT_TRUE(active(p)) << p;
-    EXPECT_EQ(drawn(p + "/txt").rfind("x", 0), 0u) << p << ": \"" << drawn(p + "/txt") << "\"";
+    const std::string count = drawn(p + "/txt");
+    EXPECT_TRUE(!count.empty() && count.find_first_not_of("0123456789") == std::string::npos) << p << ": \"" << count << "\"";
     const eng::SceneObject* o = at(p);
     EXPECT_GE(o->size.x * o->localScale.x, page->size.x * page->localScale.x - 0.5f) << p;
     EXPECT_GE(float(at(p + "/txt")->get<eng::Text>()->fontSize) * o->localScale.x, 17.5f) << p;
