@@ -192,7 +192,7 @@ void HeroEquip::showPool() {
     const int id = lsEqIds[i];
     if (auto* img = c->get<eng::Image>()) img->sprite = CommonSet::getEquipLogo(id);
     if (auto* t = c->getInChildren<eng::Text>(true))
-      t->text = sd.getEquipData(id, 1) + " x" + std::to_string(stock(sd, id));
+      t->text = std::to_string(stock(sd, id));  // a cell reads its stock; the name is on the detail popup
   }
 }
 
