@@ -46,14 +46,14 @@ bool Input::isPointerOverUI() const { return uiPick(pos_) != nullptr; }
 void Input::clear() {
   queue_.clear();
   keys_.clear();
-  down_ = up_ = held_ = dragging_ = false;
+  down_ = up_ = held_ = dragging_ = takenByUI_ = false;
   pressTarget_.reset();
   dragTarget_.reset();
   focus_.reset();
 }
 
 void Input::beginStep() {
-  down_ = up_ = false;
+  down_ = up_ = takenByUI_ = false;
   keys_.clear();
   auto events = std::move(queue_);
   queue_.clear();
@@ -81,7 +81,10 @@ void Input::dispatch(const Raw& e) {
         if (auto* fh = handlerFor(f)) fh->onKey(Key::None);  // focus lost
         focus_.reset();
       }
-      if (h) h->onPointerDown(ev);
+      if (h) {
+        takenByUI_ = true;
+        h->onPointerDown(ev);
+      }
       break;
     }
     case Raw::Move: {
@@ -103,6 +106,7 @@ void Input::dispatch(const Raw& e) {
       SceneObject* hit = uiPick(e.pos);
       ev.target = hit;
       PointerHandler* pressed = handlerOf(pressTarget_);
+      if (pressed || handlerFor(hit)) takenByUI_ = true;
       if (pressed) pressed->onPointerUp(ev);
       if (dragging_) {
         if (auto* h = handlerOf(dragTarget_)) h->onEndDrag(ev);

@@ -60,6 +60,10 @@ class Input {
   void setFocus(SceneObject* o);
   // Is the pointer over an interface element (a raycast target of the UI)?
   bool isPointerOverUI() const;
+  // Did a UI control take this step's press or release? A control that
+  // closed or hid itself on the tap is no longer under the pointer when the
+  // field reads the step, so the pick alone cannot tell.
+  bool pointerTakenByUI() const { return takenByUI_; }
 
   // Called by the world at the start of each step.
   void beginStep();
@@ -78,6 +82,7 @@ class Input {
   bool down_ = false, up_ = false, held_ = false;
   Vec2 pos_, pressPos_;
   bool dragging_ = false;
+  bool takenByUI_ = false;
   Ref<SceneObject> pressTarget_, dragTarget_, focus_;
 };
 

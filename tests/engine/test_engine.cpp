@@ -282,6 +282,46 @@ TEST_F(EngineTest, TapPressesTheTopmostButtonAndFillsPointerState) {
   EXPECT_EQ(a, 1);
 }
 
+// The step records whether a control took its press or release, even when the
+// control hid itself on the tap and the pointer now stands over nothing.
+TEST_F(EngineTest, ATapTakenByAControlIsRecordedForItsStep) {
+  world().setScreenSize(1280, 720);
+  auto* canvas = world().create("Canvas");
+  canvas->add<Canvas>();
+  auto* panel = makeUI("panel", canvas, {-300, 0}, {200, 100});
+  panel->add<Image>();
+  Ref<SceneObject> hide = panel->ref();
+  panel->add<Button>()->addListener([hide] { hide->setActive(false); });
+  makeUI("plate", canvas, {300, 0}, {200, 100})->add<Image>();  // drawn, takes nothing
+  const Vec2 onPanel{340, 360}, onPlate{940, 360}, bare{640, 600};
+  Input& in = world().input();
+
+  in.queueTap(onPanel);
+  world().step();
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(in.isPointerOverUI());
+  EXPECT_TRUE(in.pointerTakenByUI());
+  world().step();
+  EXPECT_FALSE(in.pointerTakenByUI()) << "for its own step only";
+
+  in.queueTap(onPlate);
+  world().step();
+  EXPECT_TRUE(in.isPointerOverUI());
+  EXPECT_FALSE(in.pointerTakenByUI());
+  in.queueTap(bare);
+  world().step();
+  EXPECT_FALSE(in.pointerTakenByUI());
+
+  panel->setActive(true);
+  in.queuePointerDown(bare);
+  world().step();
+  EXPECT_FALSE(in.pointerTakenByUI());
+  in.queuePointerMove(onPanel);
+  in.queuePointerUp(onPanel);  // released on the button
+  world().step();
+  EXPECT_TRUE(in.pointerTakenByUI());
+}
+
 // A component that adds another in its awake, built with others in one scene:
 // every one of them still wakes and starts (a nested wake-up pass once
 // dropped the rest of the scene's list).

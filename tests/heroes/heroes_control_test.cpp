@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "battle/hud/UIManager.h"
+#include "engine/camera.h"
+#include "engine/ui.h"
 #include "heroes/base/zhaohuan.h"
 #include "hero_fixture.h"
 
@@ -13,6 +15,11 @@ int summonsFor(const std::string& tag) {
   });
   return n;
 }
+
+// A prompt's catcher: the panel leaves the screen on the press itself.
+struct AwayOnPress : eng::Component, eng::PointerHandler {
+  void onPointerDown(const eng::PointerEventData&) override { obj().parent()->setPosition({0, 3000, 0}); }
+};
 }  // namespace
 
 TEST_F(HeroWorld, TapSelectsThenFloorTapSendsTheHeroWalking) {
@@ -174,4 +181,78 @@ TEST_F(HeroWorld, MarkerLeavesTheFieldWhenTheOrderEnds) {
     c.end(k);
     EXPECT_EQ(k->zhizhen->position().x, -1000);
   }
+}
+
+// A control that leaves the screen as it takes a tap leaves the floor bare
+// under the pointer by the time the heroes read the step: the tap is still
+// the control's alone, and the selected knight gets no move order from it.
+TEST_F(HeroWorld, ATapTakenByAControlThatLeavesIsNoFloorTap) {
+  struct Case {
+    const char* name;
+    std::function<void(eng::SceneObject* control)> arm;
+  };
+  const Case cases[] = {
+      {"button hides its panel on the click",
+       [](eng::SceneObject* c) {
+         eng::Ref<eng::SceneObject> panel = c->parent()->ref();
+         c->add<eng::Button>()->addListener([panel] {
+           if (auto* p = panel.get()) p->setActive(false);
+         });
+       }},
+      {"catcher moves its panel away on the press", [](eng::SceneObject* c) { c->add<AwayOnPress>(); }},
+  };
+  const Vector3 under{2, 1, 0};  // floor, inside the battle rectangle
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quietField();
+    QishiCtrl* k = static_cast<QishiCtrl*>(field(HT::Qishi, {0, 0, 0}));
+    step();
+    tapWorld(k->obj().position());
+    ASSERT_TRUE(k->Selected);
+    const Vector2 at = CommonSet::WorldPointToScreenPoint(under);
+    auto* panel = eng::makeUI("panel", eng::world().find("Canvas"), {0, 0}, {300, 200});
+    panel->setPosition({at.x, at.y, 0});
+    auto* control = eng::makeUI("control", panel, {0, 0}, {120, 60});
+    control->add<eng::Image>();
+    c.arm(control);
+    step();
+    ASSERT_EQ(eng::uiPick(at), control);
+    eng::world().input().queueTap(at);
+    step();
+    ASSERT_EQ(eng::uiPick(at), nullptr) << "the control left, the floor is bare";
+    EXPECT_NE(k->_state, QS::SeletGo);
+    EXPECT_EQ(k->zhizhen->position().x, -1000) << "no marker";
+    tapWorld({3, 1.5f, 0});  // the bare field still moves it
+    EXPECT_EQ(k->_state, QS::SeletGo);
+    EXPECT_FLOAT_EQ(k->TogoThere.x, 3);
+    panel->destroy();
+  }
+}
+
+// "继续" after a defeat brings the knight back selected in the same step as
+// the tap: the field under the button is not where it is sent.
+TEST_F(HeroWorld, ContinueAfterADefeatLeavesTheRevivedKnightStanding) {
+  data().mysaveData.lsHandHeroCfg = {HT::Qishi, HT::Nobody, HT::Nobody};
+  QishiCtrl* k = static_cast<QishiCtrl*>(field(HT::Qishi, {0, 0, 0}));
+  step();
+  k->handle_dead();
+  step();
+  UIManager* ui = battle::ui();
+  ui->showSuccess(false, true);
+  step();
+  eng::SceneObject* go = eng::world().find("Canvas/uiSuccess/btnsFail/btnCotu");
+  ASSERT_NE(go, nullptr);
+  const eng::Vec2 at = go->screenRect().center();
+  const Vector3 w = eng::world().mainCamera()->screenToWorldPoint({at.x, at.y, 0});
+  ASSERT_TRUE(CommonSet::inScene({w.x, w.y, 0})) << "the button stands over the field";
+  eng::world().input().queueTap(at);
+  step();
+  ASSERT_TRUE(k->isOnline && k->Selected) << "brought back selected";
+  EXPECT_NE(k->_state, QS::SeletGo);
+  EXPECT_EQ(k->zhizhen->position().x, -1000) << "no marker";
+  run(1);
+  EXPECT_NEAR(k->obj().position().x, -1, 0.01f);
+  EXPECT_NEAR(k->obj().position().y, 0.5f, 0.01f);
+  tapWorld({3, 1.5f, 0});
+  EXPECT_EQ(k->_state, QS::SeletGo);
 }

@@ -84,8 +84,9 @@ void HeroBase::handClick() {
   const Vector3 wp = CommonSet::pointerWorldPos();
   eng::SceneObject* hit = eng::raycastPoint(wp.xy());
   if (!hit) return;
-  const bool overUi = CommonSet::IsPointerOverUIObject(in.mousePosition());
-  if (overUi) return;
+  // A control that took the tap may have closed itself by now (a prompt's
+  // "继续"): the floor under it was never tapped.
+  if (in.pointerTakenByUI() || CommonSet::IsPointerOverUIObject(in.mousePosition())) return;
   SingtonData& sd = SingtonData::getInstance();
   const bool singMode = sd.roundMod == RM::singHero;
   const std::string& myTag = obj().tag;
