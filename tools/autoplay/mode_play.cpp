@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "battle/crystal/ShuijingManager.h"
 #include "battle/director/SpawnManager.h"
@@ -404,15 +405,21 @@ static void fieldTrace() {
   if (!sp) return;
   int units = 0;
   double life = 0, most = 0;
+  std::string who;  // each unit standing: name, life share and distance from the crystal
   for (auto& h : sp->heroListOnline)
     if (eng::SceneObject* o = h.obj.get())
-      if (HeroBase* hb = o->get<HeroBase>(); hb && !hb->dead && hb->_life_now > 0)
+      if (HeroBase* hb = o->get<HeroBase>(); hb && !hb->dead && hb->_life_now > 0) {
         ++units, life += hb->_life_now, most += hb->_life_begin;
+        char buf[96];
+        snprintf(buf, sizeof buf, " %s:%.0f%%@%.1f", o->name.c_str(), 100 * hb->_life_now / std::max(1.0, double(hb->_life_begin)),
+                 dist(o->position(), home()));
+        who += buf;
+      }
   const std::vector<Vector3> ms = targets();
   Vector3 lead;
   const float d = leader(ms, lead) ? dist(lead, home()) : -1;
-  fprintf(stderr, "t=%.1f field: %d units at %.0f%% life, %d monsters on the field, nearest %.1f from the crystal\n",
-          now(), units, most > 0 ? 100 * life / most : 0.0, int(ms.size()), d);
+  fprintf(stderr, "t=%.1f field: %d units at %.0f%% life, %d monsters on the field, nearest %.1f from the crystal;%s\n",
+          now(), units, most > 0 ? 100 * life / most : 0.0, int(ms.size()), d, who.c_str());
 }
 
 bool ModePlayer::think() {
