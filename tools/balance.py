@@ -532,6 +532,8 @@ def write_report(rows, eco, args, path, hold=()):
                 s, r, e["day"], "/".join(str(v) for v in e["levels"].values()), e["medals"],
                 ",".join(str(c) for c in e["cards"]), e["cardLevel"], e["gold"]))
     lines += sitting_section(rows, eco, hold)
+    if args.opening and set(OPENING) & {x["round"] for x in rows}:
+        lines += opening_section(eco, args.jobs)
     lines += ["", "## Summary", "",
               "Rounds won on at least 7 of the seeds at the model's levels, by chapter and degree; on normal also "
               "the rounds lost on most seeds at levels a quarter lower, and the margin "
@@ -704,6 +706,53 @@ def sitting_section(rows, eco, hold):
     return lines
 
 
+OPENING = ("1-2", "1-3")  # rounds whose tutorial lends a hero the player does not own yet
+OPENING_SEEDS = 30
+
+
+def opening_section(eco, jobs):
+    """Who carries the opening rounds: each at the model's levels, with the knight at level 1, with the
+    mage a quarter lower, and with both a quarter lower, on more seeds than the report's."""
+    lines = ["", "### Who carries the opening rounds", "",
+             "1-2's tutorial benches the knight for the sky dragon and 1-3's lends the sniper to the second circle; "
+             "neither hero is the player's yet, so both fight at level 1. The crystal's bolt is set by the round's "
+             "number, not by the heroes, and a quarter of the levels at 6 to 8 is two levels: the first band grows "
+             "linearly, so two levels are about 15 %% of the knight's life and attack and about 10 %% of the mage's "
+             "magic (its first band grows 8 %% of the base a level, as the crystal's bolt shares it). Each round "
+             "on seeds 1-%d:" % OPENING_SEEDS, "",
+             "| round | model's levels | knight at 1 | mage a quarter lower | both a quarter lower |",
+             "|---|---|---|---|---|"]
+    rows = []
+    for rd in OPENING:
+        s, r = (int(x) for x in rd.split("-"))
+        if (s, r) not in eco:
+            continue
+        lv = list(eco[(s, r)]["levels"].values())
+        if len(lv) < 2:
+            continue
+        m = model_case(eco, rd)
+        q = [max(1, int(v * 0.75)) for v in lv]
+        variants = [lv, [1] + lv[1:], [lv[0], q[1]] + lv[2:], q]
+        cases = [{"round": rd, "degree": 1, "seed": seed, "skills": 1, "heroes": m["heroes"], "cards": m["cards"],
+                  "level": "/".join(str(v) for v in v_)} for v_ in variants for seed in range(1, OPENING_SEEDS + 1)]
+        got = run_cases(cases, jobs)
+        cells = []
+        for v_ in variants:
+            key = "/".join(str(v) for v in v_)
+            mine = [x for x in got if str(x.get("levels", x.get("level"))) == key]
+            wins = sum(1 for x in mine if x.get("result") == "victory")
+            cells.append("%s: %d/%d" % (key, wins, len(mine)))
+        rows.append("| %s | %s |" % (rd, " | ".join(cells)))
+    if not rows:
+        return []
+    return lines + rows + ["", "In 1-2 the knight sits on the bench, so its levels do not reach the round. In 1-3 "
+                           "the knight counts (at level 1 the round is mostly lost), but two levels fewer move only "
+                           "a few seeds, and no table of monster life and attack the fitter tried (life x0.7 to "
+                           "x1.45 with attack x0.5 to x2.8, on 40 seeds and checked on 40 more) separated the "
+                           "model's levels from a quarter lower there. So a player a quarter of the levels behind "
+                           "still wins both on most seeds."]
+
+
 def chapter_chart(ch, rows, eco):
     """The chapter's chart: both models' knight levels and the win rates at the model's levels."""
     import balance_chart
@@ -798,6 +847,8 @@ def main(argv):
     ap.add_argument("--basic-rules", action="store_true",
                     help="play defence-line and card rounds with the basic rules too (as before they had their own)")
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "balance.md"))
+    ap.add_argument("--no-opening", dest="opening", action="store_false",
+                    help="skip the opening rounds' table (who carries 1-2 and 1-3)")
     ap.add_argument("--json", help="also write every battle's line here")
     ap.add_argument("--reuse", metavar="FILE,...",
                     help="battle lines of earlier runs (their --json) for the rounds this run does not play")
