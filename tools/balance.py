@@ -731,7 +731,7 @@ def opening_section(eco, jobs):
         if len(lv) < 2:
             continue
         m = model_case(eco, rd)
-        q = [max(1, int(v * 0.75)) for v in lv]
+        q = [int(v) for v in model_case(eco, rd, 0.75)["level"].split("/")]
         variants = [lv, [1] + lv[1:], [lv[0], q[1]] + lv[2:], q]
         cases = [{"round": rd, "degree": 1, "seed": seed, "skills": 1, "heroes": m["heroes"], "cards": m["cards"],
                   "level": "/".join(str(v) for v in v_)} for v_ in variants for seed in range(1, OPENING_SEEDS + 1)]

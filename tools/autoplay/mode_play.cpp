@@ -411,8 +411,8 @@ static void fieldTrace() {
       if (HeroBase* hb = o->get<HeroBase>(); hb && !hb->dead && hb->_life_now > 0) {
         ++units, life += hb->_life_now, most += hb->_life_begin;
         char buf[96];
-        snprintf(buf, sizeof buf, " %s:%.0f%%@%.1f", o->name.c_str(), 100 * hb->_life_now / std::max(1.0, double(hb->_life_begin)),
-                 dist(o->position(), home()));
+        const double share = 100 * hb->_life_now / std::max(1.0, double(hb->_life_begin));
+        snprintf(buf, sizeof buf, " %s:%.0f%%@%.1f", o->name.c_str(), share, dist(o->position(), home()));
         who += buf;
       }
   const std::vector<Vector3> ms = targets();
