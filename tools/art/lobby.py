@@ -134,7 +134,11 @@ def chapter_lock(w=280, h=200):
     """Laid over a chapter that is not open yet: a dark veil and a big padlock."""
     lock = (path("M-22 0 L-22 -18 Q-22 -42 0 -42 Q22 -42 22 -18 L22 0", "none", "#c9ced6", 9) +
             rect(-32, -4, 64, 50, "#e0c060", 8, "#6a5010", 4) + circle(0, 16, 7, "#333") + rect(-3, 18, 6, 14, "#333"))
-    return doc(w, h, rect(6, 6, w - 12, h - 12, "#0a0a14", 16, op=0.62) + f'<g transform="translate({w / 2} {h * 0.6}) scale(0.8)">{lock}</g>')
+    # The title stays readable under a light veil; the progress lines below it sit under an
+    # opaque band, so no half-covered "0 / 35" peeks out round the padlock.
+    band = rect(6, h * 0.4, w - 12, h * 0.6 - 6, "#10101c", 16)
+    return doc(w, h, rect(6, 6, w - 12, h - 12, "#0a0a14", 16, op=0.45) + band +
+               f'<g transform="translate({w / 2} {h * 0.7}) scale(0.8)">{lock}</g>')
 
 
 # ---- the main buttons' icons, in a 100 x 100 box
