@@ -2,12 +2,14 @@
 // drops and the bonus offer (the tutorial panels: battle_scene_teach.cpp).
 #include <algorithm>
 
+#include "battle/effects/CamManager.h"
 #include "battle/hud/SuccedMgr.h"
 #include "battle/hud/UIManager.h"
 #include "data/GameData.h"
 #include "data/SingtonData.h"
 #include "engine/screen_dim.h"
 #include "engine/ui.h"
+#include "engine/ui_fit.h"
 #include "engine/world.h"
 #include "scenes/battle_hud_kit.h"
 #include "scenes/scene_common.h"
@@ -53,6 +55,12 @@ void buildResult(Hud& h) {
   auto* dlg = panel("uiSuccess", h.canvas, {0, 0}, {900, 560}, {0.1f, 0.1f, 0.15f, 1});
   dlg->get<eng::Image>()->raycastTarget = true;
   dlg->add<eng::ScreenDim>()->alpha = 0.6f;  // the field and the HUD behind the result
+  // Between the top row and the bottom bars at every shape; at 0.8 the drop captions still read.
+  auto* fit = dlg->add<eng::FitInRoom>();
+  fit->top = CamManager::kTopBar;
+  fit->bottom = CamManager::kBottomBar;
+  fit->margin = 8;
+  fit->minScale = 0.8f;
   ui.uiSuccess = dlg->ref();
   auto* sm = dlg->add<SuccedMgr>();
   ui.sucBg1 = panel("sucBg1", dlg, {0, 0}, {880, 540}, {0.2f, 0.3f, 0.45f, 1}, {0.5f, 0.5f}, "界面/结束界面/背景1")->ref();

@@ -40,4 +40,19 @@ class CrystalWorld : public BattleWorld {
     eng::SceneObject* o = find(path);
     return o && o->activeInHierarchy();
   }
+  // The next battle is set up for a screen of sw x sh pixels (the last
+  // shape's prompt or defeat may have left the game paused).
+  void useScreen(int sw, int sh) {
+    eng::world().setScreenSize(sw, sh);
+    data().initScreenData(sw, sh);
+    eng::world().setTimeScale(1);
+  }
+  // The object at `path` stands whole on a screen of sw x sh pixels.
+  void expectWholeOnScreen(const std::string& path, int sw, int sh) {
+    const eng::Rect r = find(path)->screenRect();
+    EXPECT_GE(r.x, 0) << path;
+    EXPECT_GE(r.y, 0) << path;
+    EXPECT_LE(r.x + r.w, float(sw)) << path;
+    EXPECT_LE(r.y + r.h, float(sh)) << path;
+  }
 };

@@ -1,5 +1,8 @@
 // The result: progress bookkeeping by chapter, difficulty and challenge, the
-// drops with their chances, and the round drop list.
+// drops with their chances, the round drop list, and the panel's layout.
+#include <utility>
+#include <vector>
+
 #include "battle/hud/SuccedMgr.h"
 #include "crystal_fixture.h"
 #include "data/CommonSet.h"
@@ -226,9 +229,10 @@ TEST_F(Results, DropsShowAtTheirLaidOutSize) {
   ui().uiSuccess->setActive(true);
   drops().doShow(true);
   step(100);  // past the delays and the bounce
+  const eng::Vec3 panel = ui().uiSuccess->localScale;  // the panel as fitted to the screen
   for (eng::Ref<eng::SceneObject>* d : {&drops().drop1, &drops().drop2, &drops().drop3}) {
     ASSERT_TRUE(*d && (*d)->activeSelf());
-    EXPECT_NEAR((*d)->screenRect().w, (*d)->size.x, 1.0f) << (*d)->name;
+    EXPECT_NEAR((*d)->screenRect().w, (*d)->size.x * panel.x, 1.0f) << (*d)->name;
   }
 }
 
@@ -258,4 +262,45 @@ TEST_F(Results, DefeatButtonsStandCentredWithOrWithoutBack) {
     }
     EXPECT_NEAR(sum / float(c.shown.size()), mid, 1.0f);
   }
+}
+
+// Every part of the result panel shown stands whole on screen, clear of the
+// top row and of the bottom bars, and over them, at every shape: at 16:9 and
+// wider the panel covered the bars' tops.
+TEST_F(Results, PanelsStandClearOfTheBarsAtEveryShape) {
+  const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}, {1280, 960}};
+  struct Case { const char* round; bool victory; };
+  // The defence line's bar and the card round's wider row beside the basic hand.
+  const Case cases[] = {{"1-2", true}, {"1-2", false}, {"1-4:fangxian", true}, {"1-9:kapai", false}};
+  const char* bars[] = {"Canvas/PanelTop",   "Canvas/panalCard3", "Canvas/panalCard5",
+                        "Canvas/panalCard6", "Canvas/PanelRight", "Canvas/panalRtDown"};
+  auto apart = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.x + a.w <= b.x + 0.5f || b.x + b.w <= a.x + 0.5f || a.y + a.h <= b.y + 0.5f || b.y + b.h <= a.y + 0.5f;
+  };
+  for (auto [sw, sh] : sizes)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh) + " " + c.round + (c.victory ? " won" : " lost"));
+      useScreen(sw, sh);
+      sv().ifTchNe1 = false;
+      enter(c.round);
+      ui().showSuccess(c.victory, true);
+      run(1.5f);  // the drops are in and done bouncing
+      eng::SceneObject* dlg = find("Canvas/uiSuccess");
+      ASSERT_NE(dlg, nullptr);
+      std::vector<eng::SceneObject*> parts{dlg};
+      for (size_t i = 0; i < parts.size(); ++i)
+        for (eng::SceneObject* ch : parts[i]->children())
+          if (ch->activeSelf()) parts.push_back(ch);
+      int shownBars = 0;
+      for (const char* bar : bars) {
+        eng::SceneObject* b = find(bar);  // only a shown one is found
+        if (!b) continue;
+        ++shownBars;
+        EXPECT_GT(dlg->siblingIndex(), b->siblingIndex()) << bar << " drawn over the panel";
+        for (eng::SceneObject* p : parts)
+          EXPECT_TRUE(apart(p->screenRect(), b->screenRect())) << p->path() << " over " << bar;
+      }
+      EXPECT_GE(shownBars, 3);  // the top row, a card bar, the energy meter (the card round has no hero bar)
+      for (eng::SceneObject* p : parts) expectWholeOnScreen(p->path(), sw, sh);
+    }
 }

@@ -58,21 +58,6 @@ class TeachWorld : public CrystalWorld {
     auto* p = find("Canvas/showTchNe1")->get<PanelNew1>();
     return p ? p->step : -1;
   }
-  // The next battle is set up for a screen of sw x sh pixels (the last
-  // shape's prompt may have left the game paused).
-  void useScreen(int sw, int sh) {
-    eng::world().setScreenSize(sw, sh);
-    data().initScreenData(sw, sh);
-    eng::world().setTimeScale(1);
-  }
-  // The object at `path` stands whole on a screen of sw x sh pixels.
-  void expectWholeOnScreen(const std::string& path, int sw, int sh) {
-    const eng::Rect r = find(path)->screenRect();
-    EXPECT_GE(r.x, 0) << path;
-    EXPECT_GE(r.y, 0) << path;
-    EXPECT_LE(r.x + r.w, float(sw)) << path;
-    EXPECT_LE(r.y + r.h, float(sh)) << path;
-  }
   // Plays the first battle's opening: the dialogue and the summon.
   void throughDialogue() {
     ASSERT_TRUE(waitFor("Canvas/showTchNe1", 50));
