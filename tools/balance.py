@@ -559,6 +559,7 @@ def write_report(rows, eco, args, path, hold=()):
                 m = "%.2f / %.2f / %.2f" % (sum(mg[:10]) / len(mg[:10]), sum(mg[-10:]) / len(mg[-10:]), mg[-1])
             lines.append("| %d | %d | %d | %d | %s %.0f %% | %s | %s | %d |" % (
                 ch, d, len(sel), good, bar(rate), 100 * rate, q, m, sum(x["stalls"] for x in sel)))
+    lines += still_won_lower(rows, eco, hold)
     cards = ["%d-%d" % k for k in sorted(eco) if round_mode(*k) == 2 and len(setups(eco, "%d-%d" % k, True)) > 1]
     if cards:
         lines += ["", "Card rounds (%s) are counted like the others, but their lower case differs only in the hand "
@@ -644,6 +645,31 @@ def write_report(rows, eco, args, path, hold=()):
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
 
+
+def still_won_lower(rows, eco, hold=()):
+    """The normal rounds a quarter lower still wins on more than 4 of 10, by why."""
+    why = {"opening": [], "card": [], "other": []}
+    for x in rows:
+        y = quarter_row(rows, eco, x) if x["degree"] == 1 and x["level"] == model_case(eco, x["round"])["level"] else None
+        if not y or y["wins"] * 10 <= 4 * y["n"]:
+            continue
+        s, r = (int(v) for v in x["round"].split("-"))
+        why["opening" if x["round"] in OPENING else "card" if round_mode(s, r) == 2 else "other"].append(x["round"])
+    if not any(why.values()):
+        return []
+    parts = []
+    if why["opening"]:
+        parts.append("%s, whose tutorial lends a hero at level 1 and whose crystal bolt the round's number sets "
+                     "(\"Who carries the opening rounds\" above)" % ", ".join(why["opening"]))
+    if why["card"]:
+        parts.append("%s, card rounds (below)" % ", ".join(why["card"]))
+    if why["other"]:
+        held = []
+        for rd in why["other"]:
+            m, q = held_rates(hold, eco, rd) if hold else (None, None)
+            held.append(rd if m is None or q is None else "%s (held out %.0f %% / %.0f %%)" % (rd, 100 * m, 100 * q))
+        parts.append("%s, where the levels decide the round" % ", ".join(held))
+    return ["", "Won a quarter lower on more than 4 of 10: " + "; ".join(parts) + "."]
 
 
 def sitting_section(rows, eco, hold):
