@@ -187,9 +187,11 @@ def main(argv):
     ap.add_argument("--attack", metavar="A,A,...",
                     help="instead of fitting life, try these attack multipliers (with --lives) on each round")
     ap.add_argument("--lives", metavar="H,H,...", default="1", help="life multipliers tried with --attack")
+    ap.add_argument("--skill-raises", action="store_true", help="fit to the economy model with its skill raises")
     ap.add_argument("--check", metavar="A-B",
                     help="with --attack, keep a round's pick only where these seeds confirm it")
     a = ap.parse_args(argv)
+    balance.SKILL_RAISES = a.skill_raises
     if a.seeds >= balance.HOLDOUT_FROM:
         ap.error("--seeds must stay below %d: the report's held-out seeds start there" % balance.HOLDOUT_FROM)
     check = None
