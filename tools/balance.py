@@ -46,8 +46,8 @@ HAND = ["Qishi", "Fashi", "Jujishou"]  # the knight; the mage (free to unlock); 
 CHALLENGE_FROM = 25     # rounds cleared before challenge 1 is fought daily (won once, swept once)
 SNIPER_DAY = 7          # sign-in day of the sniper
 ARCHER_DAY = 3          # sign-in day of the archer card (card 3)
-# With --skill-raises the days after the first sitting also take the skill screen's free raises.
-SKILL_RAISES = False
+# The days after the first sitting take the skill screen's free raises (--no-skill-raises: none).
+SKILL_RAISES = True
 FREE_RAISES = 5         # free skill raises a day (by video), the lowest open slot first
 SKILL_TOP = 7           # a skill's last level
 
@@ -551,11 +551,12 @@ def write_report(rows, eco, args, path, hold=()):
              "day 1 was three rounds like the others; the charts show those levels dashed.)" % (
                  ROUNDS_PER_DAY, REPLAYS_PER_ROUND, IDLE_HOURS_PER_DAY, SUPPLY_CLAIMS, TASKS_DONE, DIAMOND_WISHES,
                  VIDEO_WISHES, SNIPER_DAY, ARCHER_DAY), "",
-             "| round | day | levels (knight/mage/sniper) | knight medals | cards | gold left |", "|---|---|---|---|---|---|"]
+             "| round | day | levels (knight/mage/sniper) | skill level | knight medals | cards | gold left |",
+             "|---|---|---|---|---|---|---|"]
     for (s, r), e in sorted(eco.items()):
         if r in (1, 2, 3, 5, 10, 15, 20, 25, 30, 35):
-            lines.append("| %d-%d | %d | %s | %.0f | %s @%d | %d |" % (
-                s, r, e["day"], "/".join(str(v) for v in e["levels"].values()), e["medals"],
+            lines.append("| %d-%d | %d | %s | %d | %.0f | %s @%d | %d |" % (
+                s, r, e["day"], "/".join(str(v) for v in e["levels"].values()), e["skills"], e["medals"],
                 ",".join(str(c) for c in e["cards"]), e["cardLevel"], e["gold"]))
     lines += sitting_section(rows, eco, hold)
     if args.opening and set(OPENING) & {x["round"] for x in rows}:
@@ -902,8 +903,8 @@ def main(argv):
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "balance.md"))
     ap.add_argument("--no-opening", dest="opening", action="store_false",
                     help="skip the opening rounds' table (who carries 1-2 and 1-3)")
-    ap.add_argument("--skill-raises", action="store_true",
-                    help="the days after the first sitting take the skill screen's free raises")
+    ap.add_argument("--skill-raises", action=argparse.BooleanOptionalAction, default=True,
+                    help="the days after the first sitting take the skill screen's free raises (the default)")
     ap.add_argument("--json", help="also write every battle's line here")
     ap.add_argument("--reuse", metavar="FILE,...",
                     help="battle lines of earlier runs (their --json) for the rounds this run does not play")

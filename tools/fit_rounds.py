@@ -187,7 +187,8 @@ def main(argv):
     ap.add_argument("--attack", metavar="A,A,...",
                     help="instead of fitting life, try these attack multipliers (with --lives) on each round")
     ap.add_argument("--lives", metavar="H,H,...", default="1", help="life multipliers tried with --attack")
-    ap.add_argument("--skill-raises", action="store_true", help="fit to the economy model with its skill raises")
+    ap.add_argument("--skill-raises", action=argparse.BooleanOptionalAction, default=True,
+                    help="fit to the economy model with its skill raises (the default)")
     ap.add_argument("--check", metavar="A-B",
                     help="with --attack, keep a round's pick only where these seeds confirm it")
     a = ap.parse_args(argv)

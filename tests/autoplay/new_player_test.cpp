@@ -124,7 +124,7 @@ TEST(NewPlayerHarness, MeetsBurrowersBeforeTheCrystal) {
 // with no upgrade on the way, to two kinds of the round's waves.
 TEST(NewPlayerHarness, CountsWhoTookTheCrystalsLives) {
   const autoplay::BattleOutcome o =
-      play(chapterOne(14, 5, {HT::Qishi, HT::Fashi}, {6, 6}, {1, 12, 3}, 90), "lives");
+      play(chapterOne(14, 5, {HT::Qishi, HT::Fashi}, {8, 8}, {1, 12, 3}, 90), "lives");
   ASSERT_EQ(o.upgrades, 0) << o.json();  // no lives added on the way
   ConfigTable waves;
   ExcelData::LoadExcelFormCSV("roundCfg", waves);
