@@ -522,7 +522,7 @@ def write_report(rows, eco, args, path, hold=()):
              % (args.seeds, "skill levels: the model's (from day 2 the skill screen's %d free raises a day, the "
                 "lowest open slot first, no skill stones; a battle takes the mean of the open slots' levels)"
                 % FREE_RAISES if SKILL_RAISES else "skill levels 1 (the model raises no skill: neither with the "
-                "skill screen's five free raises a day nor with skill stones)") + (
+                "skill screen's %d free raises a day nor with skill stones)" % FREE_RAISES) + (
                  "Every round is played with the basic rules (summoning coins, the crystal's circles and upgrades, "
                  "hand cards), defence-line and card rounds too (--basic-rules)." if args.basic_rules else
                  "Each round is played in its own mode (the results' mode column): basic rounds with summoning "
